@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/singleton.h"
+#include "engine/render/bitmap.h"
+
+namespace devava {
+
+/// The logical screen, on which one layout unit is one pixel. Its origin is bottom-left.
+class Screen : public Singleton<Screen> {
+ public:
+  static int Width() { return Instance().width; }
+  static int Height() { return Instance().height; }
+  static Vec2 Size() { return Vec2(Width(), Height()); }
+  static Rect Bounds() { return {{0, 0}, Size()}; }
+
+  /// Set at start, before the first scene.
+  static void SetSize(int width, int height) {
+    Instance().width = width;
+    Instance().height = height;
+  }
+
+  /// The scene as it stands now, drawn at the logical size. The area is clipped to the screen; the result is empty
+  /// when nothing is left of it or there is nothing to draw with.
+  static Bitmap Capture(const Rect& area = Bounds());
+
+ private:
+  int width = 1080;
+  int height = 1920;
+};
+
+}  // namespace devava

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files. Bytes travel as `std::string` throughout the engine.
+namespace devava::files {
+
+/// Nothing when the file is absent or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Writes a temporary file beside `file` and renames it, making the folder first. On failure it logs why, answers
+/// false and leaves the old file as it was.
+bool Write(const std::filesystem::path& file, std::string_view bytes);
+
+/// Never throws.
+bool Exists(const std::filesystem::path& path);
+
+}  // namespace devava::files

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/singleton.h"
+
+namespace devava {
+
+/// Small values that last between runs, in "preferences.json" of the data folder. A key that is absent, or holds
+/// another kind of value, reads as the fallback. A file that cannot be read is set aside, never overwritten.
+class Preferences : public Singleton<Preferences> {
+ public:
+  Preferences();
+
+  bool Has(std::string_view key) const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetText(std::string_view key, std::string_view fallback = "") const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetText(std::string_view key, std::string_view value);
+  void Remove(std::string_view key);
+  void RemoveAll();
+
+  /// Writes the file if anything has changed. The application calls this at the end of every frame.
+  void Flush();
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  std::map<std::string, Value, std::less<>> values;
+  bool changed = false;
+};
+
+}  // namespace devava
