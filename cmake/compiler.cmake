@@ -16,7 +16,8 @@ set(CMAKE_CXX_FLAGS_QUICK "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g1 -D_GLIBCXX_ASSERTIONS -fsanitize=address,undefined -fno-sanitize-recover=all")
 
 add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror)
-add_link_options(-fuse-ld=mold)
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-fuse-ld=mold -Wl,--gc-sections)
 
 # Thin archives only point at their objects, so one changed file relinks at once.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")

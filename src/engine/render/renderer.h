@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/singleton.h"
+#include "engine/render/bitmap.h"
+
+namespace devava {
+
+/// Draws the canvases. Each frame they are painted into a list of batched quads; the list goes to the graphics card
+/// only when it differs from the one on show.
+class Renderer : public Singleton<Renderer> {
+ public:
+  struct Stats {
+    bool drawn = false;
+    int drawCalls = 0;
+    /// Seconds inside the graphics calls.
+    double graphicsSeconds = 0;
+  };
+
+  Renderer();
+  ~Renderer() override;
+
+  /// Draws into the open window, letterboxed, and presents; nothing when the frame is unchanged.
+  Stats Present();
+  /// Draws off screen at that width, changed or not, and waits for the graphics card to finish.
+  Stats DrawOffscreen(int width);
+  /// Draws off screen at that width and reads the pixels; empty when no graphics context can be had.
+  Bitmap Snapshot(int width);
+
+ private:
+  class Backend;
+
+  std::unique_ptr<Backend> backend;
+};
+
+}  // namespace devava

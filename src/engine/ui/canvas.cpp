@@ -1,0 +1,57 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/render/screen.h"
+
+namespace devava::ui {
+namespace {
+
+/// Every canvas that has woken, so that finding them takes no walk of the scene.
+struct KnownCanvases : Singleton<KnownCanvases> {
+  std::vector<Handle<Canvas>> all;
+};
+
+std::vector<int> TreePosition(Handle<Object> object) {
+  std::vector<int> position;
+  for (; object; object = object->Parent()) position.insert(position.begin(), object->SiblingIndex());
+  return position;
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::InDrawOrder() {
+  auto& all = KnownCanvases::Instance().all;
+  std::erase(all, nullptr);
+  std::vector<Canvas*> running;
+  std::ranges::copy_if(all, std::back_inserter(running), [](Canvas* canvas) { return canvas->IsRunning(); });
+  std::ranges::sort(running, {}, [](Canvas* c) { return std::pair(c->sortOrder, TreePosition(c->object)); });
+  return running;
+}
+
+float Canvas::ScaleFactor() const {
+  const Vec2 fits = Screen::Size() / glm::max(referenceResolution, 1.0f);
+  return std::pow(fits.x, 1 - match) * std::pow(fits.y, match);
+}
+
+void Canvas::Describe(Properties& properties) {
+  properties.Add("sortOrder", sortOrder);
+  properties.Add("referenceResolution", referenceResolution);
+  properties.Add("match", match);
+}
+
+void Canvas::OnWake() {
+  KnownCanvases::Instance().all.push_back(this);
+  Fit();
+}
+
+void Canvas::Fit() {
+  const Handle<Object> parent = object->Parent();
+  if (parent && parent->GetInParents<Canvas>()) return;
+  const float factor = ScaleFactor();
+  const Vec2 centre = Screen::Size() * 0.5f;
+  object->SetPivot({0.5f, 0.5f});
+  object->SetScale(factor);
+  object->SetSize(Screen::Size() / factor);
+  if (object->Position() != centre) object->SetPosition(centre);
+}
+
+}  // namespace devava::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace devava::ui {
+
+/// Only what lies inside a canvas is drawn and hit. A canvas with none above it covers the screen and scales its object
+/// to the reference resolution. A nested one is drawn and hit as a whole at its own place in the sort order.
+class Canvas : public Component {
+ public:
+  /// The running canvases, the lowest first; those of equal sort order in tree order.
+  static std::vector<Canvas*> InDrawOrder();
+
+  /// Screen pixels to one unit of this canvas.
+  float ScaleFactor() const;
+
+  void Describe(Properties& properties) override;
+
+  int sortOrder = 0;
+  Vec2 referenceResolution{1080, 1920};
+  /// 0 fits the reference width to the screen's, 1 the height.
+  float match = 0;
+
+ protected:
+  void OnWake() override;
+  void OnLayout() override { Fit(); }
+
+ private:
+  void Fit();
+};
+
+}  // namespace devava::ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace devava::ui {
+
+/// Fades, disables or lets taps through an object and everything below it.
+class CanvasGroup : public Component {
+ public:
+  void Describe(Properties& properties) override;
+  void Draw(Painter& painter) override;
+  void DrawAfterChildren(Painter& painter) override;
+
+  float alpha = 1;
+  bool interactable = true;
+  /// When false, nothing in the group is hit.
+  bool takesHits = true;
+};
+
+}  // namespace devava::ui
