@@ -27,7 +27,7 @@ class BannerData : public Tracked, public std::enable_shared_from_this<BannerDat
     Mystery_One,
     MAX,
   };
-  enum class BannerImageTypeData { None, Small, Mid, Big, MAX };
+  using BannerImageTypeData = devava::BannerImageTypeData;
   using Loaded = Callback<GetNetDateType, std::shared_ptr<BannerData>>;
 
   /// A card that shows the record.

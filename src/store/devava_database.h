@@ -1,0 +1,195 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "engine/core/singleton.h"
+#include "engine/render/texture.h"
+#include "model/building_puzzle_info.h"
+#include "model/finish_puzzle_info.h"
+#include "model/image_types.h"
+#include "model/push_home_order.h"
+#include "model/stored_rows.h"
+
+namespace devava {
+
+namespace sql {
+class Connection;
+struct FailureLog;
+struct Schema;
+}  // namespace sql
+
+/// "DevavaGameCache.db", "ImageCache.db", and the packaged replies in the file that `DB_Init` names.
+enum class DatabaseFile { GameCache, ImageCache, InitData };
+/// The tables of catalogue replies: a group's tags, a tag's items, and one that nothing fills.
+enum class NetTable { GroupNetData, CateiorNetData, ItemNetData };
+/// The tables of cached pictures: puzzles, category covers, banners.
+enum class PictureTable { ImageCache, CateoriesImageCache, BannerImageCache };
+
+/// The local store: SQLite files in the data folder.
+///
+/// No operation throws; a failure goes to the game's log. A write to the game database happens whole or not at all,
+/// and answers which. A read gives its rows in the order in which they were written, leaving out any that cannot be
+/// read. The game database is open only during an operation or a transaction; the picture cache stays open.
+class DevavaDatabase : public Singleton<DevavaDatabase> {
+ public:
+  static constexpr std::string_view kProductionSeed = "InitData_p.db";
+  static constexpr std::string_view kTestSeed = "InitData_t.db";
+
+  DevavaDatabase();
+  ~DevavaDatabase() override;
+
+  /// The seed database's file name, set before `CopyInit`.
+  std::string DB_Init;
+
+  /// Where a file of the data folder is.
+  static std::filesystem::path GetTargetUri(std::string_view fileName);
+  /// Ask before `Prepare`: a missing game database means a first run.
+  bool DBExist(DatabaseFile file) const;
+
+  /// Makes all the writes to the game database that `writes` does, or none of them, and answers whether they were
+  /// committed. Reads inside see the writes so far. An inner transaction is part of the outer one.
+  ///
+  ///     const bool bought = store.InTransaction([&] {
+  ///       store.CostCoin(-price, "UnLock", picture);
+  ///       store.SetUnLockData(picture, cost);
+  ///     });
+  bool InTransaction(const std::function<void()>& writes);
+
+  // Start-up
+
+  /// What every start does first: `CreateTables` of both databases, the picture cache's rename if it is due, and
+  /// `UpdateSomeInfo`.
+  void Prepare();
+  /// Makes the tables that are missing, and adds the columns that older ones lack.
+  void CreateTables(DatabaseFile file);
+  /// Whether the picture cache may still keep its large pictures in the column "PuzzleImage".
+  bool NeedRenameImage_Cache();
+  void RenameColmunImage_Cache();
+  /// The fixes of stored data that an app of this version makes.
+  void UpdateSomeInfo(std::string_view appVersion);
+  /// On the first run, once the seed file is in the data folder: adds its replies, all marked as new.
+  void CopyInit();
+
+  // Games
+
+  std::vector<std::shared_ptr<BuildingPuzzleInfo>> GetBuildingPuzzleInformation();
+  /// Replaces the picture's saved game, stamped with the current time.
+  bool SetBuildingPuzzleInformation(const BuildingPuzzleInfo& game);
+  bool DeleteBuildingHistroy(std::string_view puzzleName);
+  std::vector<std::shared_ptr<FinishPuzzleInfo>> GetFinishPuzzleInformation();
+  /// Records a win, and deletes the picture's saved game.
+  bool SetFinishPuzzleInformation(const BuildingPuzzleInfo& game);
+  int GetFinishCount(std::string_view puzzleName);
+
+  // Pushes to the top of the home feed
+
+  bool WriteHomeOrderTable_AlreadyPush(const std::vector<std::shared_ptr<HomePuzzleInfo>>& pushed);
+  std::vector<PushHomeOrder> ReadHomeOrderTable_AlreadyPush_Byasc();
+  /// The first of today.
+  std::optional<PushHomeOrder> ReadHomeOrderTable_AlreadyPush_ToDay();
+
+  // Ledgers. The totals are far cheaper than summing the rows.
+
+  /// Records a gain or, with a negative change, a spending.
+  bool CostCoin(int change, std::string_view reason, std::string_view tag);
+  std::vector<AllCoinData> GetAllCoinData();
+  LedgerTotals GetCoinTotals();
+  int64_t GetCoinData() { return GetCoinTotals().Balance(); }
+  bool HasCoinReason(std::string_view reason);
+
+  bool SetTooldata(UseToolData::ToolName_E tool, int change, std::string_view source);
+  std::vector<UseToolData> GetTooldata();
+  LedgerTotals GetToolTotals(UseToolData::ToolName_E tool);
+
+  bool SetChipsdata(UseChipsData::ChipsName_E chip, int change, std::string_view source);
+  std::vector<UseChipsData> GetChipsdata();
+  LedgerTotals GetChipsTotals(UseChipsData::ChipsName_E chip);
+
+  /// Appends a row of the wheel. The last two counts are running totals.
+  bool SetEveryDayRewardData(int turnFreeCount, int turnADFreeCount, int turnCount, int bounsCount);
+  std::vector<TurnTableData> GetEveryDayRewardAllData();
+  /// The last row; all 0 when there is none.
+  TurnTableData GetEveryDayRewardData();
+
+  /// Counts one more rewarded ad: in the last row if that is of today, else in a new one.
+  bool SetEveryDaySeeADData();
+  /// The last row, of whichever day.
+  std::optional<EveryDaySeeADData> GetEveryDaySeeADData();
+
+  /// Adds to the last row unless that is of an earlier day, so setting the clock back starts no new day.
+  bool SetWinRewardData(int winCount, int bonusCount);
+  /// All 0 when there is none.
+  WinRewardData GetWinRewarddata_Last();
+  std::vector<WinRewardData> GetWinRewarddata_AllDay();
+
+  // Unlocks
+
+  bool SetUnLockData(std::string_view puzzleName, std::string_view cost);
+  std::vector<UnLockPuzzleData> GetUnLockData();
+
+  /// A picture that was won is marked as new.
+  bool SetRewardPuzzle(std::string_view puzzleName, std::string_view source);
+  std::vector<RewardPuzzle> GetRewardPuzzle();
+  bool SetActivityRewardPuzzle(std::string_view puzzleName, std::string_view categoryName, int categoryNetId,
+                               std::string_view source);
+  std::vector<ActivityRewardPuzzle> GetActivityRewardPuzzle();
+  /// Clears that mark on every picture of the wheel and the festivals; on those of the festivals alone.
+  bool SetUpDataRewardDataIsClick();
+  bool SetUpDataActivityRewardDataIsClick();
+
+  bool InsertStyleData_DB(const BGStyleData_DB& style);
+  /// Changes the row of that `StyleID`, if there is one, in all but `NeedCollect`.
+  bool UpDataStyleData_DB(const BGStyleData_DB& style);
+  std::vector<BGStyleData_DB> GetStyleDataList_DB();
+  /// By `StyleID`.
+  tsl::ordered_map<int, BGStyleData_DB> GetStyleDataDict_DB();
+
+  // Catalogue replies
+
+  /// A reply's stored form, in which an apostrophe is five carets, and back.
+  static std::string InSQLReSetString(std::string_view reply);
+  static std::string OutSQLReSetString(std::string_view stored);
+
+  /// Every reply, as it was received, without its digest.
+  std::vector<CacheNetJson> GetNetData(NetTable table);
+  /// Only the ids and digests; a missing digest is one blank.
+  std::vector<CacheNetJson> GetNetData_MD5(NetTable table);
+  /// Only the ids and `IsUpdate`.
+  std::vector<CacheNetJson> GetNetDataIsUpDate(NetTable table);
+  /// Replaces the reply of that id. The value must be in the stored form.
+  bool InsertNetData(NetTable table, const CacheNetJson& reply);
+  /// Marks a reply as seen.
+  bool SetNetData_IsClick(NetTable table, std::string_view netId);
+  /// Empties the named tables, of those that hold replies, covers and puzzle pictures, and restarts their numbering.
+  void ClearAllNetData(const std::vector<std::string>& tableNames);
+
+  // Pictures, as the bytes of their files. One that is missing or does not decode reads as none.
+
+  bool SaveImageToCache(std::string_view puzzleName, PuzzleImageType type, std::string_view bytes);
+  Texture ReadImage(std::string_view puzzleName, PuzzleImageType type);
+  /// Cheap: it decodes nothing, so damage past a file's header is only found, and dropped, by a read.
+  bool HaveImage(std::string_view puzzleName, PuzzleImageType type);
+
+  bool SaveImageToCache_Banner(std::string_view bannerKey, BannerImageTypeData size, std::string_view bytes);
+  Texture ReadImage(std::string_view bannerKey, BannerImageTypeData size);
+  bool HaveImage(std::string_view bannerKey, BannerImageTypeData size);
+
+  bool SaveCateiorImageToCache(std::string_view netId, std::string_view bytes);
+  Texture ReadCateoryImage(std::string_view netId);
+
+  /// Deletes every picture of a table; those of one key; those of several.
+  void ClearImage(PictureTable table);
+  void ClearImage(PictureTable table, std::string_view key);
+  void ClearImage(PictureTable table, const std::vector<std::string>& keys);
+};
+
+}  // namespace devava
