@@ -20,6 +20,7 @@ class Clock : public Singleton<Clock> {
 
  private:
   std::optional<DateTime> virtualStart;
+  double setAt = 0;
 };
 
 }  // namespace devava

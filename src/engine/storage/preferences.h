@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,6 +33,14 @@ class Preferences : public Singleton<Preferences> {
  private:
   using Value = std::variant<int, float, std::string>;
 
+  bool Load();
+  void SetAside();
+  template <class T>
+  T Get(std::string_view key, T fallback) const;
+  void Set(std::string_view key, Value value);
+
+  /// Empty while a file that cannot be read is in the way.
+  std::filesystem::path file;
   std::map<std::string, Value, std::less<>> values;
   bool changed = false;
 };
