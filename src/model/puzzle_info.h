@@ -12,6 +12,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
+#include "model/image_types.h"
 
 namespace devava {
 
@@ -26,8 +27,7 @@ using PuzzleInfoList = std::vector<PuzzleInfoPtr>;
 ///                              {this, [this](GetNetDateType, PuzzleInfoPtr loaded) { Show(loaded->thumbnail); }});
 class PuzzleInfo : public Tracked, public std::enable_shared_from_this<PuzzleInfo> {
  public:
-  /// The names are also the columns of the picture cache.
-  enum class ImageType { Thumbnail, PuzzleImage_1024, PuzzleImage_2048, BGImage, OriginalImage, Max };
+  using ImageType = PuzzleImageType;
   using ImageCallback = Callback<GetNetDateType, PuzzleInfoPtr>;
 
   /// One attempt; `scene` names the caller in the log. Without a download the callback runs before this returns. It
