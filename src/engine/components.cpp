@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 
 namespace devava {
@@ -13,6 +14,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   // What moves
 
   // What is heard
+  registry.Add<AudioSource>();
 }
 
 }  // namespace devava
