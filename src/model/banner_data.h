@@ -10,6 +10,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
+#include "model/image_types.h"
 
 namespace devava {
 
