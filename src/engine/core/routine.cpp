@@ -30,7 +30,7 @@ class RunningRoutine : public std::enable_shared_from_this<RunningRoutine> {
   }
 
   void TakeTurn(bool atEndOfFrame) {
-    if (executing || stopped) return;
+    if (executing || !wait) return;
     const bool itsTurn = wait->IsAtEndOfFrame() ? atEndOfFrame : !atEndOfFrame && waitingSince != Time::Frame();
     if (itsTurn) Poll();
   }
@@ -104,7 +104,11 @@ void RoutineHandle::Poll() const {
   if (const auto routine = running.lock()) routine->Poll();
 }
 
-RoutineHandle RunRoutine(Owner owner, Routine routine) { return Routines::Instance().Start(owner, std::move(routine)); }
+RoutineHandle RunRoutine(Owner owner, Routine routine) {
+  const RoutineHandle handle = Routines::Instance().Prepare(owner, std::move(routine));
+  handle.Poll();
+  return handle;
+}
 
 void Wait::await_suspend(Routine::Frame frame) { frame.promise().running->WaitFor(this); }
 
@@ -114,12 +118,9 @@ bool Seconds::IsOver() { return Time::Now() + Time::kSlack >= end; }
 RealSeconds::RealSeconds(double seconds) : end(Time::UnscaledNow() + seconds) {}
 bool RealSeconds::IsOver() { return Time::UnscaledNow() + Time::kSlack >= end; }
 
-RoutineHandle Routines::Start(Owner owner, Routine routine) {
+RoutineHandle Routines::Prepare(Owner owner, Routine routine) {
   if (!routine) return {};
-  const auto started = std::make_shared<RunningRoutine>(owner, std::move(routine));
-  running.push_back(started);
-  started->Poll();
-  return RoutineHandle(started);
+  return RoutineHandle(running.emplace_back(std::make_shared<RunningRoutine>(owner, std::move(routine))));
 }
 
 void Routines::Resume(bool atEndOfFrame) {

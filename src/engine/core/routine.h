@@ -144,7 +144,8 @@ class Until : public Wait {
 /// Resumes the running routines, in the order in which they were started.
 class Routines : public Singleton<Routines> {
  public:
-  RoutineHandle Start(Owner owner, Routine routine);
+  /// Takes a routine in without running it; its handle's `Poll` starts it.
+  RoutineHandle Prepare(Owner owner, Routine routine);
   void Update() { Resume(false); }
   void UpdateAtEndOfFrame() { Resume(true); }
   void StopAll();

@@ -31,6 +31,9 @@ void ParseValue(std::string_view text, Sprite& value);  // a resource path; empt
 void ParseValue(std::string_view text, Texture& value);
 void ParseValue(std::string_view text, Material& value);
 
+/// A colour of assets/styles, by name. Throws `std::invalid_argument` for an unknown one.
+Color SharedColour(std::string_view name);
+
 /// "top-left" as "TopLeft".
 std::string PascalCase(std::string_view dashed);
 

@@ -1,0 +1,61 @@
+#include "engine/application.h"
+
+#include "engine/anim/tween.h"
+#include "engine/components.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+
+namespace devava {
+namespace {
+
+struct QuitRequest : Singleton<QuitRequest> {};
+
+void FlushPreferences() {
+  if (Preferences* preferences = Preferences::Existing()) preferences->Flush();
+}
+
+}  // namespace
+
+Application::Application() {
+  logging::ResetFaultCount();
+  RegisterEngineComponents(ComponentRegistry::Instance());
+}
+
+Application::~Application() {
+  World::Instance().DestroyEverything();
+  Routines::Instance().StopAll();
+  FlushPreferences();
+  DestroySingletons();
+}
+
+void Application::RunFrame(double seconds, const std::function<void()>& draw) {
+  World& world = World::Instance();
+  Time::Instance().Advance(seconds);
+  Input::Instance().Update();
+  Dispatcher::Instance().Update();
+  if (Http* http = Http::Existing()) http->Update();
+  world.RunStarts();
+  world.RunUpdates();
+  Routines::Instance().Update();
+  tween::Update();
+  // What came to life during the frame starts before it is first seen.
+  world.RunStarts();
+  world.RunLayout();
+  if (draw) draw();
+  Routines::Instance().UpdateAtEndOfFrame();
+  world.RunDestruction();
+  Scenes::Instance().Update();
+  FlushPreferences();
+}
+
+void Application::Quit() { QuitRequest::Instance(); }
+
+bool Application::IsQuitting() { return QuitRequest::Existing() != nullptr; }
+
+}  // namespace devava
