@@ -80,7 +80,8 @@ void Timeline::ShowBackwards(double time) {
   if (write) write(duration > 0 ? ApplyEase(ease, time / duration) : time > 0);
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
     // Of the steps that have ended by then, an earlier one must not write over a later one.
-    if (time <= step->at + step->timeline->Span()) step->timeline->ShowBackwards(time - step->at - step->timeline->delay);
+    if (time <= step->at + step->timeline->Span())
+      step->timeline->ShowBackwards(time - step->at - step->timeline->delay);
   }
 }
 

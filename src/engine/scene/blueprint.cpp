@@ -10,7 +10,8 @@ struct BuiltPart {
   const LayoutElement* element;
 };
 
-Handle<Object> BuildTree(const Blueprint& blueprint, Handle<Object> parent, bool isRoot, std::vector<BuiltPart>& parts) {
+Handle<Object> BuildTree(const Blueprint& blueprint, Handle<Object> parent, bool isRoot,
+                         std::vector<BuiltPart>& parts) {
   const Handle<Object> object = Object::Create(blueprint.name, parent);
   object->SetActive(!isRoot && blueprint.active);
   object->layer = blueprint.layer.value_or(isRoot ? 0 : parent->layer);
