@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,13 +21,11 @@
 namespace devava {
 
 namespace sql {
-class Connection;
-struct FailureLog;
-struct Schema;
+class Database;
 }  // namespace sql
 
-/// "DevavaGameCache.db", "ImageCache.db", and the packaged replies in the file that `DB_Init` names.
-enum class DatabaseFile { GameCache, ImageCache, InitData };
+/// "DevavaGameCache.db" and "ImageCache.db".
+enum class DatabaseFile { GameCache, ImageCache };
 /// The tables of catalogue replies: a group's tags, a tag's items, and one that nothing fills.
 enum class NetTable { GroupNetData, CateiorNetData, ItemNetData };
 /// The tables of cached pictures: puzzles, category covers, banners.
@@ -83,11 +80,11 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
 
   std::vector<std::shared_ptr<BuildingPuzzleInfo>> GetBuildingPuzzleInformation();
   /// Replaces the picture's saved game, stamped with the current time.
-  bool SetBuildingPuzzleInformation(const BuildingPuzzleInfo& game);
+  bool SetBuildingPuzzleInformation(const BuildingPuzzleInfo& record);
   bool DeleteBuildingHistroy(std::string_view puzzleName);
   std::vector<std::shared_ptr<FinishPuzzleInfo>> GetFinishPuzzleInformation();
   /// Records a win, and deletes the picture's saved game.
-  bool SetFinishPuzzleInformation(const BuildingPuzzleInfo& game);
+  bool SetFinishPuzzleInformation(const BuildingPuzzleInfo& record);
   int GetFinishCount(std::string_view puzzleName);
 
   // Pushes to the top of the home feed
@@ -190,6 +187,12 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   void ClearImage(PictureTable table);
   void ClearImage(PictureTable table, std::string_view key);
   void ClearImage(PictureTable table, const std::vector<std::string>& keys);
+
+ private:
+  sql::Database& Of(DatabaseFile file) { return file == DatabaseFile::GameCache ? *game : *images; }
+
+  std::unique_ptr<sql::Database> game;
+  std::unique_ptr<sql::Database> images;
 };
 
 }  // namespace devava

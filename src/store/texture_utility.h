@@ -17,9 +17,6 @@ struct ImageInfo {
   Vec2 size;
 };
 
-/// The bytes that it takes to recognise every type.
-inline constexpr int kSignatureLength = 12;
-
 ImageType GetImageType(std::string_view bytes);
 ImageInfo FileInfo(std::string_view bytes);
 /// Also gives the file's bytes; none for a file that cannot be read.

@@ -1,0 +1,76 @@
+#include "app/game_times.h"
+#include "store/devava_database.h"
+#include "store/sql/database.h"
+#include "store/tables.h"
+
+namespace devava {
+namespace {
+
+using sql::AsInfo;
+using sql::Connection;
+using sql::FailureLog;
+
+void DeleteSave(Connection& connection, std::string_view puzzleName) {
+  tables::kBuildingPuzzle.Delete(connection, "PuzzleName", std::string(puzzleName));
+}
+
+tables::WinRow WinOf(const BuildingPuzzleInfo& record) {
+  tables::WinRow win;
+  win.finishTimeinfo = GameTimes::NowText();
+  win.puzzleName = record.puzzleName;
+  win.costTime = fmt::to_string(record.timeSpend);
+  win.size = record.piecesCount;
+  win.rotation = record.isRoutation;
+  win.newPlayer = record.IsNewPlayer;
+  win.GameReferrer = EnumName(record.gameReferrer);
+  win.PiecesShape = EnumName(record.piecesShape);
+  win.GameMode = EnumName(record.gameMode);
+  return win;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<BuildingPuzzleInfo>> DevavaDatabase::GetBuildingPuzzleInformation() {
+  std::vector<std::shared_ptr<BuildingPuzzleInfo>> saves;
+  game->ForEach(
+      tables::kBuildingPuzzle, AsInfo("GetBuildingPuzzleInformation:", FailureLog::kStatementThenMessage), {},
+      [&](BuildingPuzzleInfo& save) { saves.push_back(std::make_shared<BuildingPuzzleInfo>(std::move(save))); });
+  return saves;
+}
+
+bool DevavaDatabase::SetBuildingPuzzleInformation(const BuildingPuzzleInfo& record) {
+  constexpr FailureLog kLog = AsInfo("SetBuildingPuzzleInformation:", FailureLog::kStatementThenMessage);
+  BuildingPuzzleInfo save = record;
+  save.saveTimeinfo = GameTimes::NowText();
+  return game->Write(kLog, [&](Connection& connection) {
+    DeleteSave(connection, save.puzzleName);
+    tables::kBuildingPuzzle.Insert(connection, save);
+  });
+}
+
+bool DevavaDatabase::DeleteBuildingHistroy(std::string_view puzzleName) {
+  return game->Write(AsInfo("DeleteHistroy:", "{1}{0}"),
+                     [&](Connection& connection) { DeleteSave(connection, puzzleName); });
+}
+
+std::vector<std::shared_ptr<FinishPuzzleInfo>> DevavaDatabase::GetFinishPuzzleInformation() {
+  std::vector<std::shared_ptr<FinishPuzzleInfo>> wins;
+  game->ForEach(tables::kFinshPuzzleData, AsInfo("GetFinishPuzzleInformation:"), {},
+                [&](FinishPuzzleInfo& win) { wins.push_back(std::make_shared<FinishPuzzleInfo>(std::move(win))); });
+  return wins;
+}
+
+bool DevavaDatabase::SetFinishPuzzleInformation(const BuildingPuzzleInfo& record) {
+  constexpr FailureLog kLog = AsInfo("SetFinishPuzzleInformation:", FailureLog::kStatementThenMessage);
+  return game->Write(kLog, [&](Connection& connection) {
+    DeleteSave(connection, record.puzzleName);
+    tables::kFinshPuzzleData.Insert(connection, WinOf(record));
+  });
+}
+
+int DevavaDatabase::GetFinishCount(std::string_view puzzleName) {
+  const sql::Selection wins{.columns = {"PuzzleName"}, .where = "PuzzleName", .equals = std::string(puzzleName)};
+  return std::ssize(game->ReadAll(tables::kFinshPuzzleData, AsInfo("GetFinishCount:"), wins));
+}
+
+}  // namespace devava

@@ -1,0 +1,93 @@
+#include "engine/core/strings.h"
+#include "store/devava_database.h"
+#include "store/sql/database.h"
+#include "store/tables.h"
+
+namespace devava {
+namespace {
+
+using sql::AsError;
+using sql::AsInfo;
+using sql::Connection;
+
+constexpr std::string_view kApostrophe = "'";
+constexpr std::string_view kStoredApostrophe = "^^^^^";
+
+std::vector<CacheNetJson> WithBlankForNoDigest(std::vector<CacheNetJson> replies) {
+  for (CacheNetJson& reply : replies) {
+    if (reply.MD5.empty()) reply.MD5 = " ";
+  }
+  return replies;
+}
+
+void DeleteTable(sql::Database& database, const sql::Schema& table) {
+  database.Write(AsError("DeleteTable:"), [&](Connection& connection) {
+    table.DeleteAll(connection);
+    connection.Execute("UPDATE sqlite_sequence SET seq = 0 WHERE name = ?", {std::string(table.name)});
+  });
+}
+
+}  // namespace
+
+std::string DevavaDatabase::InSQLReSetString(std::string_view reply) {
+  return strings::ReplaceAll(reply, kApostrophe, kStoredApostrophe);
+}
+
+std::string DevavaDatabase::OutSQLReSetString(std::string_view stored) {
+  return strings::ReplaceAll(stored, kStoredApostrophe, kApostrophe);
+}
+
+std::vector<CacheNetJson> DevavaDatabase::GetNetData(NetTable table) {
+  std::vector<CacheNetJson> replies =
+      game->ReadAll(tables::Of(table), AsError("GetNetData:"), {.columns = {"NetId", "Value", "Version", "IsUpdate"}});
+  for (CacheNetJson& reply : replies) reply.Value = OutSQLReSetString(reply.Value);
+  return replies;
+}
+
+std::vector<CacheNetJson> DevavaDatabase::GetNetData_MD5(NetTable table) {
+  return WithBlankForNoDigest(
+      game->ReadAll(tables::Of(table), AsError("GetNetData_MD5:"), {.columns = {"NetId", "MD"}}));
+}
+
+std::vector<CacheNetJson> DevavaDatabase::GetNetDataIsUpDate(NetTable table) {
+  return game->ReadAll(tables::Of(table), AsError("GetNetDataIsUpDate:"), {.columns = {"NetId", "IsUpdate"}});
+}
+
+bool DevavaDatabase::InsertNetData(NetTable table, const CacheNetJson& reply) {
+  return game->Write(AsError("InsertNetData:"), [&](Connection& connection) {
+    tables::Of(table).Delete(connection, "NetId", reply.Netid);
+    tables::Of(table).Insert(connection, reply);
+  });
+}
+
+bool DevavaDatabase::SetNetData_IsClick(NetTable table, std::string_view netId) {
+  return game->Write(AsError("SetNetData_IsClick:"), [&](Connection& connection) {
+    connection.Execute(fmt::format("UPDATE {} SET IsUpdate = ? WHERE NetId = ?", tables::Of(table).name),
+                       {tables::kFalse, std::string(netId)});
+  });
+}
+
+void DevavaDatabase::ClearAllNetData(const std::vector<std::string>& tableNames) {
+  for (const std::string& name : tableNames) {
+    if (const auto replies = ParseEnum<NetTable>(name)) DeleteTable(*game, tables::Of(*replies));
+    const auto pictures = ParseEnum<PictureTable>(name);
+    if (pictures && pictures != PictureTable::BannerImageCache) DeleteTable(*images, tables::Of(*pictures));
+  }
+}
+
+void DevavaDatabase::CopyInit() {
+  sql::Database seed(GetTargetUri(DB_Init), sql::Database::Mode::ReadOnly);
+  const auto copy = [&](NetTable table, const sql::FailureLog& readLog, const sql::FailureLog& writeLog) {
+    std::vector<CacheNetJson> replies = WithBlankForNoDigest(seed.ReadAll(tables::Of(table), readLog));
+    game->Write(writeLog, [&](Connection& connection) {
+      for (CacheNetJson& reply : replies) {
+        reply.IsUpdate = tables::kTrue;
+        tables::Of(table).Insert(connection, reply);
+      }
+    });
+  };
+  copy(NetTable::GroupNetData, AsError("CopyInit GetGroupData:"), AsError("CopyInit InsertGroupData:"));
+  copy(NetTable::CateiorNetData, AsError("CopyInit GetCateData:"), AsInfo("CopyInit InsertCateData:："));
+}
+
+}  // namespace devava

@@ -1,0 +1,61 @@
+#include "store/sql/database.h"
+
+#include <utility>
+
+namespace devava::sql {
+
+Database::Database(std::filesystem::path file, Mode mode)
+    : connection(std::move(file),
+                 mode == Mode::ReadOnly ? Connection::Access::ReadOnly : Connection::Access::ReadWrite),
+      mode(mode) {}
+
+bool Database::Run(const FailureLog& log, const Operation& operation) {
+  bool succeeded = true;
+  try {
+    operation(connection);
+  } catch (const std::exception& failure) {
+    log.Write(failure.what(), connection.LastStatement());
+    succeeded = false;
+  }
+  if (transaction == Transaction::None) {
+    if (mode != Mode::KeepOpen) connection.Close();
+  } else if (!succeeded) {
+    transaction = Transaction::Failed;
+  }
+  return succeeded;
+}
+
+bool Database::Write(const FailureLog& log, const Operation& operation) {
+  return Transact(log, [&] { RunUnlessFailed(log, operation); });
+}
+
+bool Database::Transact(const FailureLog& log, const std::function<void()>& operations) {
+  const bool outermost = transaction == Transaction::None;
+  if (outermost) {
+    transaction = Transaction::Sound;
+    Run(log, [](Connection& open) { open.Execute("BEGIN IMMEDIATE"); });
+  }
+  try {
+    operations();
+  } catch (...) {
+    transaction = Transaction::Failed;
+    if (outermost) EndTransaction();
+    throw;
+  }
+  if (!outermost) return transaction == Transaction::Sound;
+  RunUnlessFailed(log, [](Connection& open) { open.Execute("COMMIT"); });
+  return EndTransaction();
+}
+
+// After some failures SQLite rolls back by itself, and a later write would then be committed on its own.
+void Database::RunUnlessFailed(const FailureLog& log, const Operation& operation) {
+  if (transaction != Transaction::Failed) Run(log, operation);
+}
+
+bool Database::EndTransaction() {
+  const bool sound = std::exchange(transaction, Transaction::None) == Transaction::Sound;
+  if (!sound || mode != Mode::KeepOpen) connection.Close();
+  return sound;
+}
+
+}  // namespace devava::sql

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/sql/connection.h"
+
+namespace devava::sql {
+
+enum class Type { TEXT, INTEGER, BLOB };
+
+struct Column {
+  std::string_view name;
+  Type type = Type::TEXT;
+  bool notNull = false;
+};
+
+/// A table's name, and its columns after the automatic key "_id".
+struct Schema {
+  std::string_view name;
+  std::vector<Column> columns;
+
+  /// Does nothing when the table exists.
+  void Create(Connection& connection) const;
+  /// Appends the columns that an older table lacks. False when there is no such table.
+  bool AddMissingColumns(Connection& connection) const;
+  /// Takes a value for every column.
+  void InsertValues(Connection& connection, const Values& values) const;
+  /// Deletes the rows in which the column holds that value.
+  void Delete(Connection& connection, std::string_view column, Value value) const;
+  void DeleteAll(Connection& connection) const;
+};
+
+}  // namespace devava::sql
