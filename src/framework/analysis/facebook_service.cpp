@@ -57,7 +57,8 @@ void FacebookService::StartSdk() {
   if (Sdk::Instance().IsInitialized()) {
     OnInitComplete();
   } else {
-    Sdk::Instance().Init({this, [this] { OnInitComplete(); }}, {this, [](bool shown) { Time::SetScale(shown ? 1 : 0); }});
+    Sdk::Instance().Init({this, [this] { OnInitComplete(); }},
+                         {this, [](bool shown) { Time::SetScale(shown ? 1 : 0); }});
   }
 }
 
@@ -85,8 +86,9 @@ void FacebookService::OnSendEvent(const EventInfo& event) {
     const auto found = Find(dictionary, key);
     if (found == dictionary.end() || !std::holds_alternative<double>(found->second)) continue;
     valueToSum = std::get<double>(found->second);
-    logger.Log(fmt::format("The event[{}] contains a parameter named {}, valueToSum has been added", event.EventName, key),
-               LogLevel::Info);
+    logger.Log(
+        fmt::format("The event[{}] contains a parameter named {}, valueToSum has been added", event.EventName, key),
+        LogLevel::Info);
   }
   Sdk::Instance().LogAppEvent(event.EventName, valueToSum, dictionary);
 }

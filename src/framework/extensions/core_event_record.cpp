@@ -25,8 +25,9 @@ void CoreEventCondition::Read(const Json& json) {
 }
 
 Json CoreEventCondition::Write() const {
-  return {{"event_key", event_key},   {"event_name", event_name},     {"multi_shots_rate", json::Float(multi_shots_rate)},
-          {"time_limit", time_limit}, {"single_event", single_event}, {"event_group", WriteRecords(event_group)}};
+  return {
+      {"event_key", event_key},   {"event_name", event_name},     {"multi_shots_rate", json::Float(multi_shots_rate)},
+      {"time_limit", time_limit}, {"single_event", single_event}, {"event_group", WriteRecords(event_group)}};
 }
 
 void CoreEventInfo::RecordEvent(const std::string& name, double hours, IAnalysis& analysis) {

@@ -30,7 +30,8 @@ void UserValueEventReporter::BeginCounting(FetchResult fetch) {
   ListenTo(ResolveOrLog<IInterstitialAd>(logger));
   ListenTo(ResolveOrLog<IRewardAd>(logger));
   analysis->OnSendEvent.Add(this, [this](const EventInfo& event) { OnCheckActiveEvent(event); });
-  if (const auto clock = MinuteClock::Instance()) clock->EveryMinuteEvent.Add(this, [this] { OnCheckReportTimeEvent(); });
+  if (const auto clock = MinuteClock::Instance())
+    clock->EveryMinuteEvent.Add(this, [this] { OnCheckReportTimeEvent(); });
 }
 
 void UserValueEventReporter::ListenTo(IFullScreenAd* ad) {
@@ -39,7 +40,8 @@ void UserValueEventReporter::ListenTo(IFullScreenAd* ad) {
 
 void UserValueEventReporter::OnAdDisplayed(const AdInfoEventArgs& args) {
   const double revenue = A::IsInnerDebug() ? kInternalRevenue : args.AdInfo.value_or(platform::AdInfo()).revenue;
-  UserValueEventLogger::Instance().Log(fmt::format("Revenue : {} : {}", args.AdUnitIdentifier, revenue), LogLevel::Debug);
+  UserValueEventLogger::Instance().Log(fmt::format("Revenue : {} : {}", args.AdUnitIdentifier, revenue),
+                                       LogLevel::Debug);
   UserValueRecord& record = storage->Data();
   for (RevenueInfo& info : record.RevenueInfos) info.AddValue(revenue, record.start.Hours(), *analysis);
   storage->Save();

@@ -31,7 +31,9 @@ struct UserValueCondition {
   float value_rate = 1;
 
   bool InAddValueRange(double hours) const { return hours >= value_begin && (value_end < 0 || hours <= value_end); }
-  bool InReportRange(double hours) const { return hours >= time_limit_begin && (time_limit < 0 || hours <= time_limit); }
+  bool InReportRange(double hours) const {
+    return hours >= time_limit_begin && (time_limit < 0 || hours <= time_limit);
+  }
   /// False for a name that is empty or only white space.
   bool NamesActivatingEvent() const;
   void Read(const Json& json);

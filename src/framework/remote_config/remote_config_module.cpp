@@ -35,7 +35,8 @@ const IRemoteConfigService* RemoteConfigModule::ServiceOf(RemoteSource remoteSou
     return nullptr;
   }
   const auto found = sources.find(remoteSource);
-  if (found == sources.end()) throw std::runtime_error(fmt::format("[RemoteSource]{} 没有启用", EnumName(remoteSource)));
+  if (found == sources.end())
+    throw std::runtime_error(fmt::format("[RemoteSource]{} 没有启用", EnumName(remoteSource)));
   return found->second;
 }
 
