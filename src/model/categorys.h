@@ -63,6 +63,7 @@ class Categorys : public Tracked, public std::enable_shared_from_this<Categorys>
   void DyncGetHttpImage(ImageCallback callback);
 
   RoutineHandle mCoroutine_UntilGet;
+  bool isAttempting = false;
 };
 
 }  // namespace devava

@@ -8,6 +8,9 @@
 
 namespace devava {
 
+/// Whether a stored time text stands for no time.
+bool IsUnsetTime(std::string_view text);
+
 /// When a `Preference` first reads its key.
 enum class PreferenceLoad { AtOnce, OnDemand };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,10 +87,11 @@ class PuzzleInfo : public Tracked, public std::enable_shared_from_this<PuzzleInf
 
  private:
   void DyncGetHttpImage(std::string scene, ImageType type, ImageCallback callback);
-  Texture* ImageOf(ImageType type);
 
   RoutineHandle mCoroutine_UntilGet;
   RoutineHandle mCoroutine_GetImage;
+  /// The image whose first attempt is reporting right now.
+  std::optional<ImageType> attempting;
 };
 
 }  // namespace devava
