@@ -30,6 +30,7 @@ class Bitmap {
   int Width() const { return width; }
   int Height() const { return height; }
   bool IsEmpty() const { return pixels.empty(); }
+  bool IsOpaque() const;
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 
   /// Outside the picture, the nearest pixel of its edge.
@@ -46,6 +47,8 @@ class Bitmap {
 
   Pixel* Data() { return pixels.data(); }
   const Pixel* Data() const { return pixels.data(); }
+  Pixel* Row(int y) { return Data() + static_cast<size_t>(y) * width; }
+  const Pixel* Row(int y) const { return Data() + static_cast<size_t>(y) * width; }
 
  private:
   int width = 0;

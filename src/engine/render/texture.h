@@ -7,6 +7,8 @@
 
 namespace devava {
 
+class Picture;
+
 /// A shared reference to a picture that can be drawn; the default is none. The picture goes with its last reference,
 /// or for every holder at once with `Free`. Textures compare by identity, and a freed one equals none.
 /// Making one needs no graphics context: its pixels move to the graphics card when it is first drawn.
@@ -35,6 +37,9 @@ class Texture {
 
   /// From now on this reads as none to every holder, widgets included.
   void Free() const;
+
+  /// For the renderer; null for none.
+  const std::shared_ptr<Picture>& GetPicture() const;
 
  private:
   struct Shared;
