@@ -113,7 +113,10 @@ std::vector<std::string> LayoutLibrary::AllPaths() const { return PathsIn("layou
 
 const std::vector<Blueprint>& LayoutLibrary::Load(std::string_view path) {
   if (const auto known = layouts.find(path); known != layouts.end()) return known->second;
-  const LayoutElement root = ReadXml("layouts", path);
+  return Define(path, ReadXml("layouts", path));
+}
+
+const std::vector<Blueprint>& LayoutLibrary::Define(std::string_view path, const LayoutElement& root) {
   const Opened opened(open, fmt::format("the layout {}", path), root.where);
   return layouts.emplace(path, Resolve(root)).first->second;
 }

@@ -20,6 +20,8 @@ class LayoutLibrary : public Singleton<LayoutLibrary> {
   /// A template's one root, or a scene's roots. Throws `LayoutError`.
   const std::vector<Blueprint>& Load(std::string_view path);
   std::vector<Blueprint> Resolve(const LayoutElement& root);
+  /// Makes a layout known at a path that has not been loaded yet, in place of any packaged one.
+  const std::vector<Blueprint>& Define(std::string_view path, const LayoutElement& root);
 
   /// How a shared colour is written; null for an unknown name.
   const std::string* FindColour(std::string_view name);
