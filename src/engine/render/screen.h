@@ -13,6 +13,10 @@ class Screen : public Singleton<Screen> {
   static Vec2 Size() { return Vec2(Width(), Height()); }
   static Rect Bounds() { return {{0, 0}, Size()}; }
 
+  /// The part that no notch or system bar covers; in a window, all of it.
+  static Rect SafeArea() { return Instance().unsafeBands.Shrink(Bounds()); }
+  static void SetUnsafeBands(const Insets& bands) { Instance().unsafeBands = bands; }
+
   /// Set at start, before the first scene.
   static void SetSize(int width, int height) {
     Instance().width = width;
@@ -26,6 +30,7 @@ class Screen : public Singleton<Screen> {
  private:
   int width = 1080;
   int height = 1920;
+  Insets unsafeBands;
 };
 
 }  // namespace devava

@@ -100,10 +100,7 @@ Handle<Object> Object::Clone(Handle<Object> cloneParent) const {
   };
   for (const Handle<Object>& original : originals) {
     for (size_t i = 0; i < original->components.size(); ++i) {
-      Properties from, to;
-      original->components[i]->Describe(from);
-      copies[original]->components[i]->Describe(to);
-      for (size_t k = 0; k < to.values.size(); ++k) to.values[k].copy(from.values[k].field, counterpart);
+      CopyAuthoredValues(*original->components[i], *copies[original]->components[i], counterpart);
     }
   }
 

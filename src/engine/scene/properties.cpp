@@ -84,6 +84,13 @@ std::string PascalCase(std::string_view dashed) {
   return name;
 }
 
+void CopyAuthoredValues(Component& from, Component& to, const Properties::Counterpart& counterpart) {
+  Properties source, target;
+  from.Describe(source);
+  to.Describe(target);
+  for (size_t i = 0; i < target.values.size(); ++i) target.values[i].copy(source.values.at(i).field, counterpart);
+}
+
 std::function<void()> FindAction(Handle<Object> from, std::string_view name) {
   for (; from; from = from->Parent()) {
     for (const Handle<Component>& component : from->GetAll<Component>()) {

@@ -135,6 +135,9 @@ class Properties {
   }
 };
 
+/// Copies the authored values that two components have in common. `to` is of the class of `from`, or of a base of it.
+void CopyAuthoredValues(Component& from, Component& to, const Properties::Counterpart& counterpart = std::identity());
+
 /// The action of that name on the nearest component at or above `from`; empty when none offers it.
 std::function<void()> FindAction(Handle<Object> from, std::string_view name);
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace devava {
+
+/// The name by which the game knows the device's language: "German", or the bare code of a language that it knows but
+/// has no name for, or "English" for one that it does not know. Afrikaans has neither name nor code.
+std::optional<std::string_view> DeviceLanguageName();
+
+}  // namespace devava

@@ -1,0 +1,89 @@
+#include "i18n/mulit_language_manager_text.h"
+
+#include "app/debug_my.h"
+#include "app/focus_listen.h"
+#include "engine/core/device.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "i18n/device_language.h"
+
+namespace devava {
+
+MulitLanguageManagerText& MulitLanguageManagerText::Instance() {
+  MulitLanguageManagerText& manager = Singleton::Instance();
+  if (const Handle<FocusListen> focus = FocusListen::Instance(); focus && !std::exchange(manager.RegistFocus, true)) {
+    focus->onEvent_Resume.Add(&manager, [&manager] { manager.Init(); });
+  }
+  return manager;
+}
+
+void MulitLanguageManagerText::Init() {
+  if (NoUseMulitLanguage) return DeBug_My::Log("MulitLanguageManagerText Init NoUseMulitLanguage  ==true");
+  GetSystemLanguage_STCN();
+  dicConfig = ReadLanguageList();
+  LoadLanguageRes();
+}
+
+std::string MulitLanguageManagerText::GetStringByID(std::string_view key, std::string_view DefaultString) const {
+  if (NoUseMulitLanguage || key.empty()) return std::string(DefaultString);
+  if (const auto found = dicStrDef.find(std::string(key)); found != dicStrDef.end()) return found->second;
+  logging::Warning("No multi language data. Target Language: {}, Word: {}  DefaultString:{}", currentLanguageType, key,
+                   DefaultString);
+  return std::string(DefaultString);
+}
+
+void MulitLanguageManagerText::SetLang(std::string_view language) {
+  currentLanguageType = HaveLanguage(language) ? language : defaultLang;
+  DeBug_My::Log("SetLang currentLanguageType:{}   SetLang:{}", currentLanguageType, language);
+}
+
+bool MulitLanguageManagerText::HaveLanguage(std::string_view language) {
+  constexpr std::string_view kAccepted[] = {
+      "Arabic",  "Danish",    "Dutch",      "English", "French",    "German", "Hindi",      "Indonesian", "Italian",
+      "Japanese", "Korean",   "Malay",      "Norwegian", "Polish",  "Portuguese", "Russian", "Spanish",   "Swedish",
+      "Thai",    "TraditionalChinese", "Turkish", "Ukrainian", "Vietnamese", "zh_Hans", "zh_Hant"};
+  return std::ranges::find(kAccepted, language) != std::end(kAccepted);
+}
+
+void MulitLanguageManagerText::GetSystemLanguage_STCN() {
+  if (const auto name = DeviceLanguageName()) {
+    SetLang(*name);
+    if (*name == "Arabic") IsRTL = true;
+  }
+  DeBug_My::Log("GetAndroidSystemLanguage:{}", Device::Instance().Language());
+}
+
+MulitLanguageManagerText::LanguageList MulitLanguageManagerText::ReadLanguageList() {
+  LanguageList list;
+  for (const std::string& line : strings::Lines(files::Read(Folders::Data() / LangData / LangConfig).value_or(""))) {
+    const std::vector<std::string> parts = strings::Split(line, '=');
+    if (parts.size() == 2 && !list.emplace(parts[0], parts[1]).second) {
+      throw std::runtime_error("the language " + parts[0] + " is listed twice");
+    }
+  }
+  return list;
+}
+
+std::filesystem::path MulitLanguageManagerText::GetLanguageResPath(const std::string& language) const {
+  if (language.empty() || !dicConfig.contains(language)) return {};
+  return Folders::Data() / LangData / (language + ".ini");
+}
+
+void MulitLanguageManagerText::LoadLanguageRes() {
+  dicStrDef.clear();
+  if (!dicConfig.contains(currentLanguageType)) {
+    NoUseMulitLanguage = true;
+    return;
+  }
+  const std::filesystem::path file = GetLanguageResPath(currentLanguageType);
+  const auto table = files::Read(file);
+  if (!table && files::Exists(file)) DeBug_My::LogError("LoadLanguageRes:{} cannot be read", file.string());
+  for (const std::string& line : strings::Lines(table.value_or(""))) {
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos || line.starts_with('#')) continue;
+    dicStrDef[line.substr(0, equals)] = line.substr(equals + 1);
+    FinishInit = true;
+  }
+}
+
+}  // namespace devava

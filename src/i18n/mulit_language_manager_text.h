@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <tsl/ordered_map.h>
+
+#include "engine/core/event.h"
+#include "engine/core/singleton.h"
+#include "engine/core/strings.h"
+#include "i18n/language_key.h"
+
+namespace devava {
+
+/// Localised texts, from the table of the device's language in the data folder. It reads language and table again
+/// whenever the game regains the focus.
+class MulitLanguageManagerText : public Singleton<MulitLanguageManagerText> {
+ public:
+  /// From language name to file name.
+  using LanguageList = tsl::ordered_map<std::string, std::string>;
+
+  static constexpr std::string_view LangData = "Language";
+  static constexpr std::string_view LangConfig = "Config.ini";
+  static constexpr std::string_view defaultLang = "English";
+
+  static MulitLanguageManagerText& Instance();
+
+  /// Chooses the language and loads its table, unless localisation is off.
+  void Init();
+
+  /// The table's text, or else the caller's wording.
+  std::string GetStringByID(std::string_view key, std::string_view DefaultString) const;
+
+  /// A name that `HaveLanguage` does not accept gives `defaultLang`.
+  void SetLang(std::string_view language);
+  static bool HaveLanguage(std::string_view language);
+  const std::string& CurrentLanguage() const { return currentLanguageType; }
+  bool isLanguage_Hindi() const { return currentLanguageType == "Hindi"; }
+
+  /// The language list of the data folder; empty when there is none. Throws when it names a language twice.
+  static LanguageList ReadLanguageList();
+  /// Empty for a language that is not listed.
+  std::filesystem::path GetLanguageResPath(const std::string& language) const;
+
+  // These three are never cleared.
+  /// A table has yielded a text.
+  bool FinishInit = false;
+  /// The device's language is Arabic. Text widgets shape and order it by themselves.
+  bool IsRTL = false;
+  /// Localisation is off: every text shows its default wording.
+  bool NoUseMulitLanguage = false;
+
+  /// `ChangeLanguage` widgets listen to this; the game itself never raises it.
+  Event<> onEvent_ChangeLanguage;
+
+ private:
+  void GetSystemLanguage_STCN();
+  void LoadLanguageRes();
+
+  LanguageList dicConfig;
+  std::unordered_map<std::string, std::string> dicStrDef;
+  std::string currentLanguageType;
+  bool RegistFocus = false;
+};
+
+/// The text of a key in the player's language, with values in place of its "{0}", "{1}" and so on.
+template <class... Values>
+std::string Localised(std::string_view key, std::string_view defaultWording, const Values&... values) {
+  return strings::Fill(MulitLanguageManagerText::Instance().GetStringByID(key, defaultWording), values...);
+}
+
+}  // namespace devava

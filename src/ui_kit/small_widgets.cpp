@@ -1,0 +1,91 @@
+#include "ui_kit/small_widgets.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/text.h"
+#include "platform/app_settings.h"
+
+namespace devava {
+namespace {
+
+/// The room that a text takes: all of it on one line, or, where it has to wrap, its widest word.
+float LinkWidth(ui::Text& text) {
+  if (!text.wrap || text.PreferredWidth() < text.object->Width()) return text.PreferredWidth();
+  float widest = 0;
+  for (const std::string& word : strings::Split(text.GetText(), ' ')) widest = std::max(widest, text.WidthOf(word));
+  return widest;
+}
+
+}  // namespace
+
+void ShowImage::OnPointerEnter(const PointerEvent&) {
+  LastSprite = std::exchange(Child<ui::Image>(".")->sprite, enterSprite);
+}
+
+void ShowImage::OnPointerExit(const PointerEvent&) { Child<ui::Image>(".")->sprite = LastSprite; }
+
+void ChangeAnimationTexture::Describe(Properties& properties) {
+  properties.Add("mChangeSprite", mChangeSprite);
+  properties.Add("mChangeRate", mChangeRate);
+  properties.Add("mImage", mImage);
+}
+
+void ChangeAnimationTexture::OnWake() { Timer = mChangeRate > 0 ? 1 / mChangeRate : 0; }
+
+void ChangeAnimationTexture::OnUpdate() {
+  if (!mImage) mImage = Get<ui::Image>();
+  if (!mImage || mChangeSprite.empty() || Timer <= 0) return;
+  Timer -= Time::Delta();
+  if (Timer > Time::kSlack) return;
+  Timer = 1 / mChangeRate;
+  ImageIndex = (ImageIndex + 1) % mChangeSprite.size();
+  mImage->sprite = mChangeSprite[ImageIndex];
+}
+
+void SelfRotation::OnUpdate() {
+  locolRotationz = WrapDegrees(locolRotationz + RotationSpeed * Time::Delta());
+  object->SetAngle(object->Angle() + locolRotationz - object->WorldAngle());
+}
+
+void FlashBall::OnUpdate() {
+  const int last = std::ssize(images) - 1;
+  currentIndex += Time::Delta();
+  if (currentIndex >= last) currentIndex = -0.5f;
+  for (int i = 0; i <= last; ++i) {
+    if (!images[i]) continue;
+    // Before the first dot, the swell is still leaving the last.
+    const bool wrapping = i == last && currentIndex <= 0;
+    const float weight = wrapping ? -currentIndex : std::max(1 - std::abs(currentIndex - i), 0.0f);
+    images[i]->color = Lerp(GameColor::FlashBallSmall, GameColor::FlashBallBig, weight);
+    images[i]->object->SetScale(Lerp(0.5f, 1.0f, weight));
+  }
+}
+
+void FollowTransFrom::Describe(Properties& properties) {
+  properties.Add("TargetTrans", TargetTrans);
+  properties.Add("FollowX", FollowX);
+  properties.Add("FollowY", FollowY);
+  properties.Add("NoMove", NoMove);
+}
+
+void FollowTransFrom::OnWake() {
+  for (const Handle<Object>& pinned : NoMove) NoMoveInitPos.push_back(pinned ? pinned->Position() : Vec2());
+}
+
+void FollowTransFrom::OnUpdate() {
+  for (size_t i = 0; i < NoMove.size(); ++i) {
+    if (NoMove[i]) NoMove[i]->SetPosition(NoMoveInitPos[i]);
+  }
+  if (!TargetTrans) return;
+  const Vec2 own = object->Position(), target = TargetTrans->Position();
+  object->SetPosition({FollowX ? target.x : own.x, FollowY ? target.y : own.y});
+}
+
+void LineToMidPos::OnStart() {
+  const float left = LinkWidth(*Child<ui::Text>("PrivacyPolicy"));
+  const float right = LinkWidth(*Child<ui::Text>("TermsOfService"));
+  object->SetAnchoredPosition({(left - right) / 2, object->AnchoredPosition().y});
+}
+
+void appversion::OnStart() { Child<ui::Text>(".")->SetText(std::string(platform::AppSettings::kVersion)); }
+
+}  // namespace devava

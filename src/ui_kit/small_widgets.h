@@ -1,0 +1,110 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/tween.h"
+#include "engine/input/pointer_event.h"
+#include "engine/ui/image.h"
+
+/// Widgets of a few lines each, which layouts place and no screen has to drive.
+namespace devava {
+
+namespace GameColor {
+inline constexpr Color FlashBallBig = Color::Hex(0x0075FF);
+inline constexpr Color FlashBallSmall = Color::Hex(0xC4C4C4);
+}  // namespace GameColor
+
+namespace AnimationTools {
+inline Tween DoSale(Handle<Object> target, float scale, float seconds) { return tween::Scale(target, scale, seconds); }
+inline Tween DoColor(Handle<ui::Image> image, Color color, float seconds) { return tween::Tint(image, color, seconds); }
+}  // namespace AnimationTools
+
+/// Shows another sprite while the pointer is on the image.
+class ShowImage : public Component, public IPointerEnter, public IPointerExit {
+ public:
+  void Describe(Properties& properties) override { properties.Add("enterSprite", enterSprite); }
+  void OnPointerEnter(const PointerEvent&) override;
+  void OnPointerExit(const PointerEvent&) override;
+
+ private:
+  Sprite enterSprite;
+  Sprite LastSprite;
+};
+
+/// A flip-book of sprites.
+class ChangeAnimationTexture : public Component {
+ public:
+  void Describe(Properties& properties) override;
+
+ protected:
+  void OnWake() override;
+  void OnUpdate() override;
+
+ private:
+  std::vector<Sprite> mChangeSprite;
+  /// Sprites a second.
+  float mChangeRate = 0;
+  /// The object's own, unless the layout names another.
+  Handle<ui::Image> mImage;
+  size_t ImageIndex = 0;
+  float Timer = 0;
+};
+
+/// Turns its object for ever.
+class SelfRotation : public Component {
+ public:
+  void Describe(Properties& properties) override { properties.Add("RotationSpeed", RotationSpeed); }
+
+  /// Degrees a second, counter-clockwise.
+  float RotationSpeed = 20;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  float locolRotationz = 0;
+};
+
+/// Loading dots: a swell runs along the images below this object, at one dot a second.
+class FlashBall : public Component {
+ protected:
+  void OnEnable() override { currentIndex = 0; }
+  void OnStart() override { images = object->GetAllInDescendants<ui::Image>(); }
+  void OnUpdate() override;
+
+ private:
+  std::vector<Handle<ui::Image>> images;
+  float currentIndex = -0.5f;
+};
+
+/// Follows another object along the chosen axes, and pins others to where they woke.
+class FollowTransFrom : public Component {
+ public:
+  void Describe(Properties& properties) override;
+
+  Handle<Object> TargetTrans;
+  bool FollowX = false;
+  bool FollowY = false;
+
+ protected:
+  void OnWake() override;
+  void OnUpdate() override;
+
+ private:
+  std::vector<Handle<Object>> NoMove;
+  std::vector<Vec2> NoMoveInitPos;
+};
+
+/// Centres its texts "PrivacyPolicy" and "TermsOfService", which meet at its own position, as a pair.
+class LineToMidPos : public Component {
+ protected:
+  void OnStart() override;
+};
+
+/// Shows the game's version in its object's text.
+class appversion : public Component {
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace devava
