@@ -9,12 +9,12 @@ namespace devava {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-    {"ar", "Arabic"},     {"da", "Danish"},     {"nl", "Dutch"},     {"en", "English"},
-    {"fr", "French"},     {"de", "German"},     {"id", "Indonesian"}, {"it", "Italian"},
-    {"ja", "Japanese"},   {"ko", "Korean"},     {"ms", "Malay"},     {"no", "Norwegian"},
-    {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"pl", "Polish"},    {"pt", "Portuguese"},
-    {"ru", "Russian"},    {"es", "Spanish"},    {"sv", "Swedish"},   {"th", "Thai"},
-    {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "TraditionalChinese"},
+    {"ar", "Arabic"},    {"da", "Danish"},    {"nl", "Dutch"},      {"en", "English"},
+    {"fr", "French"},    {"de", "German"},    {"id", "Indonesian"}, {"it", "Italian"},
+    {"ja", "Japanese"},  {"ko", "Korean"},    {"ms", "Malay"},      {"no", "Norwegian"},
+    {"nb", "Norwegian"}, {"nn", "Norwegian"}, {"pl", "Polish"},     {"pt", "Portuguese"},
+    {"ru", "Russian"},   {"es", "Spanish"},   {"sv", "Swedish"},    {"th", "Thai"},
+    {"tr", "Turkish"},   {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "TraditionalChinese"},
     {"fi", "fu"},
 };
 

@@ -38,10 +38,11 @@ void MulitLanguageManagerText::SetLang(std::string_view language) {
 }
 
 bool MulitLanguageManagerText::HaveLanguage(std::string_view language) {
-  constexpr std::string_view kAccepted[] = {
-      "Arabic",  "Danish",    "Dutch",      "English", "French",    "German", "Hindi",      "Indonesian", "Italian",
-      "Japanese", "Korean",   "Malay",      "Norwegian", "Polish",  "Portuguese", "Russian", "Spanish",   "Swedish",
-      "Thai",    "TraditionalChinese", "Turkish", "Ukrainian", "Vietnamese", "zh_Hans", "zh_Hant"};
+  constexpr std::string_view kAccepted[] = {"Arabic",  "Danish",    "Dutch",      "English", "French",
+                                            "German",  "Hindi",     "Indonesian", "Italian", "Japanese",
+                                            "Korean",  "Malay",     "Norwegian",  "Polish",  "Portuguese",
+                                            "Russian", "Spanish",   "Swedish",    "Thai",    "TraditionalChinese",
+                                            "Turkish", "Ukrainian", "Vietnamese", "zh_Hans", "zh_Hant"};
   return std::ranges::find(kAccepted, language) != std::end(kAccepted);
 }
 

@@ -9,8 +9,8 @@ namespace devava {
 namespace {
 
 constexpr std::string_view kFallback = "English";
-constexpr std::string_view kAccepted[] = {"Arabic",     "Dutch",   "English",  "French",  "German",     "Hindi",
-                                          "Indonesian", "Italian", "Japanese", "Korean",  "Portuguese", "Russian",
+constexpr std::string_view kAccepted[] = {"Arabic",     "Dutch",   "English",  "French",   "German",     "Hindi",
+                                          "Indonesian", "Italian", "Japanese", "Korean",   "Portuguese", "Russian",
                                           "Spanish",    "Thai",    "Turkish",  "Ukrainian"};
 
 }  // namespace

@@ -33,7 +33,8 @@ template <class Special>
 class ListedScene : public AnimationScene {
  public:
   void SetData(const Elements& elements) override {
-    std::ranges::copy_if(elements, std::back_inserter(normal), [&](const auto& element) { return !IsSpecial(element); });
+    std::ranges::copy_if(elements, std::back_inserter(normal),
+                         [&](const auto& element) { return !IsSpecial(element); });
   }
 
   void SetSpecialData(const std::vector<Special>& records) {

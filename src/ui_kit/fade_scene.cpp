@@ -22,7 +22,8 @@ void FadeIn(const Object& element, float alpha, float delay, float seconds, bool
 
 void FadeOut(Handle<Object> element, float delay, float seconds) {
   if (!element) return;
-  for (const Handle<ui::Graphic>& graphic : element->GetAll<ui::Graphic>()) tween::Fade(graphic, 0, seconds).Delay(delay);
+  for (const Handle<ui::Graphic>& graphic : element->GetAll<ui::Graphic>())
+    tween::Fade(graphic, 0, seconds).Delay(delay);
   if (const auto group = element->Get<ui::CanvasGroup>()) FadeGroup(group, group->alpha, 0, delay, seconds);
 }
 

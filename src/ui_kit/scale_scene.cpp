@@ -19,7 +19,8 @@ void Play(Handle<Object> element, const Keyframes& keyframes, std::span<const fl
 
 }  // namespace
 
-ScaleScene_NormalData::ScaleScene_NormalData(float startScale, std::vector<float> scales, std::vector<float> durations) {
+ScaleScene_NormalData::ScaleScene_NormalData(float startScale, std::vector<float> scales,
+                                             std::vector<float> durations) {
   if (scales.size() != durations.size()) {
     DeBug_My::LogError("ScaleScene_NormalData length:EndScale:{}  EndTime:{}", scales.size(), durations.size());
     return;

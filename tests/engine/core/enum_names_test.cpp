@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/enum_names.h"
+
+#include <gtest/gtest.h>
 
 namespace devava {
 namespace {

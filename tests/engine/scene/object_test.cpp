@@ -155,7 +155,8 @@ TEST_F(ObjectTest, LookUpSeesInactiveObjectsOnlyAlongAPath) {
 }
 
 TEST_F(ObjectTest, ACloneHasTheAuthoredValuesAndPointsAtItsOwnParts) {
-  const auto original = InstantiateXml(R"(<Object name="A"><Probe other="B" throwAt="never"/><Object name="B"/></Object>)");
+  const auto original =
+      InstantiateXml(R"(<Object name="A"><Probe other="B" throwAt="never"/><Object name="B"/></Object>)");
   original->Get<Probe>()->scriptState = 5;
   const auto clone = original->Clone(original);
   const auto probe = clone->Get<Probe>();
@@ -214,7 +215,8 @@ TEST_F(ObjectTest, ABrokenLayoutNamesLineAndReasonAndLeavesNothingBehind) {
 
 TEST_F(ObjectTest, ASceneWaitsForItsActivationAndSparesKeptObjects) {
   LayoutLibrary::Instance().Define(
-      "Scenes/Next", ParseXml(R"(<Scene><Object name="X"><Probe/></Object><Object name="Y"><Probe/></Object></Scene>)", "Next"));
+      "Scenes/Next",
+      ParseXml(R"(<Scene><Object name="X"><Probe/></Object><Object name="Y"><Probe/></Object></Scene>)", "Next"));
   const auto old = Object::Create("Old");
   const auto kept = Object::Create("Kept", old);
   kept->KeepAcrossScenes();
