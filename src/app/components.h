@@ -1,0 +1,9 @@
+#pragma once
+
+namespace devava {
+
+class ComponentRegistry;
+
+void RegisterAppComponents(ComponentRegistry& registry);
+
+}  // namespace devava

@@ -1,0 +1,41 @@
+#include "app/game_manager.h"
+
+#include "app/debug_my.h"
+#include "app/time_manager.h"
+#include "engine/render/screen.h"
+#include "model/game_configuration.h"
+#include "platform/app_settings.h"
+
+namespace devava {
+namespace {
+
+constexpr float kDesignWidth = 1080;
+constexpr float kDesignHeight = 1920;
+
+bool IsInternalBuild() { return platform::AppSettings::Get("app_id") == platform::AppSettings::Get("internal_app_id"); }
+
+}  // namespace
+
+ScreenFit ScreenFit::Of(Vec2 screen) {
+  if (screen.x / kDesignWidth > screen.y / kDesignHeight) {
+    const float height = std::min(screen.y, kDesignHeight);
+    return {true, {screen.x / (height / kDesignHeight), height}};
+  }
+  const float width = std::min(screen.x, kDesignWidth);
+  return {false, {width, screen.y / (width / kDesignWidth)}};
+}
+
+void GameManager::OnWake() {
+  RegisterInstance();
+  TimeManager::Instance()->onDayChange_Pause.Add(
+      this, [] { GameConfiguration::Instance().RefreshCacheCategorys_Daily_List(); });
+  if (IsInternalBuild()) DeBug_My::ForceShow();
+  object->KeepAcrossScenes();
+}
+
+const ScreenFit& GameManager::Fit() {
+  if (!fit) fit = ScreenFit::Of(Screen::Size());
+  return *fit;
+}
+
+}  // namespace devava

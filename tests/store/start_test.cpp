@@ -1,0 +1,124 @@
+#include "model/player_configuration.h"
+#include "tests/store/store_test.h"
+
+namespace devava {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StoreStart : public StoreTest {
+ protected:
+  /// Every table as "Name: Column TYPE, ...", in the order of creation; "!" marks NOT NULL. All begin with "_id".
+  std::vector<std::string> Tables(std::string_view file) const {
+    return Sql(
+        "SELECT t.name || ': ' || (SELECT group_concat(name || ' ' || type || iif(\"notnull\", '!', ''), ', ') "
+        "FROM pragma_table_info(t.name) WHERE cid > 0) FROM sqlite_master t "
+        "WHERE sql LIKE '%(_id INTEGER PRIMARY KEY AUTOINCREMENT,%' ORDER BY rowid",
+        file);
+  }
+};
+
+TEST_F(StoreStart, AFirstStartMakesTheSchemaAndTheStartingTools) {
+  EXPECT_FALSE(Store().DBExist(DatabaseFile::GameCache));
+  Store().Prepare();
+  EXPECT_TRUE(Store().DBExist(DatabaseFile::GameCache));
+
+  EXPECT_THAT(
+      Tables(kGame),
+      ElementsAre(
+          "BuildingPuzzle: PuzzleName TEXT!, MapInfo TEXT, SaveTime TEXT, BuildingPersent INTEGER, PlayCount INTEGER, "
+          "GameReferrer TEXT, PiecesCount TEXT, PiecesShape TEXT, GameMode TEXT, Rotation INTEGER, CostTime TEXT, "
+          "TipCount INTEGER, NewPlayer INTEGER, StartTime TEXT",
+          "FinshPuzzleData: FinishTime TEXT, PuzzleName TEXT, CostTime TEXT, PiecesCount TEXT, Rotation INTEGER, "
+          "NewPlayer INTEGER, GameReferrer TEXT, PiecesShape TEXT, GameMode TEXT",
+          "HomePageSortPushed: PushTime TEXT, PushPuzzle TEXT",
+          "GroupNetData: NetId TEXT, Value TEXT, Version TEXT, IsUpdate TEXT, MD TEXT",
+          "CateiorNetData: NetId TEXT, Value TEXT, Version TEXT, IsUpdate TEXT, MD TEXT",
+          "ItemNetData: NetId TEXT, Value TEXT, Version TEXT, IsUpdate TEXT",
+          "UnLockData: PuzzleName TEXT, Cost TEXT, unLockTime TEXT",
+          "OrderData: Variation INTEGER, DoWhat TEXT, OrderTime TEXT, Tag TEXT",
+          "TurnTable: LastGetTime TEXT, TurnCount TEXT, TurnFreeTodayCount TEXT, TurnADFreeTodayCount TEXT, "
+          "BoxCount TEXT",
+          "EveryDaySeeAD: LastSeeADTime TEXT, DaySeeCount TEXT",
+          "RewardPuzzle: PuzzleName TEXT, UnLockTime TEXT, Source TEXT, IsNew TEXT",
+          "ToolsData: ToolName TEXT, ChangeCount INTEGER, ChangeTime TEXT, Source TEXT",
+          "WinRewardData: LastGetTime TEXT, TodayCount INTEGER, TodayBonusCount INTEGER",
+          "ActivityRewardPuzzle: PuzzleName TEXT, UnLockTime TEXT, CategoryName TEXT, CategoryNetID INTEGER, "
+          "Source TEXT, IsNew TEXT",
+          "BGStyleData: StyleID INTEGER, NeedAD TEXT, NeedReadPoint TEXT, NeedCollectChip TEXT, AlreadyUnLock TEXT",
+          "ChipsData: ChipsName TEXT, ChangeCount INTEGER, ChangeTime TEXT, Source TEXT"));
+  EXPECT_THAT(Tables(kImages),
+              ElementsAre("CateoriesImageCache: NetId TEXT!, Image BLOB",
+                          "BannerImageCache: BannerNetId TEXT!, SmallTexture BLOB, MidTexture BLOB, BigTexture BLOB",
+                          "ImageCache: PuzzleName TEXT!, Thumbnail BLOB, PuzzleImage_1024 BLOB, "
+                          "PuzzleImage_2048 BLOB, BGImage BLOB, OriginalImage BLOB"));
+  EXPECT_THAT(Sql("SELECT ToolName, ChangeCount, Source FROM ToolsData"),
+              ElementsAre("Tip|3|From_Old", "Preview|1|From_Old"));
+}
+
+TEST_F(StoreStart, ASecondStartKeepsEverything) {
+  Store().Prepare();
+  Store().CostCoin(70, "Win", "");
+  Store().SaveImageToCache("a", PuzzleImageType::PuzzleImage_1024, "bytes");
+  Restart();
+  Store().Prepare();
+
+  EXPECT_EQ(Store().GetCoinData(), 70);
+  EXPECT_EQ(Store().GetTooldata().size(), 2u);
+  EXPECT_THAT(Sql("SELECT PuzzleImage_1024 FROM ImageCache", kImages), ElementsAre("bytes"));
+}
+
+TEST_F(StoreStart, OlderDatabasesAreBroughtUpToDate) {
+  const std::string key = "_id INTEGER PRIMARY KEY AUTOINCREMENT";
+  Sql("CREATE TABLE BuildingPuzzle (" + key + ", PuzzleName TEXT NOT NULL, MapInfo TEXT, Obsolete TEXT)");
+  Sql("INSERT INTO BuildingPuzzle VALUES (4, '101_5_x', 'board', 'kept')");
+  Sql("CREATE TABLE FinshPuzzleData (" + key + ", PuzzleName TEXT)");
+  Sql("INSERT INTO FinshPuzzleData VALUES (1, NULL), (2, '102_1'), (3, '103')");
+  Sql("CREATE TABLE OrderData (Variation INTEGER)");
+  Sql("INSERT INTO OrderData VALUES (40)");
+  Sql("CREATE TABLE ImageCache (" + key +
+          ", PuzzleName TEXT NOT NULL, Thumbnail BLOB, PuzzleImage BLOB, BGImage BLOB, OriginalImage BLOB)",
+      kImages);
+  Sql("INSERT INTO ImageCache VALUES (7, '101_5', 'small', 'large', NULL, NULL)", kImages);
+  PlayerConfiguration::Instance().NowTipCount.Set(12);
+  Store().Prepare();
+
+  EXPECT_THAT(Sql("SELECT _id, PuzzleName, MapInfo, Obsolete, StartTime FROM BuildingPuzzle"),
+              ElementsAre("4|101|board|kept|NULL"));
+  EXPECT_EQ(Store().GetBuildingPuzzleInformation().at(0)->mapInfo, "board");
+  EXPECT_THAT(Sql("SELECT PuzzleName FROM FinshPuzzleData"), ElementsAre("NULL", "102", "103"));
+  Store().CostCoin(2, "Win", "");
+  EXPECT_EQ(Store().GetCoinData(), 42);
+  EXPECT_EQ(Store().GetToolTotals(UseToolData::ToolName_E::Tip).Balance(), 12);
+  EXPECT_THAT(Sql("SELECT * FROM ImageCache", kImages), ElementsAre("7|101|small|NULL|large|NULL|NULL"));
+  EXPECT_THAT(Sql("SELECT name FROM sqlite_master WHERE name LIKE 'Old%'", kImages), IsEmpty());
+  EXPECT_FALSE(Store().NeedRenameImage_Cache());
+}
+
+TEST_F(StoreStart, TheVersionDecidesWhichFixesRun) {
+  struct Case {
+    const char* version;
+    bool updated, cutsNames, seedsTools, dropsCover;
+  };
+  const Case cases[] = {
+      {"1.3.8", true, true, true, true},  {"1.3.8", false, true, true, false}, {"1.3.7", true, true, true, false},
+      {"1.4.0", true, false, true, true}, {"2.0.7", true, true, false, true},  {"1.3", true, false, false, false},
+  };
+  Store().Prepare();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    Sql("DELETE FROM ToolsData");
+    Sql("REPLACE INTO FinshPuzzleData (_id, PuzzleName) VALUES (1, '1_2')");
+    Sql("REPLACE INTO CateoriesImageCache (_id, NetId) VALUES (1, '262'), (2, '263')", kImages);
+    PlayerConfiguration::Instance().IsNewVersion = c.updated;
+    Store().UpdateSomeInfo(c.version);
+
+    EXPECT_EQ(Store().GetFinishCount("1"), c.cutsNames);
+    EXPECT_EQ(std::ssize(Store().GetTooldata()), c.seedsTools ? 2 : 0);
+    EXPECT_EQ(std::ssize(Sql("SELECT * FROM CateoriesImageCache", kImages)), c.dropsCover ? 1 : 2);
+  }
+}
+
+}  // namespace
+}  // namespace devava
