@@ -1,0 +1,60 @@
+#include "engine/audio/audio_source.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/resources.h"
+#include "tests/support/engine_test.h"
+
+namespace devava {
+namespace {
+
+using Storage = EngineTest;
+
+TEST_F(Storage, PreferencesAreSavedByTheEndOfTheFrameAndKeepTheirKinds) {
+  Preferences::Instance().SetInt("count", 3);
+  Preferences::Instance().SetFloat("whole", 2);
+  Preferences::Instance().SetFloat("zoom", 1.1f);
+  Preferences::Instance().SetText("name", "5");
+  Step();
+  EXPECT_THAT(files::Read(data.Path() / "preferences.json").value_or(""), testing::HasSubstr("1.1\n"));
+
+  Restart();
+  const Preferences& preferences = Preferences::Instance();
+  EXPECT_EQ(preferences.GetInt("count"), 3);
+  EXPECT_EQ(preferences.GetFloat("whole"), 2);
+  EXPECT_EQ(preferences.GetFloat("zoom"), 1.1f);
+  EXPECT_EQ(preferences.GetText("name"), "5");
+  EXPECT_EQ(preferences.GetInt("name", -1), -1);
+}
+
+TEST_F(Storage, EveryUnreadablePreferencesFileIsSetAside) {
+  const std::string broken[] = {R"({"count": 3, "na)", "[]", R"({"count": 3, "list": []})"};
+  for (const std::string& text : broken) {
+    files::Write(data.Path() / "preferences.json", text);
+    EXPECT_FALSE(Preferences::Instance().Has("count"));
+    Preferences::Instance().SetInt("count", 1);
+    Restart();
+  }
+  std::vector<std::string> kept;
+  for (const auto& file : std::filesystem::directory_iterator(data.Path())) kept.push_back(*files::Read(file));
+  EXPECT_THAT(kept, testing::IsSupersetOf(broken));
+  EXPECT_EQ(Preferences::Instance().GetInt("count"), 1);
+}
+
+TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFile) {
+  const auto file = data.Path() / "save";
+  ASSERT_TRUE(files::Write(file, "old"));
+  std::filesystem::create_symlink("/dev/full", data.Path() / "save.tmp");
+  EXPECT_FALSE(files::Write(file, "new"));
+  EXPECT_EQ(files::Read(file), "old");
+}
+
+TEST_F(Storage, AMissingTextOrSoundIsOneFault) {
+  EXPECT_TRUE(resources::LoadText("AppSettings"));
+  EXPECT_FALSE(resources::HasText("appsettings"));
+  EXPECT_FALSE(resources::LoadText("../text/AppSettings"));
+  EXPECT_FALSE(AudioSource::Preload("Nothing"));
+  EXPECT_EQ(TakeFaults(), 2);
+}
+
+}  // namespace
+}  // namespace devava

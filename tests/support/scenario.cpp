@@ -1,0 +1,228 @@
+#include "tests/support/scenario.h"
+
+#include <cstdlib>
+
+#include <SQLiteCpp/Database.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/storage/files.h"
+
+namespace devava {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kLogLinesShown = 25;
+constexpr size_t kErrorBytesShown = 2000;
+
+int FramesIn(TestGame::Duration time) { return std::lround(time.count() * Time::kFramesPerSecond); }
+
+Json ReadObject(const fs::path& file) { return json::Parse(files::Read(file).value_or("")).value_or(Json::object()); }
+
+}  // namespace
+
+TestGame::TestGame()
+    : redirect([this](logging::Level level, std::string_view line) {
+        logLines.emplace_back(line);
+        if (level == logging::Level::Error && errors.size() < kErrorBytesShown) errors.append(line) += '\n';
+      }) {
+  options.dataFolder = folder.Path() / "data";
+  options.now = DateTime(2022, 6, 15, 10, 0, 0);
+  options.seed = 1;
+  options.locale = "en_US";
+  fs::create_directory(options.dataFolder);
+}
+
+TestGame::~TestGame() {
+  if (driver) Quit();
+  if (!testing::Test::HasFailure()) return;
+  const size_t first = logLines.size() - std::min(logLines.size(), kLogLinesShown);
+  for (const std::string& line : std::span(logLines).subspan(first)) fmt::print("log: {}\n", line);
+}
+
+void TestGame::WriteStartingFiles() {
+  if (!preferences.empty()) {
+    Json saved = ReadObject(DataFolder() / "preferences.json");
+    saved.update(std::exchange(preferences, Json::object()));
+    files::Write(DataFolder() / "preferences.json", json::Write(saved));
+  }
+  if (!platform.empty()) files::Write(DataFolder() / "platform.json", json::Write(platform));
+  if (!settings.empty()) {
+    options.settingsFile = folder.Path() / "settings.json";
+    files::Write(options.settingsFile, json::Write(settings));
+  }
+}
+
+void TestGame::Start() {
+  if (driver) throw std::logic_error("the game is running already");
+  WriteStartingFiles();
+  driver.emplace(options, prepare);
+}
+
+void TestGame::Stop() {
+  options.now = Clock::Now();
+  driver.reset();
+  fingers.clear();
+  EXPECT_EQ(TakeFaults(), 0) << "an exception escaped, or a resource is missing:\n" << errors;
+  errors.clear();
+}
+
+void TestGame::Quit() {
+  Running().Close();
+  Stop();
+}
+
+void TestGame::Kill() {
+  Running();
+  // The game must be taken apart to free the process for the next one, so whatever that writes is undone.
+  const fs::path copy = folder.Path() / "killed";
+  fs::copy(DataFolder(), copy, fs::copy_options::recursive);
+  Stop();
+  fs::remove_all(DataFolder());
+  fs::rename(copy, DataFolder());
+}
+
+void TestGame::Restart(Duration away) {
+  if (driver) Quit();
+  options.now = options.now->AddSeconds(away.count());
+  Start();
+}
+
+Driver& TestGame::Running() {
+  if (!driver) throw std::logic_error("the game is not running");
+  return *driver;
+}
+
+void TestGame::Step(int frames) { Running().Step(frames); }
+void TestGame::Wait(Duration time) { Step(FramesIn(time)); }
+
+bool TestGame::StepUntil(const std::function<bool()>& condition, Duration patience) {
+  Running();
+  for (int frames = FramesIn(patience); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void TestGame::WaitUntil(const std::function<bool()>& condition, Duration patience, Line line) {
+  if (!StepUntil(condition, patience)) Fail(fmt::format("It did not happen within {} s", patience.count()), line);
+}
+
+void TestGame::WaitForScene(std::string_view name, Duration patience, Line line) {
+  if (!StepUntil([&] { return Scene() == name; }, patience)) Fail(fmt::format("The scene {} did not come", name), line);
+}
+
+void TestGame::TapAt(Vec2 point) { Running().Tap(point); }
+
+void TestGame::Drag(Vec2 from, Vec2 to, Duration time) {
+  Press(from);
+  MoveTo(to, time);
+  Wait(0.3s);
+  Release();
+}
+
+void TestGame::Swipe(Vec2 from, Vec2 to, Duration time) {
+  Press(from);
+  MoveTo(to, time);
+  Release();
+}
+
+void TestGame::Press(Vec2 point, int finger) {
+  Input::Instance().FeedDown(finger, fingers[finger] = point);
+  Step();
+}
+
+void TestGame::MoveTo(Vec2 point, Duration time, int finger) {
+  const Vec2 start = std::exchange(fingers.at(finger), point);
+  const int frames = std::max(FramesIn(time), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    Input::Instance().FeedMove(finger, glm::mix(start, point, static_cast<float>(frame) / frames));
+    Step();
+  }
+}
+
+void TestGame::Release(int finger) {
+  Input::Instance().FeedUp(finger, fingers.at(finger));
+  fingers.erase(finger);
+  Step(2);
+}
+
+void TestGame::Wheel(Vec2 point, float notches) {
+  Input::Instance().FeedWheel(point, notches);
+  Wait(0.5s);
+}
+
+void TestGame::Type(std::string_view text) {
+  Input::Instance().FeedText(text);
+  Step();
+}
+
+void TestGame::Key(std::string_view key) {
+  Input::Instance().FeedKey(key);
+  Step();
+}
+
+void TestGame::SetFocus(bool on) {
+  Running().SetFocus(on);
+  Step();
+}
+
+void TestGame::SetNetwork(bool on) {
+  options.offline = !on;
+  if (driver) Http::Instance().SetNetworkOn(on);
+}
+
+void TestGame::SetClock(DateTime now) {
+  options.now = now;
+  if (driver) Clock::Set(now);
+}
+
+void TestGame::Shot(std::string_view name) {
+  const char* shots = std::getenv("DEVAVA_SHOTS");
+  if (shots && *shots) Running().Shot(fs::path(shots) / fmt::format("{}.png", name));
+}
+
+Json TestGame::Preference(std::string_view key) const {
+  return json::Member(ReadObject(DataFolder() / "preferences.json"), key);
+}
+
+std::vector<Json> TestGame::Journal(std::string_view service, std::string_view call, std::string_view name) const {
+  std::vector<Json> entries;
+  for (const std::string& line : strings::Lines(files::Read(DataFolder() / "journal.jsonl").value_or(""))) {
+    const Json entry = Json::parse(line);
+    const auto passes = [&](const char* key, std::string_view wanted) {
+      return wanted.empty() || json::Get<std::string>(entry, key) == wanted;
+    };
+    if (passes("service", service) && passes("call", call) && passes("name", name)) entries.push_back(entry);
+  }
+  return entries;
+}
+
+TestGame::Rows TestGame::Sql(std::string_view database, const std::string& statement) const {
+  const SQLite::Database connection((DataFolder() / database).string(), SQLite::OPEN_READWRITE);
+  SQLite::Statement query(connection, statement);
+  Rows rows;
+  while (query.executeStep()) {
+    auto& row = rows.emplace_back();
+    for (int column = 0; column < query.getColumnCount(); ++column) row.push_back(query.getColumn(column).getString());
+  }
+  return rows;
+}
+
+std::vector<std::string> TestGame::SqlColumn(std::string_view database, const std::string& query) const {
+  std::vector<std::string> column;
+  for (const auto& row : Sql(database, query)) column.push_back(row.front());
+  return column;
+}
+
+int TestGame::TakeFaults() {
+  const int faults = logging::FaultCount();
+  logging::ResetFaultCount();
+  return faults;
+}
+
+}  // namespace devava
