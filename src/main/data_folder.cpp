@@ -1,11 +1,11 @@
 #include "main/data_folder.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
 
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"

@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "main/components.h"
+#include "main/framework.h"
 #include "platform/app_settings.h"
 
 namespace devava {
@@ -25,7 +26,7 @@ void ApplySettings(const Options& options) {
 }
 
 /// Whatever must stand before the first scene wakes: hosts, the framework, services.
-void BeforeFirstScene() {}
+void BeforeFirstScene() { StartFramework(); }
 
 }  // namespace
 

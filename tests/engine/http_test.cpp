@@ -47,7 +47,8 @@ class HttpServer : public EngineTest {
   HttpResponse Fetch(const std::string& url) {
     HttpResponse answer;
     Http::Instance().Get(url, {Owner::Forever(), [&](const HttpResponse& response) { answer = response; }});
-    for (Step(); answer.kind == HttpResult::InProgress; Step()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (Step(); answer.kind == HttpResult::InProgress; Step())
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return answer;
   }
 
@@ -83,7 +84,8 @@ TEST_F(HttpServer, AnEndlessBodyIsCutOff) {
 
 TEST_F(HttpServer, AStalledServerFailsAfterThirtySeconds) {
   std::vector<HttpResult> answers;
-  Http::Instance().Get(origin + "/stall", {Owner::Forever(), [&](const auto& answer) { answers.push_back(answer.kind); }});
+  Http::Instance().Get(origin + "/stall",
+                       {Owner::Forever(), [&](const auto& answer) { answers.push_back(answer.kind); }});
   StepSeconds(29);
   EXPECT_THAT(answers, ElementsAre());
   StepSeconds(2);

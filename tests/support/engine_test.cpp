@@ -12,17 +12,6 @@
 
 namespace devava {
 
-TempFolder::TempFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "devava-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  path = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
 EngineTest::EngineTest() : redirect([this](logging::Level, std::string_view line) { logLines.emplace_back(line); }) {
   setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/1);
   setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);

@@ -10,24 +10,11 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "tests/support/temp_folder.h"
 
 namespace devava {
 
 class Application;
-
-/// An empty folder that goes with this object.
-class TempFolder {
- public:
-  TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder();
-
-  const std::filesystem::path& Path() const { return path; }
-
- private:
-  std::filesystem::path path;
-};
 
 /// The bare engine on a virtual clock, with an empty scene, an empty data folder and a fixed seed. The test fails if
 /// an exception escapes a callback or a resource is missing; the log is shown only then.

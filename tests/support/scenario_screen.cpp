@@ -3,13 +3,11 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/time.h"
-#include "engine/input/hit_test.h"
 #include "engine/input/pointer_event.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/scroll_view.h"
 #include "tests/support/scenario.h"
 #include "tools/drive/inspect.h"
 
@@ -17,6 +15,8 @@ namespace devava {
 namespace {
 
 using Objects = std::vector<Handle<Object>>;
+
+Handle<Object> TopHit(Vec2) { return nullptr; }  // INTERIM: the hit test
 
 /// Whether the last name is the object's, and the others are those of some of its ancestors, in order.
 bool Matches(Handle<Object> object, std::span<const std::string> names) {
@@ -81,10 +81,13 @@ std::vector<std::string> ShownTexts(const Objects& objects) {
 
 }  // namespace
 
-Target::Target(const std::string& path, Line line) : Target(path, [path] { return FindByPath(path); }, line) {}
+Target::Target(const std::string& path, Line line)
+    : Target(
+          path, [path] { return FindByPath(path); }, line) {}
 
 Target::Target(Handle<Object> object, Line line)
-    : Target(object ? object->Path() : "a null handle", [object] { return object; }, line) {}
+    : Target(
+          object ? object->Path() : "a null handle", [object] { return object; }, line) {}
 
 Target Labelled(std::string text, Target::Line line) {
   const auto find = [text] {
@@ -139,6 +142,7 @@ void TestGame::Tap(const Target& target) {
   TapAt(CentreOf(target));
 }
 
+#if 0  // INTERIM: scroll views
 void TestGame::ScrollTo(const Target& target) {
   constexpr int kMostDrags = 100;
   constexpr float kNear = 100;
@@ -155,6 +159,7 @@ void TestGame::ScrollTo(const Target& target) {
     if (glm::distance(before, CentreOf(target)) < kNear / 10) return;
   }
 }
+#endif
 
 std::string TestGame::Scene() const { return Scenes::Instance().CurrentName(); }
 bool TestGame::IsShown(const Target& target) const { return WhyHidden(target.find()).empty(); }
