@@ -19,4 +19,14 @@ Picture::Picture(Bitmap bitmap)
       opaque(!bitmap.IsEmpty() && bitmap.IsOpaque()),
       pixels(std::move(bitmap)) {}
 
+Picture::Picture(int side) : id(NewId()), width(side), height(side), opaque(false) {}
+
+Bitmap Premultiplied(Bitmap bitmap) {
+  for (Pixel *pixel = bitmap.Data(), *end = bitmap.Row(bitmap.Height()); pixel != end; ++pixel) {
+    const auto scaled = [alpha = pixel->a](int channel) { return static_cast<uint8_t>((channel * alpha + 127) / 255); };
+    *pixel = {scaled(pixel->r), scaled(pixel->g), scaled(pixel->b), pixel->a};
+  }
+  return bitmap;
+}
+
 }  // namespace devava

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/singleton.h"
 #include "engine/render/bitmap.h"
+
+struct SDL_Window;
 
 namespace devava {
 
@@ -27,6 +30,11 @@ class Renderer : public Singleton<Renderer> {
   Stats DrawOffscreen(int width);
   /// Draws off screen at that width and reads the pixels; empty when no graphics context can be had.
   Bitmap Snapshot(int width);
+
+  /// For `Window`: opens the window that is drawn into from now on. Throws `std::runtime_error`.
+  SDL_Window* OpenWindow(const std::string& title);
+  /// Makes the next `Present` draw even an unchanged frame.
+  void Invalidate();
 
  private:
   class Backend;

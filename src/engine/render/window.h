@@ -6,6 +6,7 @@
 namespace devava {
 
 /// The desktop window with its graphics context: resizable, letterboxed, and opened to fit the desktop.
+/// It is made after the `Application`, and stays open until that ends.
 class Window {
  public:
   /// Throws `std::runtime_error` with one clear line when there is no display.

@@ -5,11 +5,9 @@
 namespace devava::ui {
 
 /// Fades, disables or lets taps through an object and everything below it.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   void Describe(Properties& properties) override;
-  void Draw(Painter& painter) override;
-  void DrawAfterChildren(Painter& painter) override;
 
   float alpha = 1;
   bool interactable = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/shadow.h"
 #include "engine/scene/component.h"
 
 namespace devava::ui {
@@ -15,16 +16,11 @@ class Graphic : public Component {
   bool takesHits = true;
   /// Multiplied into `color` when drawing. A button shows its state with it.
   Color stateTint = kWhite;
+
+ protected:
+  Color DrawnColor() const { return color * stateTint; }
 };
 
-/// A soft shadow under a box.
-struct Shadow {
-  Vec2 offset;
-  float blur = 0;
-  Color color = kClear;
-};
-
-/// "x y blur colour [alpha]"
-void ParseValue(std::string_view text, Shadow& value);
+using devava::Shadow;
 
 }  // namespace devava::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/shape.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -8,10 +9,12 @@ namespace devava::ui {
 /// A sprite, or without one a box of plain colour. Boxes, pills, discs, rings, cards and scrims need no art.
 class Image : public Graphic {
  public:
-  enum class Fill { Whole, FromLeft, FromRight, FromBottom, FromTop, Clockwise };
+  using Fill = Shape::Fill;
 
   /// Gives the object the sprite's natural size.
   void SetNativeSize();
+  /// What is drawn, in the object's own space.
+  Shape GetShape() const;
 
   void Describe(Properties& properties) override;
   void Draw(Painter& painter) override;

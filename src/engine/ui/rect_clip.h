@@ -5,14 +5,12 @@
 namespace devava::ui {
 
 /// What lies below this object is drawn and hit only inside its rectangle.
-class RectClip : public Component {
+class RectClip final : public Component {
  public:
   /// On the screen.
   Rect Area() const { return object->WorldTransform().Bounds(padding.Shrink(object->LocalRect())); }
 
   void Describe(Properties& properties) override;
-  void Draw(Painter& painter) override;
-  void DrawAfterChildren(Painter& painter) override;
 
   /// Negative padding widens the clip.
   Insets padding;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <unordered_set>
+
+#include "engine/render/picture.h"
+
+namespace devava {
+
+/// A texture of the current context, which can also be drawn into.
+class GlTexture {
+ public:
+  /// Without `pixels` its content is undefined.
+  GlTexture(int width, int height, const Pixel* pixels = nullptr);
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+  ~GlTexture();
+
+  Vec2 Size() const { return Vec2(width, height); }
+  /// Binds it to the active unit, to be read from a copy that has been halved `level` times.
+  void Bind(int level = 0);
+  void Write(const Picture::Patch& patch);
+  void BindAsTarget();
+  Bitmap Read();
+
+ private:
+  int width;
+  int height;
+  unsigned id = 0;
+  unsigned framebuffer = 0;
+  int baseLevel = 0;
+  bool hasLevels = false;
+};
+
+/// The pictures that are on the graphics card. Each leaves it as it dies, or else when this does.
+class ResidentPictures {
+ public:
+  ResidentPictures() = default;
+  ResidentPictures(const ResidentPictures&) = delete;
+  ResidentPictures& operator=(const ResidentPictures&) = delete;
+  ~ResidentPictures();
+
+  /// Uploads whatever of the picture is not there yet.
+  GlTexture& TextureOf(Picture& picture);
+
+ private:
+  class Entry;
+
+  std::unordered_set<Picture*> pictures;
+};
+
+}  // namespace devava

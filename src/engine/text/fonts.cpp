@@ -1,0 +1,124 @@
+#include "engine/text/fonts.h"
+
+#include <array>
+#include <span>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <raqm.h>
+
+#include "engine/core/log.h"
+
+namespace devava {
+namespace {
+
+constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype/";
+
+/// In pairs of medium and bold, in the order in which they are tried.
+constexpr std::array kFontFiles = {
+    "quicksand/Quicksand-Medium.ttf",   "quicksand/Quicksand-Bold.ttf",      //
+    "noto/NotoSansArabic-Regular.ttf",  "noto/NotoSansArabic-Bold.ttf",      //
+    "noto/NotoSans-Regular.ttf",        "noto/NotoSans-Bold.ttf",            //
+    "droid/DroidSansFallbackFull.ttf",  "droid/DroidSansFallbackFull.ttf",   //
+    "noto/NotoSansSymbols2-Regular.ttf", "noto/NotoSansSymbols2-Regular.ttf",
+};
+
+/// Every face stays at this many pixels to the em, unhinted; outlines are scaled from it.
+constexpr int kEm = 256;
+constexpr float kUnitsPerEm = kEm * 64;
+constexpr int kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+
+}  // namespace
+
+class Fonts::Faces {
+ public:
+  Faces() { FT_Init_FreeType(&library); }
+  ~Faces() { FT_Done_FreeType(library); }
+
+  /// Null when the file is missing.
+  FT_Face Get(size_t font) {
+    if (!faces[font]) {
+      const std::string file = std::string(kFontFolder) + kFontFiles[font];
+      FT_Face face = nullptr;
+      if (FT_New_Face(library, file.c_str(), 0, &face) == 0) {
+        FT_Set_Pixel_Sizes(face, 0, kEm);
+      } else {
+        logging::Fault("Missing font: " + file);
+      }
+      faces[font] = face;
+    }
+    return *faces[font];
+  }
+
+  FT_Face For(const Character& character) {
+    for (size_t font = character.bold; font < faces.size(); font += 2) {
+      if (Get(font) && FT_Get_Char_Index(Get(font), character.code) != 0) return Get(font);
+    }
+    return Get(character.bold);
+  }
+
+  uint8_t NumberOf(FT_Face face) const { return std::ranges::find(faces, std::optional(face)) - faces.begin(); }
+
+  FT_Library library = nullptr;
+
+ private:
+  std::array<std::optional<FT_Face>, kFontFiles.size()> faces;
+};
+
+Fonts::Fonts() : faces(std::make_unique<Faces>()) {}
+
+Fonts::~Fonts() = default;
+
+std::vector<Fonts::ShapedGlyph> Fonts::Shape(const std::vector<Character>& paragraph) {
+  if (paragraph.empty()) return {};
+  std::vector<uint32_t> codes;
+  for (const Character& character : paragraph) codes.push_back(character.code);
+
+  const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
+  raqm_set_text(shaper.get(), codes.data(), codes.size());
+  raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
+  raqm_set_language(shaper.get(), "und", 0, codes.size());
+  raqm_add_font_feature(shaper.get(), "-liga", -1);
+  for (size_t i = 0; i < paragraph.size(); ++i) {
+    const FT_Face face = faces->For(paragraph[i]);
+    if (!face) return {};
+    raqm_set_freetype_face_range(shaper.get(), face, i, 1);
+  }
+  if (!raqm_layout(shaper.get())) return {};
+
+  size_t count = 0;
+  const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
+  std::vector<ShapedGlyph> shaped;
+  for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
+    shaped.push_back({{faces->NumberOf(glyph.ftface), glyph.index},
+                      glyph.cluster,
+                      glyph.x_advance / kUnitsPerEm,
+                      Vec2(glyph.x_offset, glyph.y_offset) / kUnitsPerEm});
+  }
+  return shaped;
+}
+
+Fonts::Ink Fonts::Rasterise(GlyphId glyph, float size, float shift) {
+  const FT_Face face = faces->Get(glyph.font);
+  if (!face || FT_Load_Glyph(face, glyph.index, kLoadFlags) != 0) return {};
+  const FT_GlyphSlot slot = face->glyph;
+  const FT_Fixed scale = std::lround(size / kEm * 0x10000);
+  const FT_Matrix matrix{scale, 0, 0, scale};
+  FT_Outline_Transform(&slot->outline, &matrix);
+  FT_Outline_Translate(&slot->outline, std::lround(shift * 64), 0);
+  if (slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+
+  // The clear rim keeps the edge soft when the glyph is scaled or turned.
+  const int width = slot->bitmap.width;
+  const int height = slot->bitmap.rows;
+  Ink ink{Bitmap(width + 2, height + 2), Vec2(slot->bitmap_left - 1, slot->bitmap_top - height - 1)};
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* source = slot->bitmap.buffer + y * slot->bitmap.pitch;
+    Pixel* target = ink.pixels.Row(height - y) + 1;
+    for (int x = 0; x < width; ++x) target[x] = {255, 255, 255, source[x]};
+  }
+  return ink;
+}
+
+}  // namespace devava

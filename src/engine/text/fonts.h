@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/singleton.h"
+#include "engine/render/bitmap.h"
+#include "engine/text/glyph.h"
+
+namespace devava {
+
+/// The game's typeface and the fonts that stand in where it lacks a character. Each is opened when first needed.
+class Fonts : public Singleton<Fonts> {
+ public:
+  /// A line's reach above and below its baseline, in ems.
+  static constexpr float kAscent = 0.975f;
+  static constexpr float kDescent = 0.275f;
+
+  struct Character {
+    char32_t code = 0;
+    bool bold = false;
+  };
+
+  /// Measured in ems, so one shaping serves every size.
+  struct ShapedGlyph {
+    GlyphId id;
+    /// The first character that it stands for.
+    size_t character = 0;
+    float advance = 0;
+    Vec2 offset;
+  };
+
+  /// White pixels with the glyph as their alpha, and where their bottom-left corner lies from the pen.
+  struct Ink {
+    Bitmap pixels;
+    Vec2 corner;
+  };
+
+  Fonts();
+  ~Fonts() override;
+
+  /// The glyphs of one paragraph from left to right, whichever way its parts are read.
+  std::vector<ShapedGlyph> Shape(const std::vector<Character>& paragraph);
+  /// At `size` pixels to the em, moved right by a fraction of a pixel.
+  Ink Rasterise(GlyphId glyph, float size, float shift);
+
+ private:
+  class Faces;
+
+  std::unique_ptr<Faces> faces;
+};
+
+}  // namespace devava

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/text/fonts.h"
+#include "engine/text/rich_text.h"
+
+namespace devava {
+
+/// A text turned into glyphs once. Breaking it into lines, at any size and width, is then only arithmetic.
+class ShapedText {
+ public:
+  struct Format {
+    float size = 0;
+    /// Scales the whole text, the sizes of its tags included.
+    float shrink = 1;
+    /// Infinity never wraps.
+    float wrapWidth = 0;
+    float lineSpacing = 1;
+  };
+
+  struct Line {
+    size_t paragraph = 0;
+    /// Its characters, without the blanks at which it wrapped.
+    size_t begin = 0;
+    size_t end = 0;
+    float width = 0;
+    /// Below the top of the block.
+    float baseline = 0;
+  };
+
+  struct Block {
+    std::vector<Line> lines;
+    Vec2 size;
+    /// Whether a word was longer than a line.
+    bool splitsWord = false;
+  };
+
+  ShapedText() : ShapedText("", false, false) {}
+  ShapedText(std::string_view text, bool bold, bool rich);
+
+  Block Break(const Format& format) const;
+  /// `align` says where the lines lie in `area`, from (0, 0) bottom-left to (1, 1).
+  std::vector<PlacedGlyph> Place(const Block& block, const Format& format, const Rect& area, Vec2 align) const;
+  /// Where the line begins in the text, in bytes.
+  size_t OffsetOf(const Line& line) const;
+
+ private:
+  struct Paragraph {
+    size_t begin = 0;
+    size_t end = 0;
+    std::vector<Fonts::ShapedGlyph> glyphs;
+  };
+
+  float SizeAt(size_t character, const Format& format) const;
+  bool MayBreakBefore(size_t character) const;
+  size_t NextLineStart(size_t begin, size_t end, const Format& format) const;
+
+  std::vector<StyledCharacter> characters;
+  /// For each character, in ems.
+  std::vector<float> advances;
+  std::vector<Paragraph> paragraphs;
+};
+
+}  // namespace devava

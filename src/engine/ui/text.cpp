@@ -1,0 +1,150 @@
+#include "engine/ui/text.h"
+
+#include "engine/render/painter.h"
+#include "engine/text/shaped_text.h"
+
+namespace devava::ui {
+namespace {
+
+constexpr float kNoWrap = std::numeric_limits<float>::infinity();
+/// The air above the first line and below the last, in ems, which may lie outside the rectangle.
+constexpr float kSpareHeight = 0.25f;
+
+/// Keeps a shaping for as long as the text and its font stay the same.
+class Shaping {
+ public:
+  const ShapedText& Of(std::string_view newText, const Text& widget) {
+    const std::pair newFont(widget.weight == Text::Weight::Bold, widget.rich);
+    if (newText != text || newFont != font) {
+      text = newText;
+      font = newFont;
+      shaped = ShapedText(text, font.first, font.second);
+      ++version;
+    }
+    return shaped;
+  }
+
+  int version = 0;
+
+ private:
+  std::string text;
+  std::pair<bool, bool> font;
+  ShapedText shaped;
+};
+
+ShapedText::Format FormatOf(const Text& widget) {
+  return {.size = widget.size, .wrapWidth = widget.wrap ? widget.object->Width() : kNoWrap, .lineSpacing = widget.lineSpacing};
+}
+
+struct Fitting {
+  ShapedText::Format format;
+  ShapedText::Block block;
+  float size = 0;
+  bool overflows = false;
+};
+
+/// At the largest whole size at which the text fits with its words whole, or else at the smallest allowed.
+Fitting Fit(const ShapedText& shaped, const Text& widget) {
+  Fitting fitting{FormatOf(widget)};
+  const float smallest = widget.minSize > 0 ? std::min(widget.minSize, widget.size) : widget.size;
+  for (float size = widget.size;; size = std::max(std::ceil(size) - 1, smallest)) {
+    if (size < widget.size) fitting.format.shrink = size / widget.size;
+    fitting.size = size;
+    fitting.block = shaped.Break(fitting.format);
+    const Vec2 excess = fitting.block.size - widget.object->Size() - Vec2(0, kSpareHeight * size);
+    fitting.overflows = fitting.block.size.x > 0 && std::max(excess.x, excess.y) > 0.5f;
+    if (size <= smallest || !(fitting.overflows || fitting.block.splitsWord)) return fitting;
+  }
+}
+
+Vec2 AlignmentOf(Text::Align align) {
+  const int index = static_cast<int>(align);
+  return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+}
+
+}  // namespace
+
+struct Text::Cache {
+  struct Inputs {
+    int version = -1;
+    Rect rect;
+    float size = 0;
+    float minSize = 0;
+    float lineSpacing = 0;
+    Align align = Align::Centre;
+    bool wrap = false;
+
+    bool operator==(const Inputs&) const = default;
+  };
+
+  /// Lays the shown text out again if anything that matters has changed.
+  const Cache& Refreshed(Text& widget) {
+    const ShapedText& shaped = shown.Of(widget.ShownText(), widget);
+    const Inputs now{shown.version, widget.object->LocalRect(), widget.size, widget.minSize, widget.lineSpacing,
+                     widget.align, widget.wrap};
+    if (now == inputs) return *this;
+    inputs = now;
+    fitting = Fit(shaped, widget);
+    glyphs = shaped.Place(fitting.block, fitting.format, now.rect, AlignmentOf(now.align));
+    bounds = {now.rect.Centre(), now.rect.Centre()};
+    for (const PlacedGlyph& glyph : glyphs) {
+      bounds = {glm::min(bounds.min, glyph.pen - glyph.size), glm::max(bounds.max, glyph.pen + 2 * glyph.size)};
+    }
+    return *this;
+  }
+
+  Shaping shown;
+  Shaping measured;
+  Inputs inputs;
+  Fitting fitting;
+  std::vector<PlacedGlyph> glyphs;
+  Rect bounds;
+};
+
+Text::Text() : cache(std::make_unique<Cache>()) { takesHits = false; }
+
+Text::~Text() = default;
+
+float Text::PreferredHeight() { return cache->measured.Of(text, *this).Break(FormatOf(*this)).size.y; }
+
+float Text::WidthOf(std::string_view other) {
+  return cache->measured.Of(other, *this).Break({.size = size, .wrapWidth = kNoWrap}).size.x;
+}
+
+std::vector<size_t> Text::LineStartsOf(std::string_view other) {
+  const ShapedText& shaped = cache->measured.Of(other, *this);
+  std::vector<size_t> starts;
+  for (const ShapedText::Line& line : Fit(shaped, *this).block.lines) starts.push_back(shaped.OffsetOf(line));
+  return starts;
+}
+
+float Text::FittedSize() { return cache->Refreshed(*this).fitting.size; }
+
+bool Text::Overflows() { return cache->Refreshed(*this).fitting.overflows; }
+
+void Text::Describe(Properties& properties) {
+  Graphic::Describe(properties);
+  properties.Add("text", text);
+  properties.Add("size", size);
+  properties.Add("minSize", minSize);
+  properties.Add("weight", weight);
+  properties.Add("align", align);
+  properties.Add("wrap", wrap);
+  properties.Add("lineSpacing", lineSpacing);
+  properties.Add("rich", rich);
+  properties.Add("shadow", shadow);
+}
+
+void Text::Draw(Painter& painter) {
+  const Cache& laidOut = cache->Refreshed(*this);
+  const Affine& transform = object->WorldTransform();
+  if (!painter.Shows(transform, laidOut.bounds)) return;
+  const Color drawn = DrawnColor();
+  if (shadow.color.a > 0) {
+    painter.DrawGlyphs(transform * Affine{.origin = shadow.offset}, laidOut.glyphs,
+                       shadow.color.WithAlpha(shadow.color.a * drawn.a), false);
+  }
+  painter.DrawGlyphs(transform, laidOut.glyphs, drawn, true);
+}
+
+}  // namespace devava::ui
