@@ -53,7 +53,8 @@ void Atlas::Tidy() {
 const Atlas::Entry& Atlas::Of(const Picture& picture, int level) {
   const auto [found, isNew] = pictures.try_emplace(picture.id << 4 | level);
   if (isNew) {
-    found->second = Add(picture.Pixels().Resized(std::max(picture.width >> level, 1), std::max(picture.height >> level, 1)));
+    found->second =
+        Add(picture.Pixels().Resized(std::max(picture.width >> level, 1), std::max(picture.height >> level, 1)));
   }
   return found->second;
 }

@@ -12,8 +12,8 @@ class Atlas;
 struct Batch;
 struct DrawList;
 
-/// What a component's `Draw` paints with. Each call takes a transform from the caller's own space to the screen, usually
-/// `object->WorldTransform()`. Later calls cover earlier ones, and what cannot be seen costs next to nothing.
+/// What a component's `Draw` paints with. Each call takes a transform from the caller's own space to the screen,
+/// usually `object->WorldTransform()`. Later calls cover earlier ones, and what cannot be seen costs next to nothing.
 class Painter {
  public:
   /// What an object's groups and clips hand down to everything below it.

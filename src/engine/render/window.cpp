@@ -26,30 +26,22 @@ class Window::Native {
   void Handle(const SDL_Event& event) {
     Input& input = Input::Instance();
     switch (event.type) {
-      case SDL_QUIT:
-        open = false;
-        return;
-      case SDL_WINDOWEVENT:
-        return OnWindowEvent(event.window);
+      case SDL_QUIT: open = false; return;
+      case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return;
         mouse = Vec2(event.button.x, event.button.y);
         return event.type == SDL_MOUSEBUTTONDOWN ? Press(kMouse, mouse) : Release(kMouse, mouse);
-      case SDL_MOUSEMOTION:
-        mouse = Vec2(event.motion.x, event.motion.y);
-        return Move(kMouse, mouse);
+      case SDL_MOUSEMOTION: mouse = Vec2(event.motion.x, event.motion.y); return Move(kMouse, mouse);
       case SDL_MOUSEWHEEL:
         if (event.wheel.preciseY != 0) input.FeedWheel(ToScreen(mouse), event.wheel.preciseY);
         return;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
-      case SDL_FINGERUP:
-        return OnFinger(event.tfinger);
-      case SDL_KEYDOWN:
-        return input.FeedKey(SDL_GetKeyName(event.key.keysym.sym));
-      case SDL_TEXTINPUT:
-        return input.FeedText(event.text.text);
+      case SDL_FINGERUP: return OnFinger(event.tfinger);
+      case SDL_KEYDOWN: return input.FeedKey(SDL_GetKeyName(event.key.keysym.sym));
+      case SDL_TEXTINPUT: return input.FeedText(event.text.text);
     }
   }
 

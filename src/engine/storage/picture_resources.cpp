@@ -26,7 +26,8 @@ class Library : public Singleton<Library> {
     Shader& shader = shaders.emplace_back(Shader{std::string(path), *source});
     Material material{.shader = &shader};
     for (const std::string& line : strings::Lines(*source)) {
-      if (line.starts_with(kDefaultMark)) ReadDefault(std::string_view(line).substr(kDefaultMark.size()), material, shader);
+      if (line.starts_with(kDefaultMark))
+        ReadDefault(std::string_view(line).substr(kDefaultMark.size()), material, shader);
     }
     return materials[std::string(path)] = material;
   }

@@ -17,10 +17,10 @@ constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype/";
 
 /// In pairs of medium and bold, in the order in which they are tried.
 constexpr std::array kFontFiles = {
-    "quicksand/Quicksand-Medium.ttf",   "quicksand/Quicksand-Bold.ttf",      //
-    "noto/NotoSansArabic-Regular.ttf",  "noto/NotoSansArabic-Bold.ttf",      //
-    "noto/NotoSans-Regular.ttf",        "noto/NotoSans-Bold.ttf",            //
-    "droid/DroidSansFallbackFull.ttf",  "droid/DroidSansFallbackFull.ttf",   //
+    "quicksand/Quicksand-Medium.ttf",    "quicksand/Quicksand-Bold.ttf",     //
+    "noto/NotoSansArabic-Regular.ttf",   "noto/NotoSansArabic-Bold.ttf",     //
+    "noto/NotoSans-Regular.ttf",         "noto/NotoSans-Bold.ttf",           //
+    "droid/DroidSansFallbackFull.ttf",   "droid/DroidSansFallbackFull.ttf",  //
     "noto/NotoSansSymbols2-Regular.ttf", "noto/NotoSansSymbols2-Regular.ttf",
 };
 

@@ -8,7 +8,9 @@ constexpr float kSlack = 0.01f;
 
 bool IsIdeograph(char32_t code) { return (code >= 0x3040 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF); }
 
-bool IsWidePunctuation(char32_t code) { return (code >= 0x3000 && code <= 0x303F) || (code >= 0xFF00 && code <= 0xFF20); }
+bool IsWidePunctuation(char32_t code) {
+  return (code >= 0x3000 && code <= 0x303F) || (code >= 0xFF00 && code <= 0xFF20);
+}
 
 }  // namespace
 

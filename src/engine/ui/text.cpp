@@ -33,7 +33,9 @@ class Shaping {
 };
 
 ShapedText::Format FormatOf(const Text& widget) {
-  return {.size = widget.size, .wrapWidth = widget.wrap ? widget.object->Width() : kNoWrap, .lineSpacing = widget.lineSpacing};
+  return {.size = widget.size,
+          .wrapWidth = widget.wrap ? widget.object->Width() : kNoWrap,
+          .lineSpacing = widget.lineSpacing};
 }
 
 struct Fitting {
@@ -80,8 +82,9 @@ struct Text::Cache {
   /// Lays the shown text out again if anything that matters has changed.
   const Cache& Refreshed(Text& widget) {
     const ShapedText& shaped = shown.Of(widget.ShownText(), widget);
-    const Inputs now{shown.version, widget.object->LocalRect(), widget.size, widget.minSize, widget.lineSpacing,
-                     widget.align, widget.wrap};
+    const Inputs now{shown.version,  widget.object->LocalRect(), widget.size,
+                     widget.minSize, widget.lineSpacing,         widget.align,
+                     widget.wrap};
     if (now == inputs) return *this;
     inputs = now;
     fitting = Fit(shaped, widget);
