@@ -77,5 +77,7 @@ class Http : public Singleton<Http> {
 
 /// Percent-encodes every byte but letters, digits and "-._~".
 std::string PercentEncode(std::string_view text);
+/// The reverse. A "+", and a "%" without two hexadecimal digits, stay as they are.
+std::string PercentDecode(std::string_view text);
 
 }  // namespace devava

@@ -1,15 +1,22 @@
 #include "framework/analysis/facebook_service.h"
 
-#include <httplib.h>
-
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/net/http.h"
 #include "framework/analysis/analysis_module.h"
 
 namespace devava::zorvan::analysis {
 namespace {
 
 using Sdk = platform::FacebookSdk;
+
+std::optional<std::string> QueryValue(std::string_view query, std::string_view key) {
+  const std::string prefix = fmt::format("{}=", key);
+  for (const std::string& pair : strings::Split(query, '&')) {
+    if (pair.starts_with(prefix)) return PercentDecode(strings::ReplaceAll(pair.substr(prefix.size()), "+", " "));
+  }
+  return std::nullopt;
+}
 
 /// The campaign parameters of "analysis://authority?campaign=...&adset=...&ad=..."; nothing for any other address.
 std::optional<std::vector<EventParameter>> ReadTrafficSource(std::string_view address) {
@@ -18,15 +25,10 @@ std::optional<std::vector<EventParameter>> ReadTrafficSource(std::string_view ad
   const std::string_view origin = address.substr(0, address.find_first_of(":/?", kOrigin.size()));
   if (strings::ToLower(origin) != kOrigin) return std::nullopt;
 
-  httplib::Params query;
-  if (const size_t mark = address.find('?'); mark != address.npos) {
-    httplib::detail::parse_query_text(std::string(address.substr(mark + 1)), query);
-  }
+  const size_t mark = address.find('?');
+  const std::string_view query = mark == address.npos ? "" : address.substr(mark + 1);
   std::vector<EventParameter> parameters;
-  for (const char* key : {"campaign", "adset", "ad"}) {
-    const auto found = query.find(key);
-    parameters.emplace_back(key, found == query.end() ? std::nullopt : std::optional(found->second));
-  }
+  for (const char* key : {"campaign", "adset", "ad"}) parameters.emplace_back(key, QueryValue(query, key));
   return parameters;
 }
 
