@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "framework/analysis/analysis_module.h"
+#include "framework/core/web_util.h"
 #include "tests/framework/framework_test.h"
 
 namespace devava::zorvan {
@@ -81,6 +82,14 @@ TEST_F(Analysis, RefusalLastsAndDropsSensitiveEventsEvenQueuedOnes) {
   EXPECT_THAT(JournalEvents("sensitive"), SizeIs(1));
   EXPECT_EQ(Preferences::Instance().GetInt("privacyIsAgreed"), 1);
   EXPECT_EQ(Preferences::Instance().GetFloat("privacyAgreedVersion"), 1);
+}
+
+TEST_F(Analysis, NoPageOpensWithoutAPanelToCloseIt) {
+  LoadSetting<AnalysisSetting>()->PrivacySetting.PrivacyWebPanel = "NoSuchLayout";
+  Start();
+  EXPECT_FALSE(Privacy().OpenPrivacyWeb(PrivacyAgreementType::PrivacyPolicy));
+  EXPECT_FALSE(WebUtil::WebViewIsDisplaying());
+  EXPECT_EQ(TakeFaults(), 1);
 }
 
 TEST_F(Analysis, FailedServiceKeepsItsNewestThousand) {
