@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "main/game.h"
+#include "platform/url_opener.h"
 
 namespace devava {
 namespace {
@@ -36,6 +37,7 @@ void Play(const Options& options) {
   window.emplace("Devava Puzzle");
   // Only a game in a window reaches out to the desktop.
   Mixer::Instance().AllowDevice();
+  platform::UrlOpener::UseDesktop(true);
   game.Start();
   RunFrames(game, *window);
   game.Close();

@@ -125,7 +125,8 @@ TEST_F(Analysis, OnlyOurOwnAppLinkNamesATrafficSource) {
     Outside().deferredAppLink = link;
     Start();
   }
-  EXPECT_THAT(JournalEvents("trafficsource"), ElementsAre(R"({"campaign":"new year sale","adset":"null","ad":"null"})"));
+  EXPECT_THAT(JournalEvents("trafficsource"),
+              ElementsAre(R"({"campaign":"new year sale","adset":"null","ad":"null"})"));
 }
 
 TEST_F(Analysis, AdjustReportsAttributionAndTracksByToken) {

@@ -63,13 +63,14 @@ TEST_F(Container, WhatIsDisabledOrLacksItsSettingIsNotHandedOut) {
   EXPECT_FALSE(A::Resolve<INotificationsModule>());
   EXPECT_FALSE(A::Resolve<CoreEventReporter>());
   EXPECT_TRUE(A::Resolve<IRemoteConfig>());
-  EXPECT_THAT(logLines,
-              testing::IsSupersetOf({
-                  "A_CORE : 没有找到Zorvan.Analysis.IAnalysis",
-                  "[Debug]A_CORE : RegisterModule : Continue : Zorvan.Analysis.AnalysisModule : ModuleSetting Not Found",
-                  "[Debug]A_CORE : RegisterModule : Continue : Zorvan.Notifications.NotificationsModule : Module Disabled",
-                  "[Debug]A_CORE : Zorvan.Analysis.FacebookService Disabled",  // So the module was still started.
-              }));
+  EXPECT_THAT(
+      logLines,
+      testing::IsSupersetOf({
+          "A_CORE : 没有找到Zorvan.Analysis.IAnalysis",
+          "[Debug]A_CORE : RegisterModule : Continue : Zorvan.Analysis.AnalysisModule : ModuleSetting Not Found",
+          "[Debug]A_CORE : RegisterModule : Continue : Zorvan.Notifications.NotificationsModule : Module Disabled",
+          "[Debug]A_CORE : Zorvan.Analysis.FacebookService Disabled",  // So the module was still started.
+      }));
 }
 
 TEST_F(Container, FaultyModuleEndsRegistrationForGood) {

@@ -68,9 +68,9 @@ TEST_F(CoreEvents, StoredConditionsApplyUnlessASoundValueReplacesThem) {
 }
 
 TEST_F(CoreEvents, SingleEventsAndTimeLimitsEndTheCounting) {
-  const auto conditions = fmt::format("[{},{},{}]", OnEach("win", "once", R"({"single_event": true})"),
-                                      OnEach("win", "first_day", R"({"time_limit": 24})"),
-                                      OnEach("win", "never", R"({"time_limit": 0})"));
+  const auto conditions =
+      fmt::format("[{},{},{}]", OnEach("win", "once", R"({"single_event": true})"),
+                  OnEach("win", "first_day", R"({"time_limit": 24})"), OnEach("win", "never", R"({"time_limit": 0})"));
   for (const double hours : {0.0, 23.9, 24.0}) {
     Run(conditions, hours);
     Send("win");

@@ -23,8 +23,8 @@ TEST_F(FrameworkUtilities, ServiceLinePassesBothMasks) {
   for (const auto level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warn, LogLevel::Error, LogLevel::Fatal}) {
     service.Log("x", level);
   }
-  EXPECT_THAT(logLines,
-              ElementsAre("[Info]A_AD : MAX          : x", "A_AD : MAX          : x", "[Fatal]A_AD : MAX          : x"));
+  EXPECT_THAT(logLines, ElementsAre("[Info]A_AD : MAX          : x", "A_AD : MAX          : x",
+                                    "[Fatal]A_AD : MAX          : x"));
 }
 
 TEST_F(FrameworkUtilities, DamagedRecordIsDeletedAndStartsAnew) {
@@ -103,8 +103,8 @@ TEST_F(FrameworkUtilities, PackagedPageIsCopiedOnlyFromAndToItsFolders) {
   const auto copies = data.Path() / "inner";
   Folders::SetData(copies);
 
-  for (const std::string& page : {std::string("../secret.html"), (root.Path() / "secret.html").string(),
-                                  std::string("broken.html")}) {
+  for (const std::string& page :
+       {std::string("../secret.html"), (root.Path() / "secret.html").string(), std::string("broken.html")}) {
     WebUtil::OpenUrl(page, OpenMode::Inner);
     EXPECT_TRUE(WebUtil::WebViewIsDisplaying());
     Step(3);

@@ -159,7 +159,8 @@ std::string PercentEncode(std::string_view text) {
 std::string PercentDecode(std::string_view text) {
   if (text.empty()) return "";
   int size = 0;
-  const std::unique_ptr<char, decltype(&curl_free)> decoded(curl_easy_unescape(nullptr, text.data(), text.size(), &size), curl_free);
+  const std::unique_ptr<char, decltype(&curl_free)> decoded(
+      curl_easy_unescape(nullptr, text.data(), text.size(), &size), curl_free);
   return std::string(decoded.get(), size);
 }
 
