@@ -7,6 +7,7 @@
 #include "main/components.h"
 #include "main/framework.h"
 #include "platform/app_settings.h"
+#include "platform/catalogue/catalogue_host.h"
 
 namespace devava {
 namespace {
@@ -26,7 +27,10 @@ void ApplySettings(const Options& options) {
 }
 
 /// Whatever must stand before the first scene wakes: hosts, the framework, services.
-void BeforeFirstScene() { StartFramework(); }
+void BeforeFirstScene() {
+  platform::CatalogueHost::MountPackaged();
+  StartFramework();
+}
 
 }  // namespace
 

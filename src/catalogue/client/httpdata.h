@@ -14,11 +14,10 @@
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
 #include "model/banner_data.h"
+#include "model/categorys.h"
 #include "model/puzzle_info.h"
 
 namespace devava {
-
-class Categorys;
 
 /// The client of the catalogue server, and the keeper of its ids and raw records.
 ///
@@ -52,13 +51,11 @@ class httpdata : public Singleton<httpdata>, public ServerIds {
 
   /// Each downloads a picture into the picture cache and into its record. The caller starts the routine. Without an
   /// item or a banner nothing happens.
-  Routine DownloadTexture(std::string scene, std::shared_ptr<PuzzleInfo> puzzle, PuzzleInfo::ImageType type,
-                          std::string url, const themes* item,
-                          Callback<GetNetDateType, std::shared_ptr<PuzzleInfo>> done = {});
+  Routine DownloadTexture(std::string scene, PuzzleInfoPtr puzzle, PuzzleInfo::ImageType type, std::string url,
+                          const themes* item, PuzzleInfo::ImageCallback done = {});
   Routine DownloadBannerTexture(std::string scene, std::shared_ptr<BannerData> banner,
                                 BannerData::BannerImageTypeData size, std::string url, BannerData::Loaded done = {});
-  Routine DownloadTypeIconTexture(std::string scene, std::string url, std::shared_ptr<Categorys> category,
-                                  Outcome done = {});
+  Routine DownloadTypeIconTexture(std::string scene, std::string url, CategorysPtr category, Outcome done = {});
 
   /// The id of the first loaded group that lists the tag, or -1.
   int GetGroupNameByCategory(int tagId) const;
@@ -73,6 +70,8 @@ class httpdata : public Singleton<httpdata>, public ServerIds {
   int GetItemCountByTagId(int tagId) const;
   bool AlreadyHaveCategory(std::string_view name) const { return GetCategoryInfoIdByName(name) != -1; }
   bool AlreadyHaveGid(int gid) const { return mGroupData.contains(gid); }
+  /// The number of tag replies accepted in this run.
+  int GetResultcount() const { return std::ssize(TagHaveDownLoad); }
 
   bool IsProductNet = true;
   /// The base URL, without a trailing slash.
@@ -90,6 +89,7 @@ class httpdata : public Singleton<httpdata>, public ServerIds {
   void GetThemsBytagid(const std::string& scene, int groupid, const Outcome& done);
   Routine GetImageData_do(std::string scene, int tagid, int groupid, Outcome done);
   Routine GetGetTimeData_do(std::string scene, Outcome done);
+  Routine MergeTagOf(int groupid);
   Routine MergePictures();
 
   /// The groups and tags that have arrived in this run, and are not asked for again.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,34 +11,39 @@
 #include "catalogue/convert/raw_records.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
+#include "model/categorys.h"
+#include "model/home_puzzle_info.h"
+#include "model/puzzle_info.h"
 
 namespace devava {
-
-class Categorys;
-class PuzzleInfo;
-struct HomePuzzleInfo;
-
-/// The entries of each tag of the home group, in the group's order.
-using HomeFeed = tsl::ordered_map<int, std::vector<std::shared_ptr<HomePuzzleInfo>>>;
 
 /// Turns the server's replies into raw records, and raw records into the game model's categories, pictures, home feed
 /// and banners. The records belong to the caller and must outlive the routines. Failures are logged, never thrown.
 class HttpDataTool : public Singleton<HttpDataTool> {
  public:
+  /// Stands for the tag in the reply about a single item.
+  static constexpr int kNoTag = -1;
+
   /// Converts a group's reply a frame after reading it. Its tags replace any earlier records, item lists and all.
   Routine ParsingGroupInfo(std::string reply, int groupId, GroupRecords& groups, TagRecords& tags);
   /// Converts a tag's reply a frame after reading it.
   Routine GetNetItemBytags(std::string reply, int tagId, ItemRecords& items, TagRecords& tags);
 
-  /// Converts a "themes" array at once; `tagId` is -1 for the reply about the single item `requestedName`. Throws at
-  /// the first item that lacks a required key, keeping those before it.
+  /// The two halves of the above, for a caller that must know first whether a reply is of use: its array "tags" or
+  /// "themes", if it has one, and the conversion of that array in the next frame.
+  static std::optional<nlohmann::ordered_json> ReadList(std::string_view reply, std::string_view key);
+  Routine ConvertTagList(nlohmann::ordered_json list, int groupId, GroupRecords& groups, TagRecords& tags);
+  Routine ConvertItemList(nlohmann::ordered_json list, int tagId, ItemRecords& items, TagRecords& tags);
+
+  /// Converts a "themes" array at once; `requestedName` is for the log. Throws at the first item that lacks a required
+  /// key, keeping those before it.
   void SetItemData(const nlohmann::ordered_json& list, int tagId, ItemRecords& items, TagRecords& tags,
                    std::string_view requestedName = {});
   /// Converts the banner tag's "themes" array into the game model's banners. Throws like `SetItemData`.
   void SetBannerData(const nlohmann::ordered_json& list);
 
   /// Empty when the home group, or one of its tags, is missing.
-  HomeFeed TransformNetToLocal_HomePuzzleInfo(const GroupRecords& groups, const TagRecords& tags) const;
+  HomePuzzleInfoMap TransformNetToLocal_HomePuzzleInfo(const GroupRecords& groups, const TagRecords& tags) const;
 
   /// These two spread their work over frames, on a copy of the records taken as they start, and leave their results
   /// in the lists below as they end.
@@ -47,8 +51,8 @@ class HttpDataTool : public Singleton<HttpDataTool> {
   Routine Refresh_TransformNetToLocal_EveryPuzzleInfo(const GroupRecords& groups, const TagRecords& tags,
                                                       const ItemRecords& items);
 
-  std::vector<std::shared_ptr<Categorys>> Cache_TransformNetToLocal_CategorysInfo;
-  std::vector<std::shared_ptr<PuzzleInfo>> CacheTransformNetToLocal_EveryPuzzleInfo;
+  CategorysList Cache_TransformNetToLocal_CategorysInfo;
+  PuzzleInfoList CacheTransformNetToLocal_EveryPuzzleInfo;
   /// Group id to the tag ids of its last reply.
   std::map<int, std::vector<int>> TagIDGroup;
 };

@@ -26,6 +26,8 @@ class Callback {
   /// Whether a call would run anything.
   explicit operator bool() const { return function && owner.IsAlive(); }
   const Owner& GetOwner() const { return owner; }
+  /// Whether the two are copies of one callback.
+  bool Is(const Callback& other) const { return function == other.function; }
 
   void operator()(Args... args) const {
     if (!*this) return;

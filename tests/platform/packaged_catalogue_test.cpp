@@ -1,0 +1,159 @@
+#include "catalogue/client/httpdata.h"
+#include "catalogue/convert/rebuild_catalogue.h"
+#include "engine/core/json.h"
+#include "engine/core/md5.h"
+#include "engine/core/strings.h"
+#include "engine/render/image_codec.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "model/game_configuration.h"
+#include "platform/catalogue/catalogue_host.h"
+#include "store/devava_database.h"
+#include "tests/support/engine_test.h"
+
+namespace devava::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class PackagedCatalogue : public EngineTest {
+ protected:
+  static GameConfiguration& Model() { return GameConfiguration::Instance(); }
+
+  static std::string Signed(std::string_view request, const std::string& values, int stamp = 1000) {
+    return fmt::format("{}&ts={}&key={}", request, stamp, Md5(values + std::to_string(stamp)));
+  }
+
+  void StartFromSeed(std::string_view seed) {
+    auto& store = DevavaDatabase::Instance();
+    store.Prepare();
+    fs::copy_file(Folders::Packaged() / seed, Folders::Data() / seed);
+    store.DB_Init = seed;
+    store.CopyInit();
+    const auto rebuild = RunRoutine(Owner::Forever(), RebuildCatalogue());
+    ASSERT_TRUE(StepUntil([&] { return !rebuild.IsRunning(); }));
+  }
+
+  const fs::path folder = Folders::Assets() / "catalogue";
+  const CatalogueManifest manifest = CatalogueManifest::Load(folder);
+  CatalogueHost host{manifest, folder, "http://host"};
+};
+
+TEST_F(PackagedCatalogue, RefusesFaultyRequestsAndServesNothingButItsPictures) {
+  host.maxClockSkew = TimeSpan::FromSeconds(60);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/get_taglist.php", "bad param"},
+      {"/get_taglist.php?gid=236&ts=1000", "bad param"},
+      {Signed("/get_taglist.php?gid=x", "x"), "bad param"},
+      {Signed("/get_taglist.php?gid=236", "238"), "bad key"},
+      {Signed("/get_taglist.php?gid=236", "236", 1061), "time out"},
+      {Signed("/get_taglist.php?gid=1", "1"), "bad param."},
+      {Signed("/get_items_tag.php?type=100&tid=202213", "100202213"), "bad param."},
+      {Signed("/get_item.php?type=100&id=&item=20220230%", "10020220230%"), "bad param."},
+      {Signed("//get_time.php?type=100", "100", 5), R"({"time":1000})"},
+      {"/pictures/../items.txt", "not found"},
+      {"/pictures/boats-512.jpg/../../items.txt", "not found"},
+      {"/pictures/boats-513.jpg", "not found"},
+      {"/" + (folder / "pictures/boats-512.jpg").string(), "not found"},
+  };
+  const DateTime now = DateTime::UnixEpoch().AddSeconds(1000);
+  for (const auto& [target, body] : cases) EXPECT_EQ(host.Answer(target, now, now).body, body) << target;
+}
+
+TEST_F(PackagedCatalogue, DailyMonthsFollowTheCalendarAndRepeatNoPicture) {
+  std::vector<std::string> names;
+  const Json months = Json::parse(*host.GroupReply(264, DateTime(2024, 2, 29)));
+  for (const Json& month : months["tags"]) names.push_back(month["name"]);
+  EXPECT_THAT(names, testing::ElementsAre("FEBRUARY 2024", "JANUARY 2024", "DECEMBER 2023", "NOVEMBER 2023"));
+  EXPECT_EQ(host.GroupReply(264, DateTime(2024, 2, 1)), host.GroupReply(264, DateTime(2024, 2, 29)));
+
+  const Json days = Json::parse(*host.TagReply(months["tags"][0]["id"]))["themes"];
+  EXPECT_EQ(days.front()["package_name"], "20240229");
+  std::set<std::string> pictures;
+  for (const Json& day : days) pictures.insert(day["promotion_image"].get<std::string>());
+  EXPECT_THAT(pictures, SizeIs(29));
+}
+
+TEST_F(PackagedCatalogue, EveryPictureIsCutAndTheBoardsSizesAreExact) {
+  for (const auto& picture : manifest.pictures) {
+    for (int width : picture.kWidths) EXPECT_TRUE(files::Exists(folder / manifest.PictureFile(picture.name, width)));
+  }
+  for (int side : {512, 1024, 2048}) {
+    const Bitmap cut = DecodeImage(host.Answer("/" + manifest.PictureFile("spaniels", side), kStart, kStart).body);
+    EXPECT_EQ(std::pair(cut.Width(), cut.Height()), std::pair(side, side));
+  }
+}
+
+TEST_F(PackagedCatalogue, TheSeedHoldsWhatTheScreensCountOn) {
+  StartFromSeed(DevavaDatabase::kProductionSeed);
+  const httpdata& client = httpdata::Instance();
+  EXPECT_TRUE(Model().GetOneHomePuzzleInfo("0024") && Model().GetOneIsFree("0024"));
+  EXPECT_THAT(Model().GetSelectionCategorys_All(), SizeIs(1));
+  EXPECT_THAT(Model().bannerDatas, SizeIs(7));
+  EXPECT_FALSE(client.AlreadyHaveGid(client.DailyGid));
+  for (const auto& category : Model().GetCategories()) {
+    EXPECT_EQ(client.GetGroupNameByCategory(category->categoryNetid), client.CateoirGid);
+  }
+  for (int festival : client.ActivityGids) {
+    EXPECT_THAT(Model().GetActivityCategorys_All(festival), SizeIs(5));
+    for (const auto& stage : Model().GetActivityCategorys_All(festival)) EXPECT_THAT(stage->oneCategorys, SizeIs(4));
+  }
+  for (const auto& [tag, count] : {std::pair(262, 12), {324, 2}, {388, 3}, {404, 3}}) {
+    EXPECT_EQ(client.GetItemCountByTagId(tag), count);
+  }
+
+  int offeredAfterAWin = 0;
+  for (const auto& item : manifest.items) {
+    const std::string& sid = item.name;
+    const bool earned = Model().GetOneIsReward(sid) || Model().GetOneIsActivity_AllActivity(sid);
+    const bool special = earned || Model().GetOneIsMysterious(sid);
+    EXPECT_TRUE(!earned || item.tags.size() == 1) << sid;
+    EXPECT_TRUE(!special || Model().GetOneIsFree(sid)) << sid;
+    offeredAfterAWin +=
+        !special && Model().GetOneIsFree(sid) && !Model().GetOneIsSelection(sid) && !Model().GetOneHomePuzzleInfo(sid);
+  }
+  EXPECT_THAT(offeredAfterAWin, Ge(20));
+}
+
+TEST_F(PackagedCatalogue, TheHostRepeatsTheSeedByteForByteSoCoversStay) {
+  StartFromSeed(DevavaDatabase::kProductionSeed);
+  CatalogueHost::MountPackaged();
+  const auto category = Model().GetCategories().at(0);
+  category->GetImage(true);
+  ASSERT_TRUE(StepUntil([&] { return category->HaveImage_ByCache(); }));
+
+  int answers = 0;
+  httpdata::Instance().Getgroupids("Test", 238, {Owner::Forever(), [&](GetNetDateType) { ++answers; }});
+  ASSERT_TRUE(StepUntil([&] { return answers == std::ssize(Model().GetCategories()); }));
+  EXPECT_TRUE(DevavaDatabase::Instance().ReadCateoryImage(std::to_string(category->categoryNetid)));
+}
+
+TEST_F(PackagedCatalogue, TheTestSeedUsesTheTestServersIds) {
+  httpdata::Instance().SetAdomin(false);
+  StartFromSeed(DevavaDatabase::kTestSeed);
+  EXPECT_THAT(Model().homePuzzleInfos.at(kTestIds.HomeMain_Tagid), SizeIs(60));
+  EXPECT_TRUE(Model().GetMysteriousCategory());
+  EXPECT_THAT(Model().bannerDatas, SizeIs(5));
+}
+
+TEST_F(PackagedCatalogue, AFaultyManifestIsRefusedWithItsFileAndReason) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"new_1 cluster 0 0 9 502", "only a-z"},        {"0024 cluster 0 0 9 502", "there twice"},
+      {"new nowhere 0 0 9 502", "no picture"},        {"new boats 0 0 9 242", "holds \"boats\" twice"},
+      {"new cluster 10 10 9 502", "not below"},       {"new cluster 0 0 9 1", "no tag 1"},
+      {"new banner-lake 0 0 9 502", "is not square"}, {"new cluster", "6 columns"},
+  };
+  for (const char* file : {"pictures.txt", "listings.json"}) fs::copy(folder / file, data.Path());
+  for (const auto& [line, reason] : cases) {
+    files::Write(data.Path() / "items.txt", *files::Read(folder / "items.txt") + line);
+    EXPECT_THAT([&] { CatalogueManifest::Load(data.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("items.txt: "), HasSubstr(reason))));
+  }
+}
+
+}  // namespace
+}  // namespace devava::platform
