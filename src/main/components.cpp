@@ -1,9 +1,9 @@
 #include "main/components.h"
 
+#include "app/components.h"
+
 namespace devava {
 
-void RegisterGameComponents([[maybe_unused]] ComponentRegistry& registry) {
-  // One line for each top folder.
-}
+void RegisterGameComponents(ComponentRegistry& registry) { RegisterAppComponents(registry); }
 
 }  // namespace devava

@@ -1,0 +1,114 @@
+#include "app/audio_manger.h"
+#include "app/components.h"
+#include "app/coroutine_manger.h"
+#include "app/debug_my.h"
+#include "app/focus_listen.h"
+#include "app/game_manager.h"
+#include "app/time_manager.h"
+#include "engine/core/clock.h"
+#include "engine/core/device.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/layout.h"
+#include "model/player_configuration.h"
+#include "platform/app_settings.h"
+#include "tests/support/engine_test.h"
+
+namespace devava {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class AppServices : public EngineTest {
+ protected:
+  void Wake() {
+    RegisterAppComponents(ComponentRegistry::Instance());
+    services = Instantiate("Prefabs/App/Services");
+  }
+
+  void Record(Event<>& event, char name) {
+    event.Add(Owner::Forever(), [this, name] { raised += name; });
+  }
+
+  Handle<Object> services;
+  std::string raised;
+};
+
+Routine CountFrames(int* frames) {
+  for (;; ++*frames) co_await NextFrame();
+}
+
+TEST_F(AppServices, HostedRoutinesEndWithTheirOwnerOrTheHost) {
+  int withoutHost = 0, owned = 0, hosted = 0;
+  CoroutineManger::Start(CountFrames(&withoutHost));
+  Wake();
+  const Handle<Object> owner = Object::Create("Screen");
+  CoroutineManger::Start(owner, CountFrames(&owned));
+  CoroutineManger::Start(CountFrames(&hosted));
+
+  owner->SetActive(false);
+  Step();
+  owner->DestroyNow();
+  Step();
+  services->DestroyNow();
+  Step();
+  EXPECT_EQ(std::tuple(owned, hosted, withoutHost), std::tuple(1, 2, 3));
+}
+
+TEST_F(AppServices, DayAndHourEventsFollowTheClock) {
+  Wake();
+  Record(TimeManager::Instance()->onDayChange_Pause, 'D');
+  Record(TimeManager::Instance()->onHourChange_Pause, 'H');
+  const std::pair<DateTime, const char*> steps[] = {
+      {kStart, "DH"},        {{2022, 6, 15, 10, 59}, ""}, {{2022, 6, 15, 11}, "H"},
+      {{2022, 6, 16}, "DH"}, {{2022, 5, 16}, "DH"},
+  };
+  for (const auto& [now, events] : steps) {
+    Clock::Set(now);
+    Step(2);
+    EXPECT_EQ(std::exchange(raised, ""), events) << now.Format();
+  }
+}
+
+TEST_F(AppServices, FocusChangesPauseAndResume) {
+  Wake();
+  Record(FocusListen::Instance()->onEvent_Pause, 'P');
+  Record(FocusListen::Instance()->onEvent_Resume, 'R');
+  Device::Instance().SetFocus(false);
+  Device::Instance().SetFocus(true);
+  EXPECT_EQ(raised, "PR");
+}
+
+TEST_F(AppServices, OnlyKnownEffectsPlayAndOnlyWithTheSoundOn) {
+  AudioManger::Play(AudioManger::Get_Audio_Effect);  // No player yet.
+  Wake();
+  std::vector<std::string> played;
+  services->Get<AudioSource>()->onPlay.Add(services, [&](const std::string& path) { played.push_back(path); });
+  AudioManger::Play(AudioManger::ShengLi_Effect);
+  AudioManger::Play("Unknown");
+  PlayerConfiguration::Instance().SoundOnOff.Set(0);
+  AudioManger::Play(AudioManger::Get_Audio_Effect);
+  EXPECT_THAT(played, ElementsAre("Audio/ShengLi_Audio"));
+}
+
+TEST_F(AppServices, TheLogIsSilentExceptInAnInternalBuild) {
+  Wake();
+  DeBug_My::LogError("unheard {}", 1);
+  Restart();
+  platform::AppSettings::Set("internal_app_id", platform::AppSettings::Get("app_id"));
+  Wake();
+  DeBug_My::Log("shown {}", 2);
+  EXPECT_THAT(logLines, Not(Contains(HasSubstr("unheard"))));
+  EXPECT_THAT(logLines, Contains(HasSubstr("shown 2")));
+}
+
+TEST(ScreenFit, WideScreensFitByHeight) {
+  EXPECT_THAT(ScreenFit::Of({1080, 2400}), testing::FieldsAre(false, Vec2(1080, 2400)));
+  EXPECT_THAT(ScreenFit::Of({1536, 2048}), testing::FieldsAre(true, Vec2(1536, 1920)));
+  EXPECT_THAT(ScreenFit::Of({720, 1280}), testing::FieldsAre(false, Vec2(720, 1920)));
+}
+
+}  // namespace
+}  // namespace devava
