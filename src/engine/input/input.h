@@ -10,6 +10,8 @@
 
 namespace devava {
 
+struct PointerEvent;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
@@ -33,6 +35,8 @@ class Input : public Singleton<Input> {
   static bool PointerPressed();
   static bool PointerHeld();
   static bool PointerReleased();
+  /// The gesture of that finger; null once it has lifted.
+  static const PointerEvent* GestureOf(int touchId);
   /// Whether the key of that name ("A", "Backspace", "Return") went down in this frame.
   static bool KeyPressed(std::string_view key);
   /// The characters typed in this frame.
@@ -52,7 +56,7 @@ class Input : public Singleton<Input> {
   void FeedKey(std::string_view key);
   void EndAllTouches();
 
-  /// Begins a frame: takes in what was fed and sends the pointer events.
+  /// Begins a frame: takes in what was fed and sends the pointer and trigger events.
   void Update();
 
  private:

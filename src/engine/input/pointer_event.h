@@ -37,6 +37,8 @@ DEVAVA_POINTER_HANDLER(IPointerExit, OnPointerExit);
 DEVAVA_POINTER_HANDLER(IPointerDown, OnPointerDown);
 DEVAVA_POINTER_HANDLER(IPointerUp, OnPointerUp);
 DEVAVA_POINTER_HANDLER(IPointerClick, OnPointerClick);
+/// Sent at the press to the object that would get the drag.
+DEVAVA_POINTER_HANDLER(IPotentialDrag, OnPotentialDrag);
 DEVAVA_POINTER_HANDLER(IBeginDrag, OnBeginDrag);
 DEVAVA_POINTER_HANDLER(IDrag, OnDrag);
 DEVAVA_POINTER_HANDLER(IEndDrag, OnEndDrag);
@@ -45,5 +47,15 @@ DEVAVA_POINTER_HANDLER(ISelect, OnSelect);
 DEVAVA_POINTER_HANDLER(IDeselect, OnDeselect);
 
 #undef DEVAVA_POINTER_HANDLER
+
+/// The wheel bubbles from the hit until a component takes it. If none does, it pinches.
+class IWheel {
+ public:
+  /// Positive notches are away from the user. False passes them on.
+  virtual bool OnWheel(float notches) = 0;
+
+ protected:
+  ~IWheel() = default;
+};
 
 }  // namespace devava
