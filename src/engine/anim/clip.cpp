@@ -68,12 +68,24 @@ struct TrackReader {
 
   void Read(const LayoutElement::Attribute& attribute) {
     const std::string& name = attribute.name;
-    if (name == "position") return Add(attribute, +[](Object& o, const Vec2& at) { o.SetAnchoredPosition(at); });
-    if (name == "scale") return Add(attribute, +[](Object& o, const Vec2& scale) { o.SetScale(scale); });
-    if (name == "angle") return Add(attribute, +[](Object& o, const float& angle) { o.SetAngle(angle); });
-    if (name == "active") return Add(attribute, +[](Object& o, const bool& on) { o.SetActive(on); });
-    if (name == "color") return Add(attribute, +[](ui::Graphic& g, const Color& color) { g.color = color; });
-    if (name == "sprite") return Add(attribute, +[](ui::Image& image, const Sprite& sprite) { image.sprite = sprite; });
+    if (name == "position")
+      return Add(
+          attribute, +[](Object& o, const Vec2& at) { o.SetAnchoredPosition(at); });
+    if (name == "scale")
+      return Add(
+          attribute, +[](Object& o, const Vec2& scale) { o.SetScale(scale); });
+    if (name == "angle")
+      return Add(
+          attribute, +[](Object& o, const float& angle) { o.SetAngle(angle); });
+    if (name == "active")
+      return Add(
+          attribute, +[](Object& o, const bool& on) { o.SetActive(on); });
+    if (name == "color")
+      return Add(
+          attribute, +[](ui::Graphic& g, const Color& color) { g.color = color; });
+    if (name == "sprite")
+      return Add(
+          attribute, +[](ui::Image& image, const Sprite& sprite) { image.sprite = sprite; });
     if (name == "alpha") {
       Add(attribute, SetAlpha);
       clip.tracks.back().check = [](Object& object) {

@@ -36,7 +36,8 @@ class BoxCollider : public Component {
   std::vector<Handle<BoxCollider>> touching;
 };
 
-/// The point query: the running boxes that hold a screen point, on one layer or on all, in the order in which they woke.
+/// The point query: the running boxes that hold a screen point, on one layer or on all, in the order in which they
+/// woke.
 std::vector<Handle<BoxCollider>> CollidersAt(Vec2 point, std::optional<int> layer = std::nullopt);
 
 /// Raises the trigger events that are due. `Input` calls it once a frame.

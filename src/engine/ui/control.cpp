@@ -59,7 +59,8 @@ Color Control::WantedTint() const {
   if (share.x * share.y > kBackdropShare) return kWhite;
   if (!interactable) return kDisabledFade;
   const Handle<Graphic> face = Get<Graphic>();
-  const bool shadeShows = face && face->color.a > 0.5f && std::max({face->color.r, face->color.g, face->color.b}) > 0.5f;
+  const bool shadeShows =
+      face && face->color.a > 0.5f && std::max({face->color.r, face->color.g, face->color.b}) > 0.5f;
   return shadeShows ? kPressedShade : kPressedFade;
 }
 

@@ -58,7 +58,8 @@ float LinearLayout::Measure(const std::vector<Object*>& children, float room) co
   float length = children.empty() ? 0 : spacing * (children.size() - 1);
   for (Object* child : children) {
     if (const Handle<Text> text = fitTexts ? child->Get<Text>() : nullptr) {
-      wanted += texts.emplace_back(child, std::ceil(axis == 0 ? text->PreferredWidth() : text->PreferredHeight())).second;
+      wanted +=
+          texts.emplace_back(child, std::ceil(axis == 0 ? text->PreferredWidth() : text->PreferredHeight())).second;
     } else {
       length += child->Size()[axis];
     }

@@ -102,7 +102,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   for (const int axis : kAxes) {
     if (!Scrolls(axis)) continue;
     at[axis] = inside[axis];
-    if (movement == Movement::Elastic) at[axis] += Rubber((wanted - inside)[axis], std::max(object->Size()[axis], 1.0f));
+    if (movement == Movement::Elastic)
+      at[axis] += Rubber((wanted - inside)[axis], std::max(object->Size()[axis], 1.0f));
   }
   content->SetAnchoredPosition(at);
 }
