@@ -1,5 +1,5 @@
 // Blurs the picture beyond recognition: a smooth spline through a copy that is only a few pixels across.
-//! resolution 6
+//! resolution 4
 
 vec4 Shade() {
   vec2 size = vec2(textureSize(picture, 0));

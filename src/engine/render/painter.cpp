@@ -18,6 +18,8 @@ constexpr float kThinPixels = 4;
 constexpr int kLongestSharedSide = 300;
 /// Filtering copes with a picture that is up to 2^0.85 times too fine, and that is sharper than one too coarse.
 constexpr float kLevelBias = 0.15f;
+/// Flat art needs crisp edges more than a photograph does, and has no fine grain to shimmer.
+constexpr float kSpriteSharpening = 0.4f;
 /// How far from its ideal level a picture may be read in order to join a batch.
 constexpr float kLevelSlack = 0.35f;
 constexpr float kLargestGlyphPixels = 256;
@@ -210,7 +212,7 @@ Painter::Paint Painter::PaintOf(const Affine& toPixels, const Shape& shape) {
   paint.uv = shape.uv;
 
   const int side = std::max(picture->width, picture->height);
-  const int level = paint.main.Level();
+  const int level = static_cast<int>(std::max(paint.main.halvings - kSpriteSharpening, 0.0f));
   if (shape.shareAtlas && !shader && side <= Atlas::kLongestSide && side >> level <= kLongestSharedSide) {
     const Atlas::Entry& entry = atlas.Of(*picture, level);
     paint = Paint::Of(entry);
