@@ -104,6 +104,14 @@ TEST_F(CatalogueClient, BadAnswersCloseTheGateAndLeaveTheCachedRepliesAlone) {
   EXPECT_THAT(LoadGroup(236), ElementsAre(GetByNet));
 }
 
+TEST_F(CatalogueClient, AServerThatNeverAnswersIsAnErrorInTheEnd) {
+  const platform::CatalogueServer silent("127.0.0.1", 0);
+  Client().NowAdomin = silent.Url();
+  Client().Getgroupids("Test", 236, Note());
+  StepSeconds(31);
+  EXPECT_THAT(outcomes, ElementsAre(Error));
+}
+
 TEST_F(CatalogueClient, ASecondExchangeThatBringsNoPictureIsAnError) {
   LoadGroup(236);
   std::vector<Sabotage> faults = {[](auto&, HttpResponse& answer) { answer.body.resize(answer.body.size() / 2); }};
@@ -225,6 +233,15 @@ TEST_F(DownloadQueue, FourRunAtOnceAndAFailureCallsNobody) {
   EXPECT_THAT(outcomes, SizeIs(0));
   EXPECT_EQ(Requests("boats"), 1);
   EXPECT_EQ(Requests("dune"), 0);
+}
+
+TEST_F(DownloadQueue, DownloadsThatHangGiveUpTheirPlacesAfterFiveSeconds) {
+  const platform::CatalogueServer silent("127.0.0.1", 0);
+  for (const char* path : {"/a", "/b", "/c", "/d"}) Queue().Download(silent.Url() + path, Caller(Error));
+  Queue().Download(Url("boats"), Caller(GetByNet));
+  StepSeconds(4.9);
+  EXPECT_EQ(Requests(), 0);
+  EXPECT_THAT(Await(), ElementsAre(GetByNet));
 }
 
 }  // namespace
