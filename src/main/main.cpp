@@ -31,15 +31,13 @@ void RunFrames(Game& game, Window& window) {
 }
 
 void Play(const Options& options) {
-  // The window opens only once the options have proved sound, and outlives the game's textures.
-  std::optional<Window> window;
   Game game(options);
-  window.emplace("Devava Puzzle");
+  Window window("Devava Puzzle");
   // Only a game in a window reaches out to the desktop.
   Mixer::Instance().AllowDevice();
   platform::UrlOpener::UseDesktop(true);
   game.Start();
-  RunFrames(game, *window);
+  RunFrames(game, window);
   game.Close();
 }
 
