@@ -26,8 +26,8 @@ constexpr std::string_view kScene = R"(
     <Object name="Page" stretch="0"><Image color="#FF0000"/></Object>
     <Object name="Switch" stretch="0 1200 0 0">
       <Image color="#0000FF"/>
-      <Toggle graphic="Lamp"/>
-      <Object name="Lamp" stretch="0 -1200 0 720"><Image color="#00FF00"/></Object>
+      <Toggle whenOn="Lamp"/>
+      <Object name="Lamp" stretch="0 -1200 0 720" active="false"><Image color="#00FF00"/></Object>
     </Object>
   </Object>
 </Scene>)";

@@ -3,11 +3,13 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/time.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/pointer_event.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_view.h"
 #include "tests/support/scenario.h"
 #include "tools/drive/inspect.h"
 
@@ -15,8 +17,6 @@ namespace devava {
 namespace {
 
 using Objects = std::vector<Handle<Object>>;
-
-Handle<Object> TopHit(Vec2) { return nullptr; }  // INTERIM: the hit test
 
 /// Whether the last name is the object's, and the others are those of some of its ancestors, in order.
 bool Matches(Handle<Object> object, std::span<const std::string> names) {
@@ -58,7 +58,7 @@ std::string WhyHidden(Handle<Object> object) {
 std::string WhyOutOfReach(Handle<Object> object) {
   if (std::string reason = WhyHidden(object); !reason.empty()) return reason;
   const Vec2 centre = inspect::CentreOf(*object);
-  const Handle<Object> hit = Screen::Bounds().Contains(centre) ? TopHit(centre) : nullptr;
+  const Handle<Object> hit = Screen::Bounds().Contains(centre) ? TopmostHit(centre) : nullptr;
   if (!hit) return fmt::format("nothing takes a tap at ({}, {})", centre.x, centre.y);
   if (hit->IsInside(object)) return "";
   for (Handle<Object> control = hit; control; control = control->Parent()) {
@@ -142,7 +142,6 @@ void TestGame::Tap(const Target& target) {
   TapAt(CentreOf(target));
 }
 
-#if 0  // INTERIM: scroll views
 void TestGame::ScrollTo(const Target& target) {
   constexpr int kMostDrags = 100;
   constexpr float kNear = 100;
@@ -159,7 +158,6 @@ void TestGame::ScrollTo(const Target& target) {
     if (glm::distance(before, CentreOf(target)) < kNear / 10) return;
   }
 }
-#endif
 
 std::string TestGame::Scene() const { return Scenes::Instance().CurrentName(); }
 bool TestGame::IsShown(const Target& target) const { return WhyHidden(target.find()).empty(); }

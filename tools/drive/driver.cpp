@@ -1,7 +1,6 @@
 #include "tools/drive/driver.h"
 
 #include <chrono>
-#include <cstdlib>
 
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
@@ -27,7 +26,6 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options, const std::function<void()>& prepare) : game(options) {
-  setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/1);
   Clock::Set(options.now.value_or(Clock::Now()));
   if (options.seed) Random::Seed(*options.seed);
   Screen::SetSize(options.screen.x, options.screen.y);

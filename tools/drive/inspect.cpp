@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 
@@ -19,6 +20,7 @@ std::vector<Handle<Object>> ActiveObjects() {
 Vec2 CentreOf(const Object& object) { return object.ToWorld(object.LocalRect().Centre()); }
 
 std::optional<std::string> TextOf(const Object& object) {
+  if (const auto field = object.Get<ui::InputField>()) return field->GetText();
   if (const auto text = object.Get<ui::Text>()) return text->GetText();
   return std::nullopt;
 }
@@ -29,7 +31,10 @@ std::optional<std::string> SpriteOf(const Object& object) {
   return std::nullopt;
 }
 
-std::optional<bool> IsInteractable(const Object&) { return std::nullopt; }  // INTERIM: buttons
+std::optional<bool> IsInteractable(const Object& object) {
+  if (const auto control = object.Get<ui::Control>()) return control->interactable;
+  return std::nullopt;
+}
 
 Json Record(const Object& object) {
   const Vec2 centre = CentreOf(object);
