@@ -1,11 +1,11 @@
 #include "tests/support/process.h"
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"

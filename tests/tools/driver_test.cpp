@@ -55,7 +55,8 @@ TEST(DriverProtocol, DescribesTapsAndPicturesTheScene) {
     {"do":"tree","path":"Count"}
     {"do":"tap","x":300,"y":300}
     {"do":"measure","frames":2,"width":108}
-    {"do":"shot","file":")" + shot.string() + "\"}");
+    {"do":"shot","file":")" + shot.string() +
+                                      "\"}");
   ServeRequests(driver, requests, answers);
 
   Json count, cover, tree, tap, measure;
