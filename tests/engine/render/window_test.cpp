@@ -1,7 +1,5 @@
 #include "engine/render/window.h"
 
-#include <cstdlib>
-
 #include <SDL.h>
 
 #include "engine/core/device.h"
@@ -17,15 +15,9 @@ namespace {
 
 class Windowed : public EngineTest {
  protected:
-  Windowed() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    window.emplace("Test");
-    unsetenv("SDL_VIDEODRIVER");
-  }
-
   void Send(SDL_Event event) {
     SDL_PushEvent(&event);
-    window->PumpEvents();
+    window.PumpEvents();
     Step();
   }
   void Send(SDL_WindowEventID what) { Send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}}); }
@@ -34,7 +26,7 @@ class Windowed : public EngineTest {
   }
   bool Draws() { return Renderer::Instance().Present().drawn; }
 
-  std::optional<Window> window;
+  Window window{"Test"};
 };
 
 TEST_F(Windowed, DrawsOnlyWhenSomethingHasChanged) {
