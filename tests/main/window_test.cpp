@@ -72,8 +72,11 @@ TEST(RealWindow, AClickChangesWhatItShowsAndItClosesCleanly) {
     return Eventually([&] { return ColourInTheMiddle(folder.Path() / "Xvfb_screen0") == colour; });
   };
 
-  Process game({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", InstallGame(folder.Path()),
-                "--data-dir", folder.Path() / "data"});
+  // SDL asks for a desktop bus, and where there is none the bus library loses a block.
+  const fs::path knownLeaks = folder.Path() / "known-leaks";
+  files::Write(knownLeaks, "leak:libdbus-1.so\n");
+  Process game({"env", display, "LSAN_OPTIONS=suppressions=" + knownLeaks.string(), "SDL_VIDEODRIVER=x11",
+                "SDL_AUDIODRIVER=dummy", InstallGame(folder.Path()), "--data-dir", folder.Path() / "data"});
   ASSERT_TRUE(shows(kRed)) << game.Errors();
 
   // With no window manager, the pointer's arrival is what gives the window the focus.
