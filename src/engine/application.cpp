@@ -37,9 +37,7 @@ Application::~Application() {
 void Application::RunFrame(double seconds, const std::function<void()>& draw) {
   World& world = World::Instance();
   Time::Instance().Advance(seconds);
-#if __has_include("engine/input/input.cpp")  // INTERIM
   Input::Instance().Update();
-#endif
   Dispatcher::Instance().Update();
   if (Http* http = Http::Existing()) http->Update();
   world.RunStarts();

@@ -1,9 +1,17 @@
 #include "main/components.h"
 
+#include "app/boot/game_initializer.h"
+#include "app/boot/launcher.h"
 #include "app/components.h"
+#include "app/loading/game_loading_big.h"
+#include "ui_kit/components.h"
 
 namespace devava {
 
-void RegisterGameComponents(ComponentRegistry& registry) { RegisterAppComponents(registry); }
+void RegisterGameComponents(ComponentRegistry& registry) {
+  RegisterAppComponents(registry);
+  RegisterUiKitComponents(registry);
+  registry.Add<GameInitializer, Launcher, LoadingBig, GameLoadingBig>();
+}
 
 }  // namespace devava

@@ -1,5 +1,7 @@
 #include "ui_kit/small_widgets.h"
 
+#include "app/debug_my.h"
+#include "engine/anim/animator.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "platform/app_settings.h"
@@ -84,6 +86,10 @@ void LineToMidPos::OnStart() {
   const float left = LinkWidth(*Child<ui::Text>("PrivacyPolicy"));
   const float right = LinkWidth(*Child<ui::Text>("TermsOfService"));
   object->SetAnchoredPosition({(left - right) / 2, object->AnchoredPosition().y});
+}
+
+void AnimEvents::OnWake() {
+  Child<Animator>(".")->onEvent.Add(this, [](const std::string& message) { DeBug_My::Log("{}", message); });
 }
 
 void appversion::OnStart() { Child<ui::Text>(".")->SetText(std::string(platform::AppSettings::kVersion)); }

@@ -101,6 +101,12 @@ class LineToMidPos : public Component {
   void OnStart() override;
 };
 
+/// Logs the events of its object's clips.
+class AnimEvents : public Component {
+ protected:
+  void OnWake() override;
+};
+
 /// Shows the game's version in its object's text.
 class appversion : public Component {
  protected:

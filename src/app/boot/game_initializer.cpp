@@ -1,0 +1,164 @@
+#include "app/boot/game_initializer.h"
+
+#include "app/boot/launcher.h"
+#include "app/debug_my.h"
+#include "catalogue/client/httpdata.h"
+#include "catalogue/convert/http_data_tool.h"
+#include "config/coin_config.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "i18n/mulit_language_manager_text.h"
+#include "model/game_configuration.h"
+#include "model/player_configuration.h"
+#include "services/analytic.h"
+#include "store/cache_data.h"
+#include "store/devava_database.h"
+
+namespace devava {
+namespace {
+
+using Languages = MulitLanguageManagerText;
+
+std::string LanguageFile(std::string_view name) { return fmt::format("{}/{}", Languages::LangData, name); }
+
+/// A file that cannot be read or written leaves the old copy in place.
+void CopyDataBase(const std::string& name) {
+  if (const auto bytes = files::Read(Folders::Packaged() / name)) {
+    files::Write(Folders::Data() / name, *bytes);
+  } else {
+    logging::Error("the packaged file {} cannot be read", name);
+  }
+}
+
+Routine CopyBatch(std::vector<std::string> batch) {
+  for (const std::string& name : batch) {
+    co_await NextFrame();
+    CopyDataBase(name);
+  }
+  co_await Seconds(0.1);
+}
+
+}  // namespace
+
+void GameInitializer::OnStart() {
+  Analytic::Initialize();
+  PlayerConfiguration::Instance().InitNeedBeforeFirstAppOpenProperty();
+  httpdata::Instance();
+  Analytic::Open_APP();
+
+  Batch batch;
+  GetInitDataConfig(batch);
+  batch.emplace_back(CoinConfig::kFileName);
+  GetLanguageConfig(batch);
+  DevavaDatabase::Instance().Prepare();
+  StartRoutine(ExecuteBatchs(batch));
+}
+
+void GameInitializer::GetInitDataConfig(Batch& batch) {
+  DevavaDatabase& store = DevavaDatabase::Instance();
+  isNoData = !store.DBExist(DatabaseFile::GameCache);
+  store.DB_Init = httpdata::Instance().IsProductNet ? DevavaDatabase::kProductionSeed : DevavaDatabase::kTestSeed;
+  if (isNoData) batch.push_back(store.DB_Init);
+}
+
+void GameInitializer::GetLanguageConfig(Batch& batch) {
+  const std::filesystem::path folder = Folders::Data() / Languages::LangData;
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  if (std::filesystem::is_directory(folder, failure)) {
+    batch.push_back(LanguageFile(Languages::LangConfig));
+  } else {
+    Languages::Instance().NoUseMulitLanguage = true;
+    DeBug_My::Log("MulitLanguageManagerText.Instance.NoUse:True");
+  }
+}
+
+Routine GameInitializer::ExecuteBatchs(Batch batch) {
+  co_await CopyBatch(batch);
+  CopyInitToCache();
+  DeBug_My::Log("ExecuteBatchs Over");
+  co_await AddCacheToGameConfig();
+  DeBug_My::Log("AddCache Over");
+  GetNetData();
+  DeBug_My::Log("ReadyGetNetData Over");
+  FinishCopyLanguageConfig();
+  CoinConfig::Instance().GetConfig();
+  DeBug_My::Log("FinishCopyCoinConfig");
+}
+
+void GameInitializer::CopyInitToCache() {
+  try {
+    if (isNoData) DevavaDatabase::Instance().CopyInit();
+  } catch (const std::exception& error) {
+    DeBug_My::LogError("GameInit ExecuteBatchs {}", error.what());
+  }
+}
+
+Routine GameInitializer::AddCacheToGameConfig() {
+  httpdata& client = httpdata::Instance();
+  HttpDataTool& converter = HttpDataTool::Instance();
+  GameConfiguration& model = GameConfiguration::Instance();
+
+  co_await CacheData::Instance().GetAllInformationByCache(client.mGroupData, client.mCategoryInfoList, client.mImageItems);
+  co_await NextFrame();
+
+  model.ReplaceHomePuzzleInfos(converter.TransformNetToLocal_HomePuzzleInfo(client.mGroupData, client.mCategoryInfoList));
+  DeBug_My::Log("AddCache ToGameConfig TransformNetToLocal_HomePuzzleInfo");
+  co_await NextFrame();
+
+  co_await converter.Refresh_TransformNetToLocal_Categorys(client.mCategoryInfoList);
+  model.ReplaceCategoriesInfos(converter.Cache_TransformNetToLocal_CategorysInfo);
+  co_await NextFrame();
+
+  co_await converter.Refresh_TransformNetToLocal_EveryPuzzleInfo(client.mGroupData, client.mCategoryInfoList,
+                                                                 client.mImageItems);
+  model.ReplaceEveryPuzzleInfos(converter.CacheTransformNetToLocal_EveryPuzzleInfo);
+  co_await NextFrame();
+
+  model.ReSortHomePuzzleInfo();
+  co_await NextFrame();
+}
+
+void GameInitializer::GetNetData() {
+  GameConfiguration& model = GameConfiguration::Instance();
+  if (httpdata& client = httpdata::Instance(); httpdata::IsNetwork()) {
+    client.Getgroupids("init Home", client.HomeGid, {&model, [&model](GetNetDateType) { model.GetEveryPuzzleInfo(); }});
+    client.Getgroupids("init Cateior", client.CateoirGid);
+    client.Getgroupids("init Daily", client.DailyGid);
+    for (const int festival : client.ActivityGids) client.Getgroupids("init Activity", festival);
+  }
+  model.GetStyleData();
+  model.CheckStyleData();
+}
+
+void GameInitializer::FinishCopyLanguageConfig() {
+  Batch batch;
+  try {
+    if (!Languages::Instance().NoUseMulitLanguage) {
+      for (const auto& [language, file] : Languages::ReadLanguageList()) batch.push_back(LanguageFile(file));
+    }
+  } catch (const std::exception& error) {
+    Languages::Instance().NoUseMulitLanguage = true;
+    DeBug_My::LogError("FinishCopyLanguageConfig:NoUseMulitLanguage True   ex:message:{}", error.what());
+  }
+  StartRoutine(ExecuteBatchs2(batch));
+  DeBug_My::Log("FinishCopyLanguageConfig_Start");
+}
+
+Routine GameInitializer::ExecuteBatchs2(Batch batch) {
+  co_await CopyBatch(batch);
+  DeBug_My::Log("ExecuteBatchs2:Finish Database copy !");
+
+  if (Languages& languages = Languages::Instance(); !languages.FinishInit && !languages.NoUseMulitLanguage) {
+    languages.Init();
+    // A table that is missing or empty will be no better in the next frame.
+    if (!languages.FinishInit) languages.NoUseMulitLanguage = true;
+    co_await NextFrame();
+  }
+  DeBug_My::Log("ExecuteBatchs2:Finish MulitLanguageManagerText.Instance.Init !");
+
+  co_await Seconds(1);
+  Child<Launcher>(".")->Launch();
+}
+
+}  // namespace devava

@@ -1,0 +1,51 @@
+#include "app/boot/launcher.h"
+
+#include "app/debug_my.h"
+#include "app/scene_utils.h"
+#include "engine/scene/layout.h"
+#include "model/game_configuration.h"
+#include "model/player_configuration.h"
+#include "services/analytic.h"
+
+namespace devava {
+namespace {
+
+bool HasConsent() { return PlayerConfiguration::Instance().PrivacyIsConfirm.Get() == 1; }
+
+}  // namespace
+
+void Launcher::Launch() {
+  GameConfiguration& model = GameConfiguration::Instance();
+  SceneUtils::NotAllowSceneActive();
+  StartRoutine(model.GetBuildingPuzzleInfo({this, [this] { overBuildingPuzzleInfo(); }}));
+  StartRoutine(model.GetFinishPuzzleInfo({this, [this] { AlreadyFinishPuzzleInfo = true; }}));
+  model.GetUnLockData();
+  WillShowPrivacy();
+}
+
+void Launcher::WillShowPrivacy() {
+  if (HasConsent() || std::exchange(privacyShown, true)) return;
+  Instantiate("Prefabs/HomeScene/PrivacyScene", InScene("Panel"));
+  Analytic::PrivacyPv();
+}
+
+void Launcher::overBuildingPuzzleInfo() {
+  using Start = FromJumpSceneData;
+  const bool hasSavedGame = !GameConfiguration::Instance().buildingPuzzleInfo.empty();
+  SceneUtils::SetFromJumpSceneData(hasSavedGame ? Start{Start::MyPuzzlesPanel, Start::InProgres} : Start{Start::GalleryPanel});
+  AlreadyBuildingPuzzle = true;
+}
+
+bool Launcher::IsCanInGame() const {
+  return AlreadyBuildingPuzzle && AlreadyFinishPuzzleInfo && HasConsent() && !AlreadyJump;
+}
+
+void Launcher::OnUpdate() {
+  if (!IsCanInGame()) return;
+  AlreadyJump = true;
+  DeBug_My::Log("SceneUtils.AllowSceneActive   AlreadyGetReadyItem0 ReadyItem:8");
+  SceneUtils::AllowSceneActive();
+  SceneUtils::JumpSceneAync(SceneUtils::Home);
+}
+
+}  // namespace devava

@@ -1,0 +1,18 @@
+#include "app/loading/loading_big.h"
+
+#include "model/game_configuration.h"
+
+namespace devava {
+
+void LoadingBig::SetShowBigData(const PuzzleInfoPtr& picture, const Texture& thumbnail) {
+  const auto image = Child<ui::RawImage>("Mask/ShowImage");
+  const auto cover = Child<ui::RawImage>("Mask/ShowImage/ShowImage_Mysterious");
+  if (thumbnail) image->texture = cover->texture = thumbnail;
+
+  const GameConfiguration& model = GameConfiguration::Instance();
+  cover->object->SetActive(picture && !model.GetOneIsFinishOver(picture->PuzzleSid) &&
+                           model.GetOneIsMysterious(picture->PuzzleSid));
+  ShowLoading(true);
+}
+
+}  // namespace devava
