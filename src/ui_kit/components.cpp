@@ -16,7 +16,8 @@ namespace devava {
 void RegisterUiKitComponents(ComponentRegistry& registry) {
   registry.Add<AuToFade, Button_My, MyOnPoint, SliderToggle>();
   registry.Add<TwoPointText, UnderLineText, LineToMidPos, appversion>();
-  registry.Add<AnimEvents, ChangeAnimationTexture, FlashBall, FollowTransFrom, SafeAreaAdapt, SelfRotation, ShowImage>();
+  registry
+      .Add<AnimEvents, ChangeAnimationTexture, FlashBall, FollowTransFrom, SafeAreaAdapt, SelfRotation, ShowImage>();
   registry.Add<UiPanelZoom, UiPinchZoom, MyDrag, coll>();
 }
 

@@ -99,10 +99,12 @@ Routine GameInitializer::AddCacheToGameConfig() {
   HttpDataTool& converter = HttpDataTool::Instance();
   GameConfiguration& model = GameConfiguration::Instance();
 
-  co_await CacheData::Instance().GetAllInformationByCache(client.mGroupData, client.mCategoryInfoList, client.mImageItems);
+  co_await CacheData::Instance().GetAllInformationByCache(client.mGroupData, client.mCategoryInfoList,
+                                                          client.mImageItems);
   co_await NextFrame();
 
-  model.ReplaceHomePuzzleInfos(converter.TransformNetToLocal_HomePuzzleInfo(client.mGroupData, client.mCategoryInfoList));
+  model.ReplaceHomePuzzleInfos(
+      converter.TransformNetToLocal_HomePuzzleInfo(client.mGroupData, client.mCategoryInfoList));
   DeBug_My::Log("AddCache ToGameConfig TransformNetToLocal_HomePuzzleInfo");
   co_await NextFrame();
 

@@ -32,7 +32,8 @@ void Launcher::WillShowPrivacy() {
 void Launcher::overBuildingPuzzleInfo() {
   using Start = FromJumpSceneData;
   const bool hasSavedGame = !GameConfiguration::Instance().buildingPuzzleInfo.empty();
-  SceneUtils::SetFromJumpSceneData(hasSavedGame ? Start{Start::MyPuzzlesPanel, Start::InProgres} : Start{Start::GalleryPanel});
+  SceneUtils::SetFromJumpSceneData(hasSavedGame ? Start{Start::MyPuzzlesPanel, Start::InProgres}
+                                                : Start{Start::GalleryPanel});
   AlreadyBuildingPuzzle = true;
 }
 
