@@ -1,0 +1,75 @@
+#include "engine/core/device.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/layout.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "engine/ui/text.h"
+#include "i18n/change_language.h"
+#include "i18n/csv_stream_reader_rt.h"
+#include "i18n/mulit_language_manager_text.h"
+#include "i18n/mulit_language_manager_wps.h"
+#include "tests/support/engine_test.h"
+
+namespace devava {
+namespace {
+
+using testing::ElementsAre;
+
+class Localisation : public EngineTest {
+ protected:
+  MulitLanguageManagerText& StartIn(std::string_view locale) {
+    Restart();
+    Device::Instance().SetLocale(locale);
+    MulitLanguageManagerText::Instance().Init();
+    return MulitLanguageManagerText::Instance();
+  }
+  void Write(const std::string& name, std::string_view text) { files::Write(data.Path() / name, text); }
+};
+
+TEST_F(Localisation, TheDeviceChoosesTheLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"de_AT", "German"},  {"fi_FI", "English"}, {"zh_CN", "TraditionalChinese"},
+      {"hi_IN", "English"}, {"ms_MY", "Malay"},   {"ar_EG", "Arabic"},
+      {"xx", "English"},    {"af_ZA", ""},
+  };
+  for (const auto& [locale, language] : cases) {
+    const MulitLanguageManagerText& manager = StartIn(locale);
+    EXPECT_EQ(manager.CurrentLanguage(), language) << locale;
+    EXPECT_EQ(manager.IsRTL, manager.CurrentLanguage() == "Arabic");
+  }
+}
+
+TEST_F(Localisation, ATableIsReadLineByLineAndAWidgetShowsItsText) {
+  Write("Language/Config.ini", "\xEF\xBB\xBFGerman=other.ini\r\nA=B=C\r\n");
+  Write("Language/German.ini",
+        "\xEF\xBB\xBFTitle=old\r\n#Hidden=x\r\n #Shown=y\r\nnothing\r\nTitle=Hallo=Welt\r\nN={0} Teile");
+  EXPECT_TRUE(StartIn("de_DE").FinishInit);
+  EXPECT_EQ(Localised("Title", "Hello"), "Hallo=Welt");
+  EXPECT_EQ(Localised("#Hidden", "default"), "default");
+  EXPECT_EQ(Localised(" #Shown", "default"), "y");
+  EXPECT_EQ(Localised("N", "{0} pieces", 36), "36 Teile");
+
+  ComponentRegistry::Instance().Add<ChangeLanguage>();
+  const auto label = InstantiateXml(R"(<Object><Text text="Hello"/><ChangeLanguage key="Title" tail=":"/></Object>)");
+  EXPECT_EQ(label->Get<ui::Text>()->GetText(), "Hallo=Welt:");
+  label->Get<ChangeLanguage>()->ChangeByLanguage("Absent");
+  EXPECT_EQ(label->Get<ui::Text>()->GetText(), "Hello:");
+
+  EXPECT_TRUE(StartIn("es_ES").NoUseMulitLanguage);
+  EXPECT_EQ(Localised("Title", "Hello"), "Hello");
+}
+
+TEST_F(Localisation, TheSpreadsheetMayQuoteCommasQuotesAndLineBreaks) {
+  Write("jigsawtranslate.csv", "Key,English,German\nA,\"one, \"\"two\"\"\",\"eins\nzwei\"\nB,short\n");
+  EXPECT_THAT(CsvStreamReader_RT(data.Path() / "jigsawtranslate.csv").rows[0],
+              ElementsAre("A", "one, \"two\"", "eins\r\nzwei"));
+  Device::Instance().SetLocale("de");
+  EXPECT_EQ(MulitLanguageManagerWps::Instance().GetStringByID("A"), "eins\r\nzwei");
+  EXPECT_EQ(MulitLanguageManagerWps::Instance().GetStringByID("B"), "B");
+
+  Write("broken.csv", "Key,English\nA,\"never closed\n");
+  EXPECT_THROW(CsvStreamReader_RT(data.Path() / "broken.csv"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace devava

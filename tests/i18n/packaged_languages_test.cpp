@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/strings.h"
+#include "engine/scene/layout_element.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "tests/support/engine_test.h"
+
+namespace devava {
+namespace {
+
+using Table = std::map<std::string, std::string>;
+using PackagedLanguages = EngineTest;
+
+Table ReadTable(const std::string& file) {
+  Table table;
+  for (const std::string& line : strings::Lines(files::Read(Folders::Packaged() / "Language" / file).value())) {
+    if (line.empty() || line.starts_with('#')) continue;
+    const size_t equals = line.find('=');
+    EXPECT_TRUE(equals != line.npos && table.emplace(line.substr(0, equals), line.substr(equals + 1)).second)
+        << file << " has no key, or one that it had already, in: " << line;
+  }
+  return table;
+}
+
+TEST_F(PackagedLanguages, EveryTableHasTheEnglishKeysAndTheirValues) {
+  const Table english = ReadTable("English.ini");
+  for (const auto& [language, file] : ReadTable("Config.ini")) {
+    EXPECT_EQ(file, language + ".ini");
+    Table table = ReadTable(file);
+    for (const auto& [key, text] : english) {
+      EXPECT_FALSE(table[key].empty()) << file << " lacks " << key;
+      for (const char* value : {"{0}", "{1}", "{2}"}) {
+        EXPECT_EQ(strings::Contains(table[key], value), strings::Contains(text, value)) << file << ": " << key;
+      }
+    }
+    EXPECT_EQ(table.size(), english.size()) << file << " has keys that English lacks";
+  }
+}
+
+void ExpectKeysIn(const Table& table, const LayoutElement& element) {
+  if (const std::string* key = element.tag == "ChangeLanguage" ? element.Find("key") : nullptr; key && !key->empty()) {
+    EXPECT_TRUE(table.contains(*key)) << element.where << ": no text for " << *key;
+  }
+  for (const LayoutElement& child : element.children) ExpectKeysIn(table, child);
+}
+
+TEST_F(PackagedLanguages, EveryKeyOfALayoutHasAText) {
+  const Table english = ReadTable("English.ini");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Folders::Assets() / "layouts")) {
+    if (entry.path().extension() != ".xml") continue;
+    ExpectKeysIn(english, ParseXml(files::Read(entry.path()).value(), entry.path().string()));
+  }
+}
+
+}  // namespace
+}  // namespace devava

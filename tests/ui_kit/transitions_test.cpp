@@ -1,0 +1,79 @@
+#include "engine/scene/layout.h"
+#include "engine/ui/image.h"
+#include "tests/support/engine_test.h"
+#include "ui_kit/dialog_transition.h"
+#include "ui_kit/slider_scene.h"
+
+namespace devava {
+namespace {
+
+class Transitions : public EngineTest {
+ protected:
+  float Alpha(std::string_view path) const { return panel->Child<ui::Image>(path)->color.a; }
+
+  Handle<Object> panel = InstantiateXml(R"(
+    <Object name="Panel" at="540 960"><Image/>
+      <Object name="Box"><Image/><Object name="Gone"><Image/></Object></Object>
+      <Object name="Glass"><Object name="Pane"><Image color="#FFFFFF 0.3"/></Object></Object>
+    </Object>)");
+  int actions = 0;
+  Action count{panel, [this] { ++actions; }};
+};
+
+TEST_F(Transitions, ADialogFadesAndPopsWithItsBackdropOnATimeOfItsOwn) {
+  DialogTransition dialog;
+  dialog.SetUp(panel, panel->Child("Box"), {panel->Child("Glass")});
+  panel->Child("Box/Gone")->DestroyNow();
+  dialog.Open(count);
+  EXPECT_EQ(Alpha("Box"), 0);
+  EXPECT_EQ(panel->Child("Box")->Scale().x, 0.2f);
+
+  StepSeconds(0.2);
+  EXPECT_EQ(actions, 1);
+  EXPECT_EQ(Alpha("Box"), 1);
+  EXPECT_NEAR(Alpha(""), 0.45, 0.01);
+  StepSeconds(0.2);
+  EXPECT_EQ(Alpha(""), 0.6f);
+  EXPECT_EQ(Alpha("Glass/Pane"), 0.3f);
+  EXPECT_EQ(panel->Child("Box")->Scale().x, 1);
+
+  dialog.Close(count);
+  StepSeconds(0.2);
+  EXPECT_EQ(actions, 2);
+  EXPECT_EQ(Alpha("Box"), 0);
+  EXPECT_GT(Alpha(""), 0);
+}
+
+TEST_F(Transitions, WithoutNormalElementsTheSpecialOnesPlayButTheActionNeverRuns) {
+  ScaleScene scale;
+  scale.SetSpecialData({{panel, 0, {2, 3}, {0.5f, 0}, {0.1f, 0.1f}}, {panel->Child("Box"), 0, {2}, {}, {0.1f}}});
+  scale.SetData({panel});
+  scale.In_Scene(count, 0, 0);
+  StepSeconds(0.5);
+  EXPECT_EQ(panel->Scale().x, 2);
+  StepSeconds(0.5);
+  EXPECT_EQ(panel->Scale().x, 3);
+  EXPECT_EQ(panel->Child("Box")->Scale().x, 1);
+  EXPECT_EQ(actions, 0);
+}
+
+TEST_F(Transitions, APanelSlidesInFromTheRightAndACancelledExitRunsNoAction) {
+  SliderScene slider;
+  slider.SetPanel(panel);
+  slider.Out_Scene(count);
+  Step(5);
+  slider.CancelOut();
+  slider.In_Scene(count);
+  EXPECT_EQ(panel->Position(), Vec2(2160, 960));
+  StepSeconds(0.4);
+  EXPECT_EQ(panel->Position(), Vec2(540, 960));
+  EXPECT_EQ(actions, 1);
+
+  slider.Out_Scene(count);
+  StepSeconds(0.4);
+  EXPECT_EQ(panel->Position(), Vec2(1620, 960));
+  EXPECT_EQ(actions, 2);
+}
+
+}  // namespace
+}  // namespace devava

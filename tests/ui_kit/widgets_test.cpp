@@ -1,0 +1,170 @@
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/layout.h"
+#include "model/player_configuration.h"
+#include "tests/support/engine_test.h"
+#include "ui_kit/au_to_fade.h"
+#include "ui_kit/bezier_tool.h"
+#include "ui_kit/components.h"
+#include "ui_kit/my_on_point.h"
+#include "ui_kit/slider_toggle.h"
+#include "ui_kit/two_point_text.h"
+
+namespace devava {
+namespace {
+
+using testing::ElementsAre;
+
+class UiKit : public EngineTest {
+ protected:
+  UiKit() { RegisterUiKitComponents(ComponentRegistry::Instance()); }
+
+  /// Puts objects on a canvas, and gives the first.
+  Handle<Object> Show(std::string_view xml) {
+    return InstantiateXml(fmt::format("<Object><Canvas/>{}</Object>", xml))->ChildAt(0);
+  }
+  void Gesture(std::vector<Vec2> points) {
+    Input::Instance().FeedDown(0, points.front());
+    for (const Vec2& point : points) {
+      Step();
+      Input::Instance().FeedMove(0, point);
+    }
+    Step(2);
+    Input::Instance().FeedUp(0, points.back());
+    Step(2);
+  }
+};
+
+TEST_F(UiKit, ANoticeHoldsThenFadesEvenlyAndHides) {
+  const auto notice = Show("<Object><Image/><AuToFade/></Object>");
+  const auto fade = notice->Get<AuToFade>();
+  Step();
+  EXPECT_FALSE(notice->IsActive());
+
+  fade->StartFade(1, 0, 0.5f, 1.5f);
+  StepSeconds(1.4);
+  EXPECT_EQ(notice->Get<ui::Image>()->color.a, 1);
+  StepSeconds(0.35);
+  EXPECT_NEAR(notice->Get<ui::Image>()->color.a, 0.5, 0.05);
+  StepSeconds(0.3);
+  EXPECT_FALSE(notice->IsActive() || fade->IsFading());
+
+  fade->StartFade(0.8f, 0, 0, 0);
+  StepSeconds(1);
+  EXPECT_TRUE(notice->IsActive());
+  EXPECT_EQ(notice->Get<ui::Image>()->color.a, 0.8f);
+}
+
+TEST_F(UiKit, TheRelayTellsTapsFromDrags) {
+  const auto relay = Show("<Object size='800'><Image/><MyOnPoint/></Object>")->Get<MyOnPoint>();
+  std::string heard;
+  const auto note = [&](char letter) { return MyOnPoint::Handler(relay, [&, letter](auto&) { heard += letter; }); };
+  relay->clickAction = note('c');
+  relay->endDragAction = note('e');
+  relay->SetOutAction(false, true, note('o'));
+  Gesture({{540, 960}});
+  EXPECT_EQ(std::exchange(heard, ""), "ocoo");
+  Gesture({{540, 960}, {540, 1100}});
+  EXPECT_THAT(heard, testing::HasSubstr("eo"));
+  EXPECT_THAT(heard, testing::Not(testing::HasSubstr("c")));
+}
+
+TEST_F(UiKit, TheSoundSwitchTakesNoTapWhileItsKnobMoves) {
+  const auto toggle = Show(R"(<Object><Image/><Toggle/><SliderToggle/>
+    <Object name="SoundOnground"><Image/></Object><Object name="Ball"/></Object>)");
+  std::vector<bool> told;
+  toggle->Get<SliderToggle>()->onToggleChange = {toggle, [&](bool on) { told.push_back(on); }};
+  toggle->Get<SliderToggle>()->ToggleIsOn_NotIfty(false);
+  Gesture({{540, 960}});
+  StepSeconds(0.2);
+  EXPECT_EQ(PlayerConfiguration::Instance().SoundOnOff.Get(), 0);
+  EXPECT_EQ(toggle->Child("Ball")->LocalPosition().x, -23);
+
+  Gesture({{540, 960}});
+  StepSeconds(0.2);
+  EXPECT_THAT(told, ElementsAre(true));
+  EXPECT_EQ(toggle->Child<ui::Image>("SoundOnground")->fillAmount, 1);
+}
+
+TEST_F(UiKit, AnUnderlineIsAsLongAsItsTextAndBreaksWithIt) {
+  const auto line = [&](int width) {
+    const auto link = Show(fmt::format(
+        "<Object size='{} 200'><Text text='Privacy Policies'/><UnderLineText linkText='.'/></Object>", width));
+    Step();
+    return link->Child<ui::Text>("Underline");
+  };
+  const auto whole = line(900);
+  EXPECT_NEAR(whole->PreferredWidth(), whole->WidthOf("Privacy Policies"), whole->WidthOf("_"));
+  EXPECT_EQ(std::ranges::count(whole->GetText(), ' '), 0);
+  EXPECT_EQ(std::ranges::count(line(220)->GetText(), ' '), 1);
+}
+
+TEST_F(UiKit, JustifiedLinesFillTheWidthButForTheLast) {
+  const std::vector<std::string> words{"a", "b", "c", "d", "e"};
+  EXPECT_EQ(TwoPointText::JoinWords(words, 1, 1), "a  b c d e ");
+  EXPECT_EQ(TwoPointText::JoinWords(words, 1, 2), "a b  c d  e ");
+  EXPECT_EQ(TwoPointText::JoinWords(words, 1, 3), "a  b c  d  e ");
+
+  const auto text = Show("<Object size='400 600'><TwoPointText text='one two three extraordinary end'/></Object>")
+                        ->Get<TwoPointText>();
+  const std::string shown = text->ShownText();
+  const std::vector<size_t> starts = text->LineStartsOf(shown);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_NEAR(text->WidthOf(strings::Trim(shown.substr(0, starts[1]))), 400, 2 * text->WidthOf("i i"));
+  EXPECT_EQ(shown.substr(starts[1]), "extraordinary end");
+
+  text->object->SetWidth(0);
+  text->SetText("no room at all");
+  EXPECT_EQ(text->ShownText(), "no room at all");
+}
+
+TEST_F(UiKit, LoadingDotsSwellInTurnAndWrap) {
+  const auto dots = Instantiate("Prefabs/Loading/Dots");
+  const auto weight = [&](int dot) { return dots->ChildAt(dot)->Scale().x * 2 - 1; };
+  StepSeconds(0.25);
+  EXPECT_NEAR(weight(0), 0.75, 0.01);
+  EXPECT_NEAR(weight(1), 0.25, 0.01);
+  StepSeconds(2);
+  EXPECT_NEAR(weight(0), 0.75, 0.03);
+  EXPECT_NEAR(weight(2), 0.25, 0.03);
+}
+
+TEST_F(UiKit, APanelIsPinchedAboutTheFingersAndSurvivesTheirMeeting) {
+  const auto panel = Show("<Object stretch='0'><Image/><UiPanelZoom/></Object>");
+  Input& input = Input::Instance();
+  input.FeedDown(0, {540, 960});
+  input.FeedDown(1, {540, 960});
+  Step(2);
+  for (const float reach : {50.0f, 100.0f}) {
+    input.FeedMove(0, {540 - reach, 960});
+    input.FeedMove(1, {540 + reach, 960});
+    Step();
+  }
+  EXPECT_EQ(panel->Scale(), Vec2(2, 2));
+  EXPECT_EQ(panel->Position().x, 540);
+}
+
+TEST_F(UiKit, ACardSettlesOnTheCellThatItMet) {
+  const auto card = Show(R"(
+    <Object><Image/><MyDrag panel=".."/><Object><Object><BoxCollider isTrigger="true"/><coll/></Object></Object></Object>
+    <Object name="Cell" at="0 400" layer="9"><BoxCollider/></Object>)");
+  Gesture({{540, 960}, {540, 1100}, {560, 1330}});
+  StepSeconds(0.5);
+  EXPECT_EQ(card->Parent()->Name(), "Cell");
+  EXPECT_EQ(card->Position(), Vec2(540, 1360));
+}
+
+TEST_F(UiKit, APanelMakesRoomForANotchOnce) {
+  Screen::SetUnsafeBands({.top = 80});
+  const auto panel = Show("<Object stretch='0'><SafeAreaAdapt/></Object>");
+  Step(3);
+  EXPECT_EQ(panel->WorldBounds().max.y, 1840);
+}
+
+TEST(BezierTool, APathLeavesOutItsStartAndEndsAtItsEnd) {
+  EXPECT_THAT(BezierTool::Bezier2Path(2, {0, 0}, {0, 8}, {8, 8}), ElementsAre(Vec2(2, 6), Vec2(8, 8)));
+  EXPECT_THAT(BezierTool::Bezier3Path(2, {0, 0}, {0, 8}, {8, 8}, {8, 0}), ElementsAre(Vec2(4, 6), Vec2(8, 0)));
+}
+
+}  // namespace
+}  // namespace devava
