@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "catalogue/client/server_ids.h"
-#include "catalogue/convert/rebuild_catalogue.h"
+#include "catalogue/convert/add_cache_to_game_config.h"
 #include "engine/application.h"
 #include "engine/storage/folders.h"
 #include "model/game_configuration.h"
@@ -64,7 +64,7 @@ void RebuildCatalogueAtStart(benchmark::State& state) {
     Folders::SetData(folder.Path());
     int frames = 0;
     auto start = std::chrono::steady_clock::now();
-    for (const auto rebuild = RunRoutine(Owner::Forever(), RebuildCatalogue()); rebuild.IsRunning(); ++frames) {
+    for (const auto rebuild = RunRoutine(Owner::Forever(), AddCacheToGameConfig()); rebuild.IsRunning(); ++frames) {
       application.RunFrame(1.0 / 60);
       const auto end = std::chrono::steady_clock::now();
       longestFrame = std::max<Milliseconds>(longestFrame, end - std::exchange(start, end));

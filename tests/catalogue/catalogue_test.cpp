@@ -1,6 +1,6 @@
 #include "tests/catalogue/catalogue_test.h"
 
-#include "catalogue/convert/rebuild_catalogue.h"
+#include "catalogue/convert/add_cache_to_game_config.h"
 
 namespace devava {
 
@@ -22,7 +22,7 @@ void CatalogueTest::Connect() {
 void CatalogueTest::Reboot() {
   Restart();
   Connect();
-  const auto rebuild = RunRoutine(Owner::Forever(), RebuildCatalogue());
+  const auto rebuild = RunRoutine(Owner::Forever(), AddCacheToGameConfig());
   ASSERT_TRUE(StepUntil([&] { return !rebuild.IsRunning(); }));
 }
 

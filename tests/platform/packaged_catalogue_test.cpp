@@ -1,5 +1,5 @@
 #include "catalogue/client/httpdata.h"
-#include "catalogue/convert/rebuild_catalogue.h"
+#include "catalogue/convert/add_cache_to_game_config.h"
 #include "engine/core/json.h"
 #include "engine/core/md5.h"
 #include "engine/core/strings.h"
@@ -34,7 +34,7 @@ class PackagedCatalogue : public EngineTest {
     fs::copy_file(Folders::Packaged() / seed, Folders::Data() / seed);
     store.DB_Init = seed;
     store.CopyInit();
-    const auto rebuild = RunRoutine(Owner::Forever(), RebuildCatalogue());
+    const auto rebuild = RunRoutine(Owner::Forever(), AddCacheToGameConfig());
     ASSERT_TRUE(StepUntil([&] { return !rebuild.IsRunning(); }));
   }
 

@@ -3,7 +3,7 @@
 #include "app/boot/launcher.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
-#include "catalogue/convert/http_data_tool.h"
+#include "catalogue/convert/add_cache_to_game_config.h"
 #include "config/coin_config.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -11,7 +11,6 @@
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "services/analytic.h"
-#include "store/cache_data.h"
 #include "store/devava_database.h"
 
 namespace devava {
@@ -92,33 +91,6 @@ void GameInitializer::CopyInitToCache() {
   } catch (const std::exception& error) {
     DeBug_My::LogError("GameInit ExecuteBatchs {}", error.what());
   }
-}
-
-Routine GameInitializer::AddCacheToGameConfig() {
-  httpdata& client = httpdata::Instance();
-  HttpDataTool& converter = HttpDataTool::Instance();
-  GameConfiguration& model = GameConfiguration::Instance();
-
-  co_await CacheData::Instance().GetAllInformationByCache(client.mGroupData, client.mCategoryInfoList,
-                                                          client.mImageItems);
-  co_await NextFrame();
-
-  model.ReplaceHomePuzzleInfos(
-      converter.TransformNetToLocal_HomePuzzleInfo(client.mGroupData, client.mCategoryInfoList));
-  DeBug_My::Log("AddCache ToGameConfig TransformNetToLocal_HomePuzzleInfo");
-  co_await NextFrame();
-
-  co_await converter.Refresh_TransformNetToLocal_Categorys(client.mCategoryInfoList);
-  model.ReplaceCategoriesInfos(converter.Cache_TransformNetToLocal_CategorysInfo);
-  co_await NextFrame();
-
-  co_await converter.Refresh_TransformNetToLocal_EveryPuzzleInfo(client.mGroupData, client.mCategoryInfoList,
-                                                                 client.mImageItems);
-  model.ReplaceEveryPuzzleInfos(converter.CacheTransformNetToLocal_EveryPuzzleInfo);
-  co_await NextFrame();
-
-  model.ReSortHomePuzzleInfo();
-  co_await NextFrame();
 }
 
 void GameInitializer::GetNetData() {

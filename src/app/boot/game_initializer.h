@@ -23,7 +23,6 @@ class GameInitializer : public Component {
 
   Routine ExecuteBatchs(Batch batch);
   void CopyInitToCache();
-  Routine AddCacheToGameConfig();
   void GetNetData();
   void FinishCopyLanguageConfig();
   Routine ExecuteBatchs2(Batch batch);

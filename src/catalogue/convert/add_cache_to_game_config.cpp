@@ -1,4 +1,4 @@
-#include "catalogue/convert/rebuild_catalogue.h"
+#include "catalogue/convert/add_cache_to_game_config.h"
 
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
@@ -8,7 +8,7 @@
 
 namespace devava {
 
-Routine RebuildCatalogue() {
+Routine AddCacheToGameConfig() {
   auto& converter = HttpDataTool::Instance();
   auto& model = GameConfiguration::Instance();
   auto& groups = httpdata::Instance().mGroupData;
