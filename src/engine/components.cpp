@@ -1,6 +1,7 @@
 #include "engine/components.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/box_collider.h"
 #include "engine/ui/button.h"
@@ -27,7 +28,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<BoxCollider, ui::Button, ui::InputField, ui::Scrollbar, ui::ScrollView, ui::Toggle>();
 
   // What moves
-  registry.Add<Animator, ui::GridLayout, ui::HorizontalLayout, ui::VerticalLayout>();
+  registry.Add<Animator, ParticleSystem, ui::GridLayout, ui::HorizontalLayout, ui::VerticalLayout>();
 
   // What is heard
   registry.Add<AudioSource>();

@@ -70,7 +70,6 @@ class ParticleSystem : public Component {
   };
 
   void Emit(int count);
-  float Pick(Range range);
 
   std::vector<Particle> particles;
   bool emitting = false;

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 
 namespace devava::ui {
 namespace {
@@ -16,10 +16,20 @@ constexpr Color kDisabledFade = kWhite.WithAlpha(0.45f);
 constexpr float kTintChangePerSecond = 4;
 constexpr float kBackdropShare = 0.6f;
 
-void TintBelow(const Object& object, const Color& tint) {
-  for (const Handle<Graphic>& graphic : object.GetAll<Graphic>()) graphic->stateTint = tint;
+/// Whether the object has a background of its own on which a shade shows.
+bool HasFace(const Object& object) {
+  const Handle<Graphic> face = object.Get<Graphic>();
+  return face && face->color.a > 0.5f && std::max({face->color.r, face->color.g, face->color.b}) > 0.5f;
+}
+
+void TintBelow(const Object& object, const Color& tint, bool onFace) {
+  for (const Handle<Graphic>& graphic : object.GetAll<Graphic>()) {
+    // A white label would vanish from a faded face.
+    const bool spared = onFace && graphic->color == kWhite && graphic.As<Text>();
+    graphic->stateTint = spared ? kWhite : tint;
+  }
   for (const auto& child : object.OwnedChildren()) {
-    if (!child->Get<Control>()) TintBelow(*child, tint);
+    if (!child->Get<Control>()) TintBelow(*child, tint, onFace);
   }
 }
 
@@ -58,10 +68,7 @@ Color Control::WantedTint() const {
   const Vec2 share = object->WorldBounds().Size() / Screen::Size();
   if (share.x * share.y > kBackdropShare) return kWhite;
   if (!interactable) return kDisabledFade;
-  const Handle<Graphic> face = Get<Graphic>();
-  const bool shadeShows =
-      face && face->color.a > 0.5f && std::max({face->color.r, face->color.g, face->color.b}) > 0.5f;
-  return shadeShows ? kPressedShade : kPressedFade;
+  return HasFace(*object) ? kPressedShade : kPressedFade;
 }
 
 void Control::OnLayout() {
@@ -69,13 +76,13 @@ void Control::OnLayout() {
   const bool atOnce = !std::exchange(seen, true) || IsPressed();
   if (tint == kWhite && wanted == kWhite) return;
   tint = atOnce ? wanted : Towards(tint, wanted, kTintChangePerSecond * Time::UnscaledDelta());
-  TintBelow(*object, tint);
+  TintBelow(*object, tint, HasFace(*object));
 }
 
 void Control::OnDisable() {
   finger.reset();
   seen = false;
-  if (std::exchange(tint, kWhite) != kWhite) TintBelow(*object, kWhite);
+  if (std::exchange(tint, kWhite) != kWhite) TintBelow(*object, kWhite, false);
 }
 
 }  // namespace devava::ui
