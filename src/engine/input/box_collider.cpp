@@ -45,9 +45,13 @@ class Colliders : public Singleton<Colliders> {
 
   /// For each listening body, the indices of those that it overlaps, ascending. A sweep from left to right.
   static std::vector<std::vector<size_t>> FindOverlaps(const std::vector<Body>& bodies) {
+    Rect watched{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Body& body : bodies) {
+      if (body.listens) watched = {glm::min(watched.min, body.bounds.min), glm::max(watched.max, body.bounds.max)};
+    }
     std::vector<size_t> order(bodies.size());
     std::iota(order.begin(), order.end(), 0);
-    std::erase_if(order, [&](size_t i) { return bodies[i].bounds.IsEmpty(); });
+    std::erase_if(order, [&](size_t i) { return !bodies[i].bounds.Overlaps(watched); });
     std::ranges::sort(order, {}, [&](size_t i) { return bodies[i].bounds.min.x; });
 
     std::vector<std::vector<size_t>> overlaps(bodies.size());
