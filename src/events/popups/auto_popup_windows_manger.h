@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "home/home_panel_controler.h"
+
+namespace devava {
+
+// INTERIM: the queue of start-up popups; only what the home controller calls, doing nothing.
+class AutoPopupWindows_Manger : public Tracked {
+ public:
+  bool isNewPlayer() const { return false; }
+  void AuToShowWindowsInOrders(std::vector<std::string> /*actionNames*/) {}
+  void DoNextAction() {}
+  void ShowWheel(const std::string& /*scene*/, Action /*closed*/) {}
+
+  Handle<HomePanelControler> mHomePanelControler;
+};
+
+}  // namespace devava

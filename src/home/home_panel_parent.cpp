@@ -1,0 +1,50 @@
+#include "home/home_panel_parent.h"
+
+#include "home/home_panel_controler.h"
+#include "model/game_configuration.h"
+#include "services/analytic_scene_data.h"
+
+namespace devava {
+
+void HomePanelParent::SetHomePanel(Handle<HomePanelControler> controller) {
+  homePanelControler = controller;
+  FindObject();
+}
+
+void HomePanelParent::ShowHomePanel(const ShowRightHomeData& request) { homePanelControler->ShowHomePanel(request); }
+
+void HomePanelParent::ShowSelectionPanel(const std::string& scene, bool fromUser) {
+  homePanelControler->SetSelectionSource(scene);
+  homePanelControler->ShowHomePanel(HomeTabId::Selection, fromUser, fromUser);
+}
+
+void HomePanelParent::ShowReStart(std::shared_ptr<BuildingPuzzleInfo> savedGame, const std::string& scene) {
+  homePanelControler->ShowReStart(std::move(savedGame), scene);
+}
+
+void HomePanelParent::StartOrContinue(const std::string& sid, const std::string& scene, GameReferrer referrer,
+                                      bool fromUser) {
+  GameConfiguration& game = GameConfiguration::Instance();
+  if (const auto savedGame = game.GetOneBuildingPuzzleInfo(sid)) return ShowReStart(savedGame, scene);
+  game.ClearNowPlayGameInfo();
+  game.chooseMapname = sid;
+  game.gameReferrer = referrer;
+  AnalyticSceneData::Instance().TypeData = AnalyticSceneData::Type_new;
+  ShowSelectionPanel(scene, fromUser);
+}
+
+void HomePanelParent::ShowUnLock(const std::string& sid, Handle<Item_View> cell) {
+  homePanelControler->ShowUnLock(sid, cell);
+}
+
+void HomePanelParent::SaveCurrentSceneData() { homePanelControler->SetCurrentSceneData(); }
+
+void HomePanelParent::BackPanel() { homePanelControler->BackHome(); }
+
+void HomePanelParent::ShowNoTouchPanel(float seconds) { homePanelControler->ShowNoTouchPanel(seconds); }
+
+void HomePanelParent::ShowTotast(std::string_view textId, std::string_view defaultText) {
+  homePanelControler->ShowTotast(textId, defaultText);
+}
+
+}  // namespace devava
