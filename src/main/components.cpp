@@ -4,6 +4,7 @@
 #include "app/boot/launcher.h"
 #include "app/components.h"
 #include "app/loading/game_loading_big.h"
+#include "rewards/components.h"
 #include "settings/components.h"
 #include "ui_kit/components.h"
 
@@ -12,6 +13,7 @@ namespace devava {
 void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterAppComponents(registry);
   RegisterUiKitComponents(registry);
+  RegisterRewardsComponents(registry);
   RegisterSettingsComponents(registry);
   registry.Add<GameInitializer, Launcher, LoadingBig, GameLoadingBig>();
 }

@@ -39,6 +39,7 @@ float ApplyEase(Ease ease, float t) {
     case Ease::OutCubic: return Out(t, 3);
     case Ease::InOutCubic: return InOut(t, 3);
     case Ease::OutQuart: return Out(t, 4);
+    case Ease::OutQuint: return Out(t, 5);
     case Ease::InSine: return 1 - std::cos(t * kPi / 2);
     case Ease::OutSine: return std::sin(t * kPi / 2);
     case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;

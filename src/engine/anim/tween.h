@@ -25,6 +25,7 @@ enum class Ease {
   OutCubic,
   InOutCubic,
   OutQuart,
+  OutQuint,
   InSine,
   OutSine,
   InOutSine,

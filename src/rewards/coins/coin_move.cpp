@@ -1,0 +1,73 @@
+#include "rewards/coins/coin_move.h"
+
+#include <cmath>
+
+#include "app/audio_manger.h"
+#include "engine/core/random.h"
+#include "engine/ui/image.h"
+#include "ui_kit/bezier_tool.h"
+
+namespace devava {
+namespace {
+
+constexpr float kBurstSeconds = 0.3f;
+constexpr float kHoverSeconds = 0.2f;
+constexpr float kStaggerSeconds = 0.05f;
+constexpr float kFlightSeconds = 0.3f;
+constexpr int kPathPoints = 100;
+
+void PlayIfNamed(const std::string& sound) {
+  if (!sound.empty()) AudioManger::Play(sound);
+}
+
+}  // namespace
+
+void OneCoin::DoAnimation(int index, int count, Vec2 start, Vec2 end, Action leaving) {
+  flight.Kill();
+  object->SetActive(true);
+  object->SetPosition(start);
+
+  const float angle = Random::Real(0, index * count);
+  const Vec2 offset = Vec2(std::sin(angle), std::cos(angle)) * (std::hypot(end.x - start.x, end.y - start.y) / 5);
+  Vec2 control = Lerp(start, end, 0.5f);
+  if (index > 0) control.x = start.x + (offset.x < 0 ? -1 : 1) * std::abs(start.x - end.x);
+
+  flight = tween::Sequence(this)
+               .Append(tween::Move(object, start + offset, kBurstSeconds))
+               .Wait(kHoverSeconds + index * kStaggerSeconds)
+               .Call(leaving)
+               .Append(tween::Path(object, BezierTool::Bezier2Path(kPathPoints, start + offset, control, end),
+                                   kFlightSeconds))
+               .Call([this] { object->SetActive(false); });
+}
+
+void OneCoin::Hide() {
+  flight.Kill();
+  object->SetActive(false);
+}
+
+void CoinMove::SetSprite(const Sprite& sprite) {
+  for (const Handle<OneCoin>& coin : AllCoin()) coin->Get<ui::Image>()->sprite = sprite;
+}
+
+void CoinMove::SetAudio(std::string_view start, std::string_view collect) {
+  RoundAudio = start;
+  GetAudio = collect;
+}
+
+void CoinMove::DoAnimation(int count, Vec2 start, Vec2 end) {
+  Stop();
+  const auto pool = AllCoin();
+  const int flying = std::min<int>(count, std::ssize(pool));
+  const Action collect{this, [this] { EndRound(); }};
+  for (int i = 0; i < flying; ++i) pool[i]->DoAnimation(i, flying, start, end, i == 0 ? collect : nullptr);
+  PlayIfNamed(RoundAudio);
+}
+
+void CoinMove::Stop() {
+  for (const Handle<OneCoin>& coin : AllCoin()) coin->Hide();
+}
+
+void CoinMove::EndRound() const { PlayIfNamed(GetAudio); }
+
+}  // namespace devava

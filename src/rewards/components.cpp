@@ -1,0 +1,13 @@
+#include "rewards/components.h"
+
+#include "rewards/coins/add_coin.h"
+#include "rewards/coins/coin_move.h"
+
+namespace devava {
+
+void RegisterRewardsComponents(ComponentRegistry& registry) {
+  // Shared by the paying panels
+  registry.Add<AddCoin, CoinMove, OneCoin>();
+}
+
+}  // namespace devava
