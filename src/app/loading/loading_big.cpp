@@ -8,6 +8,7 @@ void LoadingBig::SetShowBigData(const PuzzleInfoPtr& picture, const Texture& thu
   const auto image = Child<ui::RawImage>("Mask/ShowImage");
   const auto cover = Child<ui::RawImage>("Mask/ShowImage/ShowImage_Mysterious");
   if (thumbnail) image->texture = cover->texture = thumbnail;
+  image->SetEnabled(static_cast<bool>(image->texture));
 
   const GameConfiguration& model = GameConfiguration::Instance();
   cover->object->SetActive(picture && !model.GetOneIsFinishOver(picture->PuzzleSid) &&

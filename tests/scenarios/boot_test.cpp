@@ -1,0 +1,138 @@
+#include "app/loading/game_loading_big.h"
+#include "app/scene_utils.h"
+#include "engine/scene/layout.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "i18n/mulit_language_manager_text.h"
+#include "model/game_configuration.h"
+#include "tests/support/scenario.h"
+
+namespace devava {
+namespace {
+
+using testing::SizeIs;
+
+constexpr std::string_view kStore = "DevavaGameCache.db";
+
+class Boot : public Scenario {
+ protected:
+  Boot() { game.preferences = {{"confirm_privacy", 1}, {"KEY_ShowNewPlayer", 0}}; }
+
+  void ReachHome() {
+    game.Restart();
+    game.WaitForScene("Home", 5s);
+  }
+  static size_t PictureCount() { return GameConfiguration::Instance().everyPuzzleInfo.size(); }
+
+  /// Gives the next start a packaged folder in which that file has other contents, or is missing.
+  void Repackage(const std::string& file, std::optional<std::string> contents) {
+    game.prepare = [this, file, contents] {
+      namespace fs = std::filesystem;
+      fs::copy(Folders::Packaged(), packaged.Path(),
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+      contents ? files::Write(packaged.Path() / file, *contents) : fs::remove(packaged.Path() / file);
+      Folders::SetPackaged(packaged.Path());
+    };
+  }
+
+  TempFolder packaged;
+};
+
+TEST_F(Boot, AFirstStartOfflineHasTheSeedAndALaterOneKeepsItsOwnRows) {
+  game.options.offline = true;
+  game.Start();
+  game.Wait(0.5s);
+  game.Shot("splash");
+  game.WaitForScene("Home", 3s);
+  const size_t pictures = PictureCount();
+  EXPECT_GT(pictures, 90u);
+  EXPECT_EQ(SceneUtils::LastScenedata()->wentToHomeScene, "GalleryPanel");
+  const auto replies = game.Sql(kStore, "SELECT * FROM GroupNetData");
+  game.Quit();
+
+  std::filesystem::remove(game.DataFolder() / "InitData_p.db");
+  files::Write(game.DataFolder() / "DevavaCoinJson.ini", "tampered");
+  ReachHome();
+  EXPECT_EQ(PictureCount(), pictures);
+  EXPECT_EQ(game.Sql(kStore, "SELECT * FROM GroupNetData"), replies);
+  EXPECT_FALSE(files::Exists(game.DataFolder() / "InitData_p.db"));
+  EXPECT_EQ(files::Read(game.DataFolder() / "DevavaCoinJson.ini"),
+            files::Read(Folders::Packaged() / "DevavaCoinJson.ini"));
+  EXPECT_THAT(game.Journal("firebase", "event", "app_first_open"), SizeIs(1));
+  EXPECT_THAT(game.Journal("firebase", "event", "app_open"), SizeIs(2));
+}
+
+TEST_F(Boot, HoldsAtThePrivacyDialogForAnyConsentButOne) {
+  for (const int consent : {0, 2}) {
+    game.preferences["confirm_privacy"] = consent;
+    game.Restart();
+    game.Wait(4s);
+    EXPECT_EQ(game.Scene(), "FirstPage");
+    EXPECT_EQ(InScene("Panel")->ChildCount(), 1);
+  }
+}
+
+TEST_F(Boot, CorruptRepliesAndRowsStillReachHome) {
+  game.options.offline = true;
+  ReachHome();
+  game.Quit();
+  game.Sql(kStore, "UPDATE CateiorNetData SET Value = '<html>' WHERE _id % 2 = 0");
+  game.Sql(kStore, "UPDATE GroupNetData SET Value = '{\"tags\": 7}' WHERE _id = 1");
+  game.Sql(kStore, "INSERT INTO BuildingPuzzle DEFAULT VALUES");
+  ReachHome();
+  game.Wait(1s);
+  EXPECT_GT(PictureCount(), 0u);
+}
+
+TEST_F(Boot, ABrokenLanguageFileSwitchesLocalisationOff) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"Language/German.ini", std::nullopt},
+      {"Language/German.ini", "no key here"},
+      {"Language/Config.ini", "German=German.ini\nGerman=German.ini"},
+  };
+  game.options.locale = "de_DE";
+  for (const auto& [file, contents] : cases) {
+    Repackage(file, contents);
+    ReachHome();
+    EXPECT_EQ(Localised("Game_Loading_Retry", "Retry"), "Retry") << file;
+  }
+}
+
+TEST_F(Boot, AnUnreadablePackagedFileLeavesTheOldCopy) {
+  game.options.locale = "de_DE";
+  ReachHome();
+  Repackage("Language/German.ini", std::nullopt);
+  ReachHome();
+  EXPECT_EQ(Localised("Game_Loading_Retry", "Retry"), "Erneut versuchen");
+}
+
+TEST_F(Boot, TheLoadingOverlayOffersAWayOutAndThenARetry) {
+  ReachHome();
+  const auto canvas = InstantiateXml("<Object><Canvas sortOrder='50'/></Object>");
+  const auto overlay = Instantiate<GameLoadingBig>("Prefabs/Loading/GameLoadingBig", canvas);
+  GameConfiguration::Instance().GetOnePuzzleInfo("0024")->GetImageUntilGet("test", PuzzleImageType::Thumbnail, true);
+  game.Wait(1s);
+  int fetches = 0;
+  overlay->SetShowBigData("0024", {overlay, [&] { ++fetches; }});
+  game.Wait(1.9s);
+  EXPECT_FALSE(game.IsShown("GameLoadingBig/CloseButton"));
+  game.Shot("loading");
+  game.Wait(13.2s);
+  game.Shot("loading-failed");
+
+  game.SetNetwork(false);
+  game.Tap("GameLoadingBig/NoNet_Button");
+  EXPECT_EQ(fetches, 1);
+  EXPECT_TRUE(game.IsShown("GameLoadingBig/ConnectionText"));
+  game.WaitFor("GameLoadingBig/NoNet_Button", 16s);
+  overlay->AlreadyGetImage();
+  EXPECT_FALSE(game.IsShown("GameLoadingBig/NoNet_Game"));
+  EXPECT_THAT(game.Journal("firebase", "event", "game_load_fail"), SizeIs(1));
+
+  game.Tap("GameLoadingBig/CloseButton");
+  game.WaitUntil([&] { return !overlay; });
+  EXPECT_THAT(game.Journal("firebase", "event", "loading_close"), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace devava
