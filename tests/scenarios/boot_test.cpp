@@ -78,7 +78,7 @@ TEST_F(Boot, CorruptRepliesAndRowsStillReachHome) {
   game.Quit();
   game.Sql(kStore, "UPDATE CateiorNetData SET Value = '<html>' WHERE _id % 2 = 0");
   game.Sql(kStore, "UPDATE GroupNetData SET Value = '{\"tags\": 7}' WHERE _id = 1");
-  game.Sql(kStore, "INSERT INTO BuildingPuzzle DEFAULT VALUES");
+  game.Sql(kStore, "INSERT INTO BuildingPuzzle (PuzzleName) VALUES ('nonesuch')");
   ReachHome();
   game.Wait(1s);
   EXPECT_GT(PictureCount(), 0u);
