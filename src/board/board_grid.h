@@ -34,6 +34,11 @@ class BoardGrid {
   /// `outside` for a cell off the board.
   T Get(BoardCell cell, const T& outside = {}) const { return Contains(cell) ? (*this)[cell] : outside; }
 
+  std::vector<BoardCell> Cells() const {
+    std::vector<BoardCell> cells;
+    for (int index = 0; index < Count(); ++index) cells.push_back({index % side, index / side});
+    return cells;
+  }
   auto begin() const { return values.begin(); }
   auto end() const { return values.end(); }
 

@@ -16,14 +16,22 @@
 namespace devava {
 
 class DevavaGrid;
+class DevavaItemManger;
+class FirstShowImagePanel;
 class GameButtonPanel;
+class GameLoadingBig;
 class ListGrid;
 class ListManger;
 class Pause_Panel;
 class Piece;
 class PieceGroupManger;
 class PuzzleInfo;
+class WinParticleImage;
+enum class GetNetDateType;
 enum class PieceDirection;
+struct BuildingPuzzleInfo;
+struct OneMapInfo;
+struct OnePieceInfo;
 
 using PieceList = std::vector<Handle<Piece>>;
 /// Each piece at its home cell. An entry is null until its piece has been made.
@@ -32,7 +40,10 @@ using PieceGrid = BoardGrid<Handle<Piece>>;
 using RingTable = std::map<int, PieceList>;
 
 /// Runs a play scene from its loading to the win or the way home, and is the board to everything else in the scene.
-/// It lives on "DevavaController". What both modes do alike is here; each mode is a subclass.
+/// It lives on "DevavaController", which must wake after the rest of the scene. What both modes do alike is here; each
+/// mode is a subclass.
+///
+/// A game waits for its picture, builds its pieces over a few frames, may show an interstitial, and is then played.
 class DevavaPuzzleController : public Component {
  public:
   // The parts of the scene
@@ -57,6 +68,8 @@ class DevavaPuzzleController : public Component {
 
   // Moving pieces
 
+  /// Whether loading is over.
+  bool HasPlayBegun() const { return canSendGamePlay_PV; }
   bool CanMovePiece() const { return isCanMovePiece; }
   bool IsFirstAction() const { return isFirstAction; }
   void NotFirstAction();
@@ -131,22 +144,132 @@ class DevavaPuzzleController : public Component {
   bool canHandRoutation = true;
 
  protected:
+  void OnWake() override;
+  void OnUpdate() override;
+
+  // Where the modes differ
+
+  /// Labels the picture's request in the log.
+  virtual std::string PictureLabel() const = 0;
+  virtual int PiecesPerFrame() const = 0;
+  virtual void FindParts();
+  /// Runs when every piece is in its place, before the building is finished.
+  virtual Routine AfterPiecesBuilt() { return {}; }
+  virtual void FinishInitMap();
+  /// The loading overlay has gone, and the board is not solved yet. An override ends up calling `Reveal`.
+  virtual void BeginPlay() { Reveal({}); }
+  /// Whether the start of play is reported as soon as the loading overlay goes.
+  virtual bool ReportsPlayAtOnce() const { return true; }
+  /// Whether hints and the edge filter leave the piece alone for now.
+  virtual bool isUnUse(Handle<Piece>) const { return false; }
+  /// Whether the piece counts as an edge piece although the picture does not end there.
+  virtual bool isBlokeEdge(Handle<Piece>) const { return false; }
+  /// The win wave, from the last piece outwards.
+  virtual void FinishNormal();
+
+  // What they are made of
+
+  /// Fills a panel with a grid of cells.
+  BoardGrid<Handle<DevavaGrid>> LayOutCells(Handle<Object> panel);
+  /// A piece that is cut from `picture` and lies out of sight under `parent`, still hidden.
+  Handle<Piece> MakePiece(const OnePieceInfo& info, Handle<Object> parent, const Texture& picture, bool isBG);
+  OnePieceInfo InfoOf(const Piece& piece) const;
+  /// Shows an interstitial if one is due; `then` runs whatever comes of it.
+  void ShowInterstitial(std::string_view placementBase, Action then);
+  /// Flies the picture into the preview button for the players of that test group; then runs `then`.
+  void Reveal(Action then);
+  void StartPrefetch();
+  void ReportPlayView();
+  /// Reports the milestones that the locked pieces have reached since the last time.
+  void OneMoveAnalytic();
+  /// The pieces in play that are not locked yet.
+  PieceList UnlockedPieces() const;
+  /// Stores and reports the win, zooms the board back and starts the completion sequence after `firstDelay`.
+  void Win(float zoomSeconds, float firstDelay);
+  float MinutesPlayed() const { return TimeCost / 60; }
+
+  std::string mapSid;
+  /// The board's side.
+  int max_row = 0;
   PieceGrid DevavaPuzzle;
   BoardGrid<Handle<DevavaGrid>> devavaGrids;
-  Texture devavaPhoto;
   Handle<Object> mScalePanel;
+  Vec2 initScalePanelPos{0, 0};
+  Handle<GameButtonPanel> mButtonPanel;
+  Handle<ListManger> downListManger;
+  Vec2 LastPos{0, 0};
+  Handle<Piece> LastPiece;
+  bool isCanMovePiece = true;
+
+ private:
+  void ReadGame();
+  void GetDevavaTexture();
+  void FinishDownLoadTexture(GetNetDateType outcome);
+  /// The saved board; a new one of the same size if that cannot be read.
+  OneMapInfo Readmap(const BuildingPuzzleInfo& game);
+  Routine Build(OneMapInfo board);
+  void DealStartData(double downloadSeconds, double cutSeconds);
+  void FinishStartAD();
+  void ReportDailyPlayView();
+  void CheckPieceCount();
+  void PauseGame();
+  void ResumeGame();
+
+  OneMapInfo CurrentBoard() const;
+  std::shared_ptr<BuildingPuzzleInfo> CurrentGame() const;
+  RingTable LockedAround(const PieceList& pieces, int rings) const;
+  PieceList LockedPieces() const;
+  bool CountsAsEdge(Handle<Piece> piece) const;
+  void LockByHint(Handle<Piece> piece, bool edge, bool fromTray);
+  void DealWinData();
+  void ReSetSibling();
+  int PieceTotal() const { return max_row * max_row; }
+
+  std::shared_ptr<PuzzleInfo> puzzleInfo;
+  GameReferrer gameReferrer = GameReferrer::NORMAL;
+  GameMode gameMode = GameMode::OVERALL;
+  PiecesShape piecesShape = PiecesShape::RABET;
+  Texture devavaPhoto;
+  EdgeTextureData edgeTextureData;
+
   Handle<Object> GridPanel;
   Handle<Object> ListPanel;
   Handle<Object> NoParentPanel;
   Handle<Object> TmpMovePanel;
-  Handle<ListManger> downListManger;
+  Handle<GameLoadingBig> mLoading;
   Handle<Pause_Panel> mPause_Panel;
+  Handle<FirstShowImagePanel> firstShowImagePanel;
+  Handle<WinParticleImage> WinImage;
+  Handle<DevavaItemManger> devavaItemManger;
   Handle<PieceGroupManger> pieceGroupManger;
+  RoutineHandle prefetch;
+
+  /// When the scene loaded, when a downloaded picture arrived, and when the game was first started.
+  DateTime InSceneTimer;
+  DateTime DownFinishTimer;
+  DateTime StartTime;
+  /// Seconds played, and seconds without a touch.
+  float TimeCost = 0;
   float mPauseTimer = 0;
-  bool isCanMovePiece = true;
-  bool isFirstAction = true;
+  float timecount_canHandRoutation = 0;
+  int TipCount = 0;
+  /// How often this game has been opened, this time included.
+  int ThisMapPlayCount = 1;
+  /// The pieces made so far.
+  int finishSplicePiece = 0;
+  /// The counts of locked pieces at which progress is reported, and whether each has been.
+  std::vector<int> Progress_number;
+  std::vector<bool> Progress_bool;
+
+  /// The picture has arrived; every piece is in its place; the start interstitial is over; the game is won.
+  bool isfinishInit = false;
+  bool isBuilt = false;
+  bool canSendGamePlay_PV = false;
   bool isAlreadyWin = false;
+  bool isPause = false;
   bool willBack = false;
+  bool isfirstGroup = true;
+  bool isFirstAction = true;
 };
 
 }  // namespace devava

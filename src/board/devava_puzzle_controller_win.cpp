@@ -1,0 +1,86 @@
+// Progress, the win and its wave.
+#include "board/devava_puzzle_controller.h"
+#include "board/next_puzzles.h"
+#include "board/pieces/piece.h"
+#include "engine/anim/tween.h"
+#include "engine/core/clock.h"
+#include "game_screen/game_button_panel.h"
+#include "game_screen/win_particle_image.h"
+#include "model/game_configuration.h"
+#include "model/player_configuration.h"
+#include "services/ad_manager.h"
+#include "services/analytic.h"
+
+namespace devava {
+namespace {
+
+/// The time that the wave takes to cross the board's diagonal.
+constexpr float kWaveSeconds = 1.4f;
+
+}  // namespace
+
+void DevavaPuzzleController::OneMoveAnalytic() {
+  const int locked = GetFinishPiecesCount();
+  const bool firstGame = PlayerConfiguration::Instance().NewGameCount.Get() == 1;
+  for (int step = 0; step < std::ssize(Progress_number); ++step) {
+    if (Progress_bool[step] || locked < Progress_number[step]) continue;
+    Progress_bool[step] = true;
+    Analytic::Game_Progress(step, mapSid, MinutesPlayed(), firstGame);
+  }
+}
+
+void DevavaPuzzleController::Win(float zoomSeconds, float firstDelay) {
+  isAlreadyWin = true;
+  ClosePausePanel();
+  prefetch.Stop();
+  const BuildingPuzzleInfoPtr finished = CurrentGame();
+  GameConfiguration::Instance().SetNowPlayGameInfo(finished);
+  GameConfiguration::Instance().SaveFinish(*finished);
+  ReadyToWinImage(puzzleInfo, gameReferrer);
+  DealWinData();
+
+  tween::Scale(mScalePanel, 1.0f, zoomSeconds);
+  tween::MoveAnchored(mScalePanel, initScalePanelPos, zoomSeconds);
+  WinImage->PlayParticle(GridPanel, firstDelay);
+  mButtonPanel->HideAll();
+  ADManager::HiddenBanner();
+}
+
+void DevavaPuzzleController::DealWinData() {
+  PlayerConfiguration& player = PlayerConfiguration::Instance();
+  player.WinGameCount.Set(player.WinGameCount.Get() + 1);
+  Analytic::GameWin_Pv(mapSid, ThisMapPlayCount, MinutesPlayed(), PieceTotal(), isRotation, player.WinGameCount.Get(),
+                       (Clock::Now() - player.InstallDay.Get()).TotalMinutes(), gameMode);
+  // INTERIM: Analytic::Activity_Game_Win for each festival that has this picture, once Activity_DataManger is there
+  if (GameConfiguration::Instance().GetOneIsDaily(mapSid)) {
+    Analytic::Daily_GameWin_Pv(mapSid, ThisMapPlayCount, MinutesPlayed(), PieceTotal(), isRotation);
+  }
+}
+
+void DevavaPuzzleController::FinishNormal() {
+  ReSetSibling();
+  const float diagonal = glm::length(GridPanel->WorldBounds().Size());
+  for (const Handle<Piece>& piece : DevavaPuzzle) {
+    if (piece == LastPiece) continue;
+    const Handle<Object> root = piece->GetMoveRectTransform();
+    const Vec2 away = root->Position() - LastPos;
+    const float distance = glm::length(away);
+    const Vec2 offset = distance > 0 ? away / distance * root->Size() * root->Scale() : Vec2(0, 0);
+    piece->ShowAnimation_Win(kWaveSeconds, kWaveSeconds * distance / diagonal, offset);
+  }
+}
+
+/// Draws the pieces nearer the last one above the farther ones.
+void DevavaPuzzleController::ReSetSibling() {
+  if (!LastPiece) return;
+  std::map<int, PieceList, std::greater<>> rings;
+  for (const Handle<Piece>& piece : DevavaPuzzle) {
+    rings[RingDistance(piece->GetRightRowCol(), LastPiece->GetRightRowCol())].push_back(piece);
+  }
+  for (const auto& [distance, pieces] : rings) {
+    const Handle<Object> holder = Object::Create(fmt::format("ReSort_{}", distance), mScalePanel->Child("ReSortPanel"));
+    for (const Handle<Piece>& piece : pieces) piece->GetMoveRectTransform()->SetParent(holder);
+  }
+}
+
+}  // namespace devava
