@@ -1,9 +1,10 @@
 #include "main/framework.h"
 
-#include "framework/ad/ad_setting.h"
+#include "framework/ad/banner_ad_module.h"
+#include "framework/ad/full_screen_ad_modules.h"
 #include "framework/analysis/analysis_module.h"
 #include "framework/core/runtime_host.h"
-#include "framework/extensions/ad_event_setting.h"
+#include "framework/extensions/ad_events.h"
 #include "framework/extensions/core_event_reporter.h"
 #include "framework/extensions/minute_clock.h"
 #include "framework/extensions/user_value_event_reporter.h"
@@ -18,12 +19,15 @@ zorvan::Registry FrameworkRegistry() {
   registry.AddSettings<AdSetting, AnalysisSetting, RemoteConfigSetting, AdEventSetting, CoreEventSetting,
                        UserValueEventSetting, NotificationsSetting, CoreSetting>();
 
-  // INTERIM: the three ad modules go first here, the three ad-event extensions first below, and the ad launcher last.
+  registry.AddModule<BannerAdModule, IBannerAd>();
+  registry.AddModule<InterstitialAdModule, IInterstitialAd>();
+  registry.AddModule<RewardAdModule, IRewardAd>();
   registry.AddModule<AnalysisModule, IAnalysis, IAttribution, ICrash, IPrivacy>();
   registry.AddModule<RemoteConfigModule, IRemoteConfig>();
   registry.AddModule<NotificationsModule, INotificationsModule>();
 
-  registry.AddExtensions<CoreEventReporter, UserValueEventReporter>();
+  registry.AddExtensions<BannerAdEvent, InterstitialAdEvent, RewardAdEvent, CoreEventReporter, UserValueEventReporter>();
+  registry.AddLauncher(AdLauncher::Launcher);
   return registry;
 }
 

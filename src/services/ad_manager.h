@@ -103,16 +103,18 @@ class ADManager : public UniqueComponent<ADManager> {
   /// One full-screen form of ad, and the key that its test group selects.
   struct Slot {
     bool IsLoaded() const;
+    bool CanLoad() const { return api && !key.empty(); }
 
     zorvan::IAd* api = nullptr;
     int group = -1;
     std::string key;
   };
 
-  /// Answers `action` at once, and gives false, when the slot cannot be triggered.
-  static bool CheckReady(Slot ADManager::*slot, const AdAction& action);
-  void Trigger(const Slot& slot, std::string_view scene, std::function<void(zorvan::AdTriggerResult)> then);
-  void TriggerRewardAd(std::string_view scene, AdAction action);
+  using Continuation = std::function<void(FailReason)>;
+
+  /// Triggers that form, and continues exactly once, whatever is missing. `operation` is for the log.
+  static void Trigger(Slot ADManager::*form, std::string_view scene, std::string_view operation, Continuation then);
+  static void TriggerRewardAd(std::string_view scene, AdAction action);
   Routine WaitingForLoading(std::string scene, AdAction action, float maxTime);
 
   Slot interstitial;

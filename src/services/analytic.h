@@ -10,7 +10,7 @@
 namespace devava {
 
 namespace zorvan {
-class EventParameter;
+struct EventParameter;
 }
 
 /// The game's one door to analytics: an operation for each thing that it reports. Only this class knows the event

@@ -1,0 +1,106 @@
+#include "services/fire_base_ab_test.h"
+
+#include "app/debug_my.h"
+#include "framework/core/a.h"
+#include "framework/remote_config/remote_config_api.h"
+#include "model/player_configuration.h"
+#include "services/ad_manager.h"
+#include "services/analytic.h"
+#include "services/notification_control.h"
+
+namespace devava {
+namespace {
+
+using Player = PlayerConfiguration;
+using zorvan::IRemoteConfig;
+using zorvan::RemoteSource;
+
+enum class Rule {
+  /// Stored and reported after a successful fetch.
+  OnSuccess,
+  /// Stored after a successful fetch; a change reschedules the reminders.
+  PushHours,
+  /// A successful fetch never moves a player out of a group; a failed one stores whatever the service still holds.
+  Held
+};
+
+struct RemoteValue {
+  std::string_view key;
+  std::string_view logLabel;
+  Player::Text Player::*preference;
+  void (*report)(std::string_view);
+  Rule rule = Rule::OnSuccess;
+};
+
+constexpr RemoteValue kValues[] = {
+    {"game_difficulty_min", "gameDifficulty", &Player::GameDifficulty_ABTest, Analytic::Property_GameDifficultyTest},
+    {"puzzle_preview_test", "gameStartAnimation", &Player::GameStartAnimation_ABTest, Analytic::Property_GameStartAnimationTest},
+    {"dailypush_v1", "gameNotification", &Player::GameNotification, nullptr, Rule::PushHours},
+    {"halloween_event_test", "WanShengJie_2021", &Player::GameActivity_WanShengJie_2021, Analytic::Property_GameActivity_WanShengJie_2021},
+    {"xmas_event_test", "ShengDanJie_2021", &Player::GameActivity_ShengDanJie_2021, Analytic::Property_GameActivity_ShengDanJie_2021},
+    {"exp_game_number", "gamedifficult", &Player::GameDifficultRecord, Analytic::Property_GameDifficult_Test},
+    {"exp_pause_ad", "gamePause_Test", &Player::GamePause_Test, Analytic::Property_GamePause_Test},
+    {"exp_image_save", "GameWinImageSave_Test", &Player::Win_Image_Save, Analytic::Property_Win_Image_Save},
+    {"exp_shape", "GameEdge_Test", &Player::Game_Edge_Test, Analytic::Property_Game_Edge_Test},
+    {"exp_gamebg", "GameBG_Test", &Player::Game_BG_Test, Analytic::Property_Game_BG_Test},
+    {"exp_collectable", "GameCollect_Test", &Player::Game_Collect_Test, Analytic::Property_Game_Collect_Test, Rule::Held},
+    {"exp_confidence", "GameConfidence_Test", &Player::Game_Confidence_Test, Analytic::Property_Game_Confidence_Test},
+    {"exp_alignment", "GameAutoAttach_Test", &Player::Game_AutoAttach_Test, Analytic::Property_Game_AutoAttach_Test, Rule::Held},
+    {"exp_image_save_2", "GameWinShare_Test", &Player::Game_WinShare_Test, Analytic::Property_Game_WinShare_Test, Rule::Held},
+};
+
+bool IsStored(Rule rule, bool fetched, const std::string& stored) {
+  return rule == Rule::Held ? !fetched || stored.empty() || stored == "Default" : fetched;
+}
+
+void RescheduleReminders() {
+  const auto reminders = FindInScene<NotificationControl>("Notification_Obj");
+  if (!reminders) return DeBug_My::Log("DisplayData there is no Notification_Obj");
+  reminders->SendOneWeakMessage();
+}
+
+void Apply(IRemoteConfig& remote, const RemoteValue& row, bool fetched) {
+  const std::string value = remote.GetValue(row.key, RemoteSource::Firebase).StringValue();
+  Player::Text& preference = Player::Instance().*row.preference;
+  if (IsStored(row.rule, fetched, preference.Get())) {
+    const bool changed = value != preference.Get();
+    preference.Set(value);
+    if (row.report) row.report(value);
+    if (row.rule == Rule::PushHours && changed) RescheduleReminders();
+  }
+  DeBug_My::Log("FireBaseAlreadyGetData_2_{}: {}", row.logLabel, value);
+}
+
+void ApplyAdGroups(IRemoteConfig& remote) {
+  const auto ads = ADManager::Instance();
+  if (!ads) return DeBug_My::Log("DisplayData there is no ADManager");
+  const auto group = [&](std::string_view key) {
+    return static_cast<int32_t>(remote.GetValue(key, RemoteSource::Firebase).LongValue());
+  };
+  ads->SetNow_INTER_CS_Group(group("devava_interstitial_cs_20220304"));
+  DeBug_My::Log("FireBaseAlreadyGetData_2_AD_INTER_CS_Test: {}", ads->Now_INTER_CS_Group());
+  ads->SetNow_REWARD_CS_Group(group("devava_reward_cs_20220304"));
+  ads->InitLoadAD();
+  DeBug_My::Log("FireBaseAlreadyGetData_2_AD_REWARD_CS_Test: {}", ads->Now_REWARD_CS_Group());
+}
+
+}  // namespace
+
+void FireBaseABTest::OnWake() {
+  RegisterInstance();
+  RemoteConfig = zorvan::A::Resolve<IRemoteConfig>();
+}
+
+Routine FireBaseABTest::ApplyWhenFetched() {
+  try {
+    if (!RemoteConfig) throw std::runtime_error("there is no remote configuration");
+    const auto result = co_await RemoteConfig->GetFetchResultAsync(RemoteSource::Firebase);
+    for (const RemoteValue& row : kValues) Apply(*RemoteConfig, row, result == zorvan::FetchResult::Success);
+    ApplyAdGroups(*RemoteConfig);
+  } catch (const std::runtime_error& error) {
+    DeBug_My::Log("DisplayData {}", error.what());
+  }
+  object->Destroy();
+}
+
+}  // namespace devava

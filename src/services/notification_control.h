@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace devava {
+
+/// Schedules a week of local reminders, at the player's stored hours, whenever the game loses the focus.
+class NotificationControl : public Component {
+ public:
+  struct NotificationMessage {
+    int Id = 0;
+    std::string Title;
+    std::string Content;
+  };
+
+  /// Replaces the scheduled week. Does nothing for the hours "-1", and schedules nothing before the first focus loss.
+  void SendOneWeakMessage();
+
+ protected:
+  void OnWake() override;
+
+ private:
+  void OnFocusLost();
+
+  // Localised at the first focus loss, when the language tables are there.
+  std::vector<NotificationMessage> DailMessage;
+  std::vector<NotificationMessage> NormalMessage;
+};
+
+}  // namespace devava

@@ -1,0 +1,41 @@
+#include "services/priavcy_script.h"
+
+#include "engine/ui/text.h"
+#include "framework/analysis/privacy_api.h"
+#include "framework/core/a.h"
+#include "model/player_configuration.h"
+#include "services/analytic.h"
+
+namespace devava {
+namespace {
+
+void OpenPage(zorvan::PrivacyAgreementType page) {
+  if (auto* privacy = zorvan::A::Resolve<zorvan::IPrivacy>()) privacy->OpenPrivacyWeb(page);
+}
+
+}  // namespace
+
+void PriavcyScript::ClickAccept() {
+  PlayerConfiguration::Instance().PrivacyIsConfirm.Set(1);
+  Analytic::AgreePrivacy();
+  object->Destroy();
+}
+
+void PriavcyScript::ClickPrivacyPolicy() { OpenPage(zorvan::PrivacyAgreementType::PrivacyPolicy); }
+
+void PriavcyScript::ClickTermsOfService() { OpenPage(zorvan::PrivacyAgreementType::TermsOfService); }
+
+void PriavcyScript::Describe(Properties& properties) {
+  properties.AddAction("ClickAccept", [this] { ClickAccept(); });
+  properties.AddAction("ClickPrivacyPolicy", [this] { ClickPrivacyPolicy(); });
+  properties.AddAction("ClickTermsOfService", [this] { ClickTermsOfService(); });
+}
+
+void Adapt_Privact::Describe(Properties& properties) {
+  properties.Add("dialog", Dialog);
+  properties.Add("text", Text);
+}
+
+void Adapt_Privact::OnStart() { Dialog->SetHeight(Text->PreferredHeight() + kFrameHeight); }
+
+}  // namespace devava
