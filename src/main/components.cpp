@@ -6,12 +6,16 @@
 #include "app/loading/game_loading_big.h"
 #include "rewards/components.h"
 #include "settings/components.h"
+#include "framework/analysis/privacy_web_panel.h"
+#include "services/components.h"
 #include "ui_kit/components.h"
 
 namespace devava {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterAppComponents(registry);
+  registry.Add<zorvan::PrivacyWebPanel>();
+  RegisterServicesComponents(registry);
   RegisterUiKitComponents(registry);
   RegisterRewardsComponents(registry);
   RegisterSettingsComponents(registry);

@@ -36,6 +36,11 @@ void Answer(const ADManager::AdAction& action, FailReason reason) { action(reaso
 
 // Set-up
 
+void ADManager::OnWake() {
+  RegisterInstance();
+  object->KeepAcrossScenes();
+}
+
 void ADManager::OnStart() {
   interstitial.api = zorvan::A::Resolve<zorvan::IInterstitialAd>();
   reward.api = zorvan::A::Resolve<zorvan::IRewardAd>();

@@ -95,7 +95,7 @@ class ADManager : public UniqueComponent<ADManager> {
   static FailReason ToFailReason(zorvan::AdTriggerResult result);
 
  protected:
-  void OnWake() override { RegisterInstance(); }
+  void OnWake() override;
   void OnStart() override;
   void OnUpdate() override;
 

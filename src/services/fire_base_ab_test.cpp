@@ -88,6 +88,8 @@ void ApplyAdGroups(IRemoteConfig& remote) {
 
 void FireBaseABTest::OnWake() {
   RegisterInstance();
+  // A slow fetch may outlast the boot scene.
+  object->KeepAcrossScenes();
   RemoteConfig = zorvan::A::Resolve<IRemoteConfig>();
 }
 

@@ -57,6 +57,7 @@ std::vector<Message> Localise(std::span<const Wording> wordings) {
 }  // namespace
 
 void NotificationControl::OnWake() {
+  object->KeepAcrossScenes();
   MessageServer::Instance().InitMessageServer("devava_game", "DevavaGame Notification", "Generic notifications");
   MessageServer::Instance().ClearShowingNotifications();
   Device::Instance().onFocusChanged.Add(this, [this](bool focused) {

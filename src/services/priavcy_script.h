@@ -11,8 +11,6 @@ class Text;
 /// The privacy dialog of the first start. It offers no refusal. Its layout binds the three operations to its buttons.
 class PriavcyScript : public Component {
  public:
-  static constexpr std::string_view kLayout = "Prefabs/HomeScene/PrivacyScene";
-
   /// Stores the consent and destroys the dialog.
   void ClickAccept();
   /// Each opens its page over the dialog.

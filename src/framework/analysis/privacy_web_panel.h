@@ -6,16 +6,18 @@
 
 namespace devava::zorvan {
 
-/// The frame of a policy page: a canvas with a bar of buttons below the in-app web view.
-// INTERIM: its buttons, its layout (see AnalysisSetting.json) and its entry in the component registry are missing.
+/// The frame of a policy page: a canvas with a bar of buttons below the in-app web view. Each button closes the page,
+/// leaves the panel and raises its event.
 class PrivacyWebPanel : public BasePanel, public IPrivacyWeb {
  public:
-  /// Shows the bar of the setting's consent type.
+  /// Shows the bar of the setting's consent type, and wires the buttons that the layout has.
   void Init(const PrivacySetting& setting);
   /// The height of that bar, in whole pixels of the screen.
   int ButtonBarHeight() const;
 
  private:
+  void Wire(Handle<Object> bar, std::string_view buttonName, const Event<>& event);
+
   Handle<Object> buttonBar;
 };
 

@@ -1,21 +1,31 @@
 #include "engine/core/dispatcher.h"
+#include "engine/core/strings.h"
+#include "engine/scene/layout.h"
+#include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "platform/local/page_text.h"
 #include "platform/web_view.h"
 
 namespace devava::platform {
 namespace {
 
-// INTERIM: answers its callbacks but shows no page.
+constexpr std::string_view kFileScheme = "file://";
+
+/// Shows the text of a page on this machine. It fetches nothing: of any other page it shows only the address.
 class LocalWebView : public WebView {
  public:
   void Init(Options newOptions) override { options = std::move(newOptions); }
-  void SetMargins(int, int, int, int, bool) override {}
   void SetVisibility(bool visible) override { object->SetActive(visible); }
 
+  void SetMargins(int left, int top, int right, int bottom, bool) override {
+    const float scale = Get<ui::Canvas>()->ScaleFactor();
+    Child("Page")->Stretch({.left = left / scale, .bottom = bottom / scale, .right = right / scale, .top = top / scale});
+  }
+
   void LoadUrl(const std::string& url) override {
-    Post(this, [this, url] {
-      options.onStarted(url);
-      options.onLoaded(url);
-    });
+    Post(this, [this, url] { Load(url); });
   }
 
   void RequestUserAgent() override {
@@ -23,11 +33,32 @@ class LocalWebView : public WebView {
   }
 
  private:
+  void Load(const std::string& url) {
+    options.onStarted(url);
+    const auto html = url.starts_with(kFileScheme) ? files::Read(strings::ReplaceAll(url.substr(kFileScheme.size()), "%20", " ")) : std::nullopt;
+    if (const auto blocks = html ? ReadPageText(*html) : std::nullopt) {
+      Show(*blocks);
+      options.onLoaded(url);
+    } else {
+      Show({{"h2", "This page cannot be shown here"}, {"p", url}});
+      options.onError("Cannot show " + url);
+    }
+  }
+
+  void Show(const std::vector<PageBlock>& blocks) {
+    const auto view = Child<ui::ScrollView>("Page/ScrollView");
+    for (const Handle<Object>& old : view->content->Children()) old->DestroyNow();
+    for (const PageBlock& block : blocks) {
+      Child("Styles/" + block.element)->Clone(view->content)->Get<ui::Text>()->SetText(block.text);
+    }
+    view->SetVerticalPosition(1);
+  }
+
   Options options;
 };
 
 }  // namespace
 
-Handle<WebView> WebView::Create() { return Object::Create("WebViewObject")->Add<LocalWebView>(); }
+Handle<WebView> WebView::Create() { return Instantiate("Prefabs/Platform/WebView")->Add<LocalWebView>(); }
 
 }  // namespace devava::platform
