@@ -8,6 +8,7 @@
 #include "settings/components.h"
 #include "framework/analysis/privacy_web_panel.h"
 #include "services/components.h"
+#include "settings/components.h"
 #include "ui_kit/components.h"
 
 namespace devava {

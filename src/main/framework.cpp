@@ -26,7 +26,8 @@ zorvan::Registry FrameworkRegistry() {
   registry.AddModule<RemoteConfigModule, IRemoteConfig>();
   registry.AddModule<NotificationsModule, INotificationsModule>();
 
-  registry.AddExtensions<BannerAdEvent, InterstitialAdEvent, RewardAdEvent, CoreEventReporter, UserValueEventReporter>();
+  registry
+      .AddExtensions<BannerAdEvent, InterstitialAdEvent, RewardAdEvent, CoreEventReporter, UserValueEventReporter>();
   registry.AddLauncher(AdLauncher::Launcher);
   return registry;
 }

@@ -28,7 +28,9 @@ constexpr GroupKeys kRewardKeys{"rewarded", "devava_reward_A", "devava_reward_CS
 constexpr int kAdFreeDays = 1;
 constexpr int kAdFreeGames = 2;
 
-std::string KeyOfGroup(const GroupKeys& keys, int group) { return group >= 0 && group < std::ssize(keys) ? keys[group] : ""; }
+std::string KeyOfGroup(const GroupKeys& keys, int group) {
+  return group >= 0 && group < std::ssize(keys) ? keys[group] : "";
+}
 
 void Answer(const ADManager::AdAction& action, FailReason reason) { action(reason == FailReason::None, reason); }
 
@@ -72,16 +74,11 @@ bool ADManager::Slot::IsLoaded() const { return CanLoad() && api->IsLoaded(key);
 
 FailReason ADManager::ToFailReason(AdTriggerResult result) {
   switch (result) {
-    case AdTriggerResult::Complete:
-      return FailReason::None;
-    case AdTriggerResult::NoInit:
-      return FailReason::NoInit;
-    case AdTriggerResult::NoFill:
-      return FailReason::NoFill;
-    case AdTriggerResult::NoComplete:
-      return FailReason::NoComplete;
-    default:
-      return FailReason::Other;
+    case AdTriggerResult::Complete: return FailReason::None;
+    case AdTriggerResult::NoInit: return FailReason::NoInit;
+    case AdTriggerResult::NoFill: return FailReason::NoFill;
+    case AdTriggerResult::NoComplete: return FailReason::NoComplete;
+    default: return FailReason::Other;
   }
 }
 
@@ -189,7 +186,8 @@ bool ADManager::CanShowInterstitalAd() {
     return false;
   }
   const PlayerConfiguration& player = PlayerConfiguration::Instance();
-  return GameTimes::GetDayDifference(player.InstallDay.Get(), Clock::Now()) > kAdFreeDays || player.GamePlayCount.Get() > kAdFreeGames;
+  return GameTimes::GetDayDifference(player.InstallDay.Get(), Clock::Now()) > kAdFreeDays ||
+         player.GamePlayCount.Get() > kAdFreeGames;
 }
 
 void ADManager::ShowInterstitial(std::string_view placementBase, AdAction action) {
@@ -199,7 +197,8 @@ void ADManager::ShowInterstitial(std::string_view placementBase, AdAction action
 
 void ADManager::TriggerInterstital(std::string_view scene, AdAction action) {
   RefreshTimer();
-  Trigger(&ADManager::interstitial, scene, "TriggerInterstital", [action](FailReason reason) { Answer(action, reason); });
+  Trigger(&ADManager::interstitial, scene, "TriggerInterstital",
+          [action](FailReason reason) { Answer(action, reason); });
 }
 
 void ADManager::LoadAndTriggerInterstital(std::string_view scene, AdAction action) {

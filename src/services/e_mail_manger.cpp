@@ -22,7 +22,8 @@ void OpenDefalutEmail() {
 
 void OpenEmail(std::string_view to, std::string_view subject, std::string_view body) {
   const std::string recipient = strings::ReplaceAll(PercentEncode(to), "%40", "@");
-  platform::UrlOpener::Open(fmt::format("mailto:{}?subject={}&body={}", recipient, PercentEncode(subject), PercentEncode(body)));
+  platform::UrlOpener::Open(
+      fmt::format("mailto:{}?subject={}&body={}", recipient, PercentEncode(subject), PercentEncode(body)));
 }
 
 }  // namespace devava::EMailManger

@@ -34,19 +34,25 @@ struct RemoteValue {
 
 constexpr RemoteValue kValues[] = {
     {"game_difficulty_min", "gameDifficulty", &Player::GameDifficulty_ABTest, Analytic::Property_GameDifficultyTest},
-    {"puzzle_preview_test", "gameStartAnimation", &Player::GameStartAnimation_ABTest, Analytic::Property_GameStartAnimationTest},
+    {"puzzle_preview_test", "gameStartAnimation", &Player::GameStartAnimation_ABTest,
+     Analytic::Property_GameStartAnimationTest},
     {"dailypush_v1", "gameNotification", &Player::GameNotification, nullptr, Rule::PushHours},
-    {"halloween_event_test", "WanShengJie_2021", &Player::GameActivity_WanShengJie_2021, Analytic::Property_GameActivity_WanShengJie_2021},
-    {"xmas_event_test", "ShengDanJie_2021", &Player::GameActivity_ShengDanJie_2021, Analytic::Property_GameActivity_ShengDanJie_2021},
+    {"halloween_event_test", "WanShengJie_2021", &Player::GameActivity_WanShengJie_2021,
+     Analytic::Property_GameActivity_WanShengJie_2021},
+    {"xmas_event_test", "ShengDanJie_2021", &Player::GameActivity_ShengDanJie_2021,
+     Analytic::Property_GameActivity_ShengDanJie_2021},
     {"exp_game_number", "gamedifficult", &Player::GameDifficultRecord, Analytic::Property_GameDifficult_Test},
     {"exp_pause_ad", "gamePause_Test", &Player::GamePause_Test, Analytic::Property_GamePause_Test},
     {"exp_image_save", "GameWinImageSave_Test", &Player::Win_Image_Save, Analytic::Property_Win_Image_Save},
     {"exp_shape", "GameEdge_Test", &Player::Game_Edge_Test, Analytic::Property_Game_Edge_Test},
     {"exp_gamebg", "GameBG_Test", &Player::Game_BG_Test, Analytic::Property_Game_BG_Test},
-    {"exp_collectable", "GameCollect_Test", &Player::Game_Collect_Test, Analytic::Property_Game_Collect_Test, Rule::Held},
+    {"exp_collectable", "GameCollect_Test", &Player::Game_Collect_Test, Analytic::Property_Game_Collect_Test,
+     Rule::Held},
     {"exp_confidence", "GameConfidence_Test", &Player::Game_Confidence_Test, Analytic::Property_Game_Confidence_Test},
-    {"exp_alignment", "GameAutoAttach_Test", &Player::Game_AutoAttach_Test, Analytic::Property_Game_AutoAttach_Test, Rule::Held},
-    {"exp_image_save_2", "GameWinShare_Test", &Player::Game_WinShare_Test, Analytic::Property_Game_WinShare_Test, Rule::Held},
+    {"exp_alignment", "GameAutoAttach_Test", &Player::Game_AutoAttach_Test, Analytic::Property_Game_AutoAttach_Test,
+     Rule::Held},
+    {"exp_image_save_2", "GameWinShare_Test", &Player::Game_WinShare_Test, Analytic::Property_Game_WinShare_Test,
+     Rule::Held},
 };
 
 bool IsStored(Rule rule, bool fetched, const std::string& stored) {

@@ -83,12 +83,13 @@ void NotificationControl::SendOneWeakMessage() {
     const std::vector<Message>& messages = reminder.daily ? DailMessage : NormalMessage;
     if (messages.empty()) break;
     const Message& message = messages[Random::Int(0, std::ssize(messages))];
-    MessageServer::Instance().ShowNotification({.appId = platform::AppSettings::Get("app_id"),
-                                                .title = message.Title,
-                                                .content = message.Content,
-                                                .delaySeconds = static_cast<int64_t>((reminder.time - now).TotalSeconds()),
-                                                .requestCode = requestCode++,
-                                                .extra = std::to_string(message.Id)});
+    MessageServer::Instance().ShowNotification(
+        {.appId = platform::AppSettings::Get("app_id"),
+         .title = message.Title,
+         .content = message.Content,
+         .delaySeconds = static_cast<int64_t>((reminder.time - now).TotalSeconds()),
+         .requestCode = requestCode++,
+         .extra = std::to_string(message.Id)});
   }
   DeBug_My::Log("RescheduleOneWeek Over  {} ", now.Format("yyyy-MM-dd HH:mm:ss"));
 }

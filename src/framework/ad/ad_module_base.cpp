@@ -114,7 +114,8 @@ void AdModuleBase<Api>::OnLoadFailed(const std::string& id, const platform::AdEr
 }
 
 template <class Api>
-Task<AdTriggerResult> AdModuleBase<Api>::TriggerAsync(const std::string& key, const std::string& scene, bool autoReload) {
+Task<AdTriggerResult> AdModuleBase<Api>::TriggerAsync(const std::string& key, const std::string& scene,
+                                                      bool autoReload) {
   const std::string id = AdUtils::Instance().GetHighestRevenueId(key);
   AdRecord& record = *GetAdRecord(id);
   record.AdKey = key;

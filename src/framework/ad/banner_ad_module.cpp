@@ -8,7 +8,8 @@ void BannerAdModule::Hidden(const std::string& key) { service.Hidden(AdUtils::In
 
 void BannerAdModule::OnInit() {
   AdModuleBase::OnInit();
-  OnShowEvent.Add(this, [this](const AdEventArgs& args) { SetAdTriggerResult(args.AdUnitIdentifier, AdTriggerResult::Complete); });
+  OnShowEvent.Add(
+      this, [this](const AdEventArgs& args) { SetAdTriggerResult(args.AdUnitIdentifier, AdTriggerResult::Complete); });
 }
 
 void BannerAdModule::OnLoaded(const std::string& id, const platform::AdInfo& info) {

@@ -81,7 +81,8 @@ std::string ConfigUtil::GetId(const std::string& key, double reservePrice) const
     AdLog(LogLevel::Info, "[{}]Find higher[{}] success => {}", key, reservePrice, Described(*tier));
   } else {
     tier = std::ranges::max_element(tiers, {}, &AdHierarchy::reserve_price);
-    AdLog(LogLevel::Info, "[{}]Not find higher[{}], use the highest instead! => {}", key, reservePrice, Described(*tier));
+    AdLog(LogLevel::Info, "[{}]Not find higher[{}], use the highest instead! => {}", key, reservePrice,
+          Described(*tier));
   }
   return Found(key, tier->id);
 }

@@ -31,7 +31,8 @@ void FullScreenAdModule<Api>::OnDisplayed(const std::string& id, const platform:
 }
 
 template <class Api>
-void FullScreenAdModule<Api>::OnDisplayFailed(const std::string& id, const platform::AdErrorInfo& error, const platform::AdInfo& info) {
+void FullScreenAdModule<Api>::OnDisplayFailed(const std::string& id, const platform::AdErrorInfo& error,
+                                              const platform::AdInfo& info) {
   this->GetAdRecord(id)->AdStatus = AdStatus::DisplayFailed;
   this->OnAdDisplayFailedEvent.Raise({this->Args(id, info), error});
   this->SetAdTriggerResult(id, AdTriggerResult::DisplayFailed);

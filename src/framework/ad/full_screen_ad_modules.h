@@ -12,7 +12,8 @@ class FullScreenAdModule : public AdModuleBase<Api> {
 
  protected:
   /// `resultOnHidden` is what a trigger that is still pending answers when its ad closes.
-  FullScreenAdModule(AdForm form, AdTriggerResult resultOnHidden) : AdModuleBase<Api>(form), resultOnHidden(resultOnHidden) {}
+  FullScreenAdModule(AdForm form, AdTriggerResult resultOnHidden)
+      : AdModuleBase<Api>(form), resultOnHidden(resultOnHidden) {}
 
   void OnInit() override;
   void OnLoadFailed(const std::string& id, const platform::AdErrorInfo& error) override;

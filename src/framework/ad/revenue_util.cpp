@@ -4,7 +4,9 @@
 
 namespace devava::zorvan {
 
-double RevenueUtil::GetLoadedRevenue(const std::string& id) const { return IsCached(id) ? LoadedRevenueDict.at(id) : 0; }
+double RevenueUtil::GetLoadedRevenue(const std::string& id) const {
+  return IsCached(id) ? LoadedRevenueDict.at(id) : 0;
+}
 
 bool RevenueUtil::Discard(const std::string& id) {
   if (LoadingId.erase(id)) {

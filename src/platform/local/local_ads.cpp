@@ -45,7 +45,8 @@ class LocalAds : public AdSdk {
 
   void Load(Form form, const std::string& id) override {
     WriteJournal("load", form, id, "");
-    Post(this, [=, this] { AnswerLoad(form, id); }, Behaviour(form).loadSeconds);
+    Post(
+        this, [=, this] { AnswerLoad(form, id); }, Behaviour(form).loadSeconds);
   }
 
   bool IsReady(Form form, const std::string& id) const override { return ready.contains({form, id}); }

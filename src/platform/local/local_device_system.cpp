@@ -1,6 +1,5 @@
-#include <sys/utsname.h>
-
 #include <fmt/format.h>
+#include <sys/utsname.h>
 
 #include "platform/device_system.h"
 #include "platform/journal.h"

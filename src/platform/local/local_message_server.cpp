@@ -7,7 +7,8 @@ namespace {
 
 class LocalMessageServer : public MessageServer {
  public:
-  void InitMessageServer(const std::string& channelId, const std::string& name, const std::string& description) override {
+  void InitMessageServer(const std::string& channelId, const std::string& name,
+                         const std::string& description) override {
     Journal::Write("notifications", "channel", channelId, {{"name", name}, {"description", description}});
   }
 

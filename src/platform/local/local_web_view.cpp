@@ -21,7 +21,8 @@ class LocalWebView : public WebView {
 
   void SetMargins(int left, int top, int right, int bottom, bool) override {
     const float scale = Get<ui::Canvas>()->ScaleFactor();
-    Child("Page")->Stretch({.left = left / scale, .bottom = bottom / scale, .right = right / scale, .top = top / scale});
+    Child("Page")->Stretch(
+        {.left = left / scale, .bottom = bottom / scale, .right = right / scale, .top = top / scale});
   }
 
   void LoadUrl(const std::string& url) override {
@@ -35,7 +36,9 @@ class LocalWebView : public WebView {
  private:
   void Load(const std::string& url) {
     options.onStarted(url);
-    const auto html = url.starts_with(kFileScheme) ? files::Read(strings::ReplaceAll(url.substr(kFileScheme.size()), "%20", " ")) : std::nullopt;
+    const auto html = url.starts_with(kFileScheme)
+                          ? files::Read(strings::ReplaceAll(url.substr(kFileScheme.size()), "%20", " "))
+                          : std::nullopt;
     if (const auto blocks = html ? ReadPageText(*html) : std::nullopt) {
       Show(*blocks);
       options.onLoaded(url);

@@ -53,7 +53,8 @@ void Analytic::ReportSafely(Text name, bool isSensitivity, Text key, Text value)
 }
 
 void Analytic::ReportSafely(Text name, bool isSensitivity, const std::vector<EventParameter>& parameters) {
-  if (IAnalysis* analysis = Gate::Instance().analysis) analysis->SendEvent(std::string(name), isSensitivity, parameters);
+  if (IAnalysis* analysis = Gate::Instance().analysis)
+    analysis->SendEvent(std::string(name), isSensitivity, parameters);
 }
 
 void Analytic::ReportProperty(Text name, Text value) {
