@@ -39,8 +39,8 @@ class LocalWebView : public WebView {
     const auto html = url.starts_with(kFileScheme)
                           ? files::Read(strings::ReplaceAll(url.substr(kFileScheme.size()), "%20", " "))
                           : std::nullopt;
-    if (const auto blocks = html ? ReadPageText(*html) : std::nullopt) {
-      Show(*blocks);
+    if (html) {
+      Show(ReadPageText(*html));
       options.onLoaded(url);
     } else {
       Show({{"h2", "This page cannot be shown here"}, {"p", url}});

@@ -15,9 +15,11 @@ std::string TextOf(pugi::xml_node element) {
 
 }  // namespace
 
-std::optional<std::vector<PageBlock>> ReadPageText(std::string_view html) {
+std::vector<PageBlock> ReadPageText(std::string_view html) {
   pugi::xml_document page;
-  if (!page.load_buffer(html.data(), html.size(), pugi::parse_default | pugi::parse_ws_pcdata)) return std::nullopt;
+  if (!page.load_buffer(html.data(), html.size(), pugi::parse_default | pugi::parse_ws_pcdata)) {
+    return {{"p", std::string(html)}};
+  }
   std::vector<PageBlock> blocks;
   for (const pugi::xpath_node& match : page.select_nodes("//body//*[self::h1 or self::h2 or self::p or self::li]")) {
     const std::string element = match.node().name();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@ struct PageBlock {
 };
 
 /// The headings, paragraphs and list items of a well-formed page's body, with white space collapsed as in a browser.
-std::optional<std::vector<PageBlock>> ReadPageText(std::string_view html);
+/// Any other text is one paragraph, as it stands.
+std::vector<PageBlock> ReadPageText(std::string_view html);
 
 }  // namespace devava::platform
