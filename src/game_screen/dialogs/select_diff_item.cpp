@@ -1,0 +1,63 @@
+#include "game_screen/dialogs/select_diff_item.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/screen.h"
+
+namespace devava {
+namespace {
+
+// Nearness is 1 in the middle, 0 at the screen's edge and negative beyond it.
+constexpr float kMiddleZone = 0.6f;
+constexpr float kGrowZone = 0.5f;
+constexpr float kLeanZone = 0.42f;
+constexpr float kOutOfSight = -0.5f;
+
+float Nearness(float offset) {
+  const float nearness = 1 - std::abs(offset) / (Screen::Width() / 2);
+  return nearness < kOutOfSight ? 0 : nearness;
+}
+
+}  // namespace
+
+void SelectDiffItem::Describe(Properties& properties) {
+  properties.Add("posdiffIn", posdiffIn);
+  properties.Add("posdiffOut", posdiffOut);
+  properties.Add("MaxScale", MaxScale);
+  properties.Add("MinScale", MinScale);
+  properties.Add("sideNear", sideNear);
+  properties.Add("sideFar", sideFar);
+  properties.Add("totalNear", totalNear);
+  properties.Add("totalFar", totalFar);
+  properties.Add("label", label);
+}
+
+void SelectDiffItem::OnWake() {
+  SelectImage = Child("SelectImage");
+  SelectSideImage = SelectImage->Child<ui::Image>("SideImage");
+  BgImage = SelectImage->Child<ui::Image>("BGImage");
+  SelectPieces = SelectImage->Child<ui::Text>("SelectPieces");
+  SelectImage->Child<ui::Text>("Pieces")->color = label;
+}
+
+void SelectDiffItem::SetInitData(PiecesCount size) {
+  SelectPieces->SetText(std::to_string(PiecesCountExtension::GetPieceAllCount(size)));
+}
+
+bool SelectDiffItem::IsInTheMiddle(float offset) { return Nearness(offset) > kMiddleZone; }
+
+void SelectDiffItem::ShowAt(float offset) {
+  const float nearness = Nearness(offset);
+  const float grown = std::max(0.0f, 2 * (nearness - kGrowZone));
+  SelectImage->SetScale(std::lerp(MinScale, MaxScale, grown));
+  SelectSideImage->color = Lerp(sideFar, sideNear, grown);
+  SelectPieces->color = Lerp(totalFar, totalNear, grown);
+  BgImage->SetAlpha(std::clamp(2 * nearness + 0.5f, 0.0f, 1.0f));
+
+  const float lean =
+      nearness > kLeanZone ? 2 * (1 - nearness) * posdiffOut : posdiffOut + (kLeanZone - nearness) * posdiffIn;
+  SelectImage->SetAnchoredPosition({-std::copysign(lean, offset), 0});
+}
+
+}  // namespace devava
