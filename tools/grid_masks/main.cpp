@@ -22,7 +22,7 @@ std::string Seams(int side) {
       char command = 'M';
       for (int along = 0; along < side; ++along) {
         const float outward = chance() % 2 ? 1 : -1;
-        for (const devava::Vec2 point : devava::TabOutline()) {
+        for (const devava::Vec2& point : devava::TabOutline()) {
           const float t = (along + point.x) * cell;
           const float d = (line + outward * point.y) * cell;
           path += fmt::format("{}{:.2f} {:.2f}", command, upright ? d : t, upright ? t : d);

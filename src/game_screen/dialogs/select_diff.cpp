@@ -49,7 +49,8 @@ void SelectDiff::PlaceCards() {
   const float width = selectDiffItems.front()->object->Width();
   const float pitch = width + container->Child<ui::HorizontalLayout>(".")->spacing;
   childrenPos.clear();
-  for (int index = 0; index < CardCount(); ++index) childrenPos.push_back((object->Width() - width) / 2 - index * pitch);
+  for (int index = 0; index < CardCount(); ++index)
+    childrenPos.push_back((object->Width() - width) / 2 - index * pitch);
 }
 
 void SelectDiff::ChoseIndex(int index) {

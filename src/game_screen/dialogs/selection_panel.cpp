@@ -200,7 +200,8 @@ void SelectionPanel::StartToMap() {
   auto& game = GameConfiguration::Instance();
   game.ClearNowPlayGameInfo();
   if (!puzzleInfo) return;
-  if (!HasLargeImage()) puzzleInfo->GetImageOneTime("SelectionPanel StartToMap", PuzzleImageType::PuzzleImage_1024, true);
+  if (!HasLargeImage())
+    puzzleInfo->GetImageOneTime("SelectionPanel StartToMap", PuzzleImageType::PuzzleImage_1024, true);
   if (!HasLargeImage()) return GetImageByNet();
 
   PlayerConfiguration::Instance().LastSelectDiff.Set(EnumName(game.piecesCount));

@@ -41,7 +41,8 @@ void SuspensionPanel::OnWake() {
 
 bool SuspensionPanel::SetData() {
   buildingPuzzleInfo = GameToOffer();
-  if (buildingPuzzleInfo) needShowPuzzle = GameConfiguration::Instance().GetOnePuzzleInfo(buildingPuzzleInfo->puzzleName);
+  if (buildingPuzzleInfo)
+    needShowPuzzle = GameConfiguration::Instance().GetOnePuzzleInfo(buildingPuzzleInfo->puzzleName);
   if (!needShowPuzzle) {
     SuspensionClose(false);
     return false;
