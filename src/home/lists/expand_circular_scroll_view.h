@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -85,7 +84,6 @@ class ExpandCircularScrollView : public RecyclingList {
 
   std::vector<ExpandInfo> m_ExpandInfos;
   CellPool buttonPoolsObj;
-  std::set<const Object*> m_IsAddedListener;
   CellCallback m_FuncCallBackFunc;
   CellCallback m_FuncOnClickCallBack;
   ToggleCallback m_FuncOnButtonClickCallBack;
