@@ -11,8 +11,8 @@ class DevavaGrid : public Component {
   void SetData(int row, int col, int rowCount, int colCount);
   /// Whether that piece belongs here. None belongs in a background cell.
   bool IsSureGrid(int row, int col) const { return !mIsBG && row == currentRow && col == currentCol; }
-  /// Whether a piece dropped at that screen point lands on this cell.
-  bool Takes(Vec2 point) const { return collider && collider->IsRunning() && collider->Contains(point); }
+  /// Whether a piece dropped over it lands on it.
+  bool TakesPieces() const { return collider && collider->IsRunning(); }
   /// While off, no piece locks into it or snaps to it.
   void CanSnap(bool isCan);
   /// Makes it a background cell of the block mode, which never takes a piece.

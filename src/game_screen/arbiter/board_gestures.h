@@ -7,6 +7,9 @@
 
 namespace devava {
 
+/// A board whose scale is above this counts as zoomed in.
+inline constexpr float kZoomedAbove = 1.001f;
+
 /// How far a board of that size can be zoomed; 1 for the sizes that cannot.
 float GetMaxScale(PiecesCount size);
 

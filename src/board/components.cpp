@@ -1,0 +1,25 @@
+#include "board/components.h"
+
+#include "board/devava_puzzle_controller_overall.h"
+#include "board/grid_panel.h"
+#include "board/pieces/boundary.h"
+#include "board/pieces/destroy_routation_panel.h"
+#include "board/pieces/devava_grid.h"
+#include "board/pieces/devava_item_manger.h"
+#include "board/pieces/long_point.h"
+#include "board/pieces/one_piece_group.h"
+#include "board/pieces/piece_socket.h"
+#include "board/tray/list_manger_overall.h"
+#include "board/tray/my_game_scroll_view.h"
+#include "game_screen/arbiter/ui_scale_manger1.h"
+
+namespace devava {
+
+void RegisterBoardComponents(ComponentRegistry& registry) {
+  registry.Add<DevavaPuzzleController_OVERALL, GridPanel, UIScaleManger1>();
+  registry.Add<Piece, LongPoint, PieceSocket, OnePieceGroup, DestroyRoutationPanel>();
+  registry.Add<DevavaGrid, DevavaItemManger, Boundary>();
+  registry.Add<ListManger_OVERALL, ListGrid, MyGameScrollView>();
+}
+
+}  // namespace devava

@@ -1,0 +1,47 @@
+#include "board/pieces/boundary.h"
+
+#include "engine/render/screen.h"
+#include "model/game_configuration.h"
+
+namespace devava {
+namespace {
+
+/// Where the area is inside out, its right and bottom edges win.
+Vec2 Confine(Vec2 point, const Rect& area) {
+  return {std::min(std::max(point.x, area.min.x), area.max.x), std::max(std::min(point.y, area.max.y), area.min.y)};
+}
+
+}  // namespace
+
+void Boundary::OnWake() {
+  RegisterInstance();
+  ScaleLT = InScene("ScaleLT");
+  ScaleRB = InScene("ScaleRB");
+  NoScaleRT = InScene("NoScaleRT");
+  NoScaleLB = InScene("NoScaleLB");
+}
+
+Rect Boundary::GetMoveBoundary() const {
+  const Vec2 leftTop = ScaleLT->Position();
+  const Vec2 rightBottom = ScaleRB->Position();
+  return {{leftTop.x, rightBottom.y}, {rightBottom.x, leftTop.y}};
+}
+
+void Boundary::ResetPosLTRB() {
+  const Rect fixed = GetNoMoveBoundary();
+  ScaleLT->SetPosition({fixed.min.x, fixed.max.y});
+  ScaleRB->SetPosition({fixed.max.x, fixed.min.y});
+}
+
+void Boundary::KeepInside(Handle<Object> loose, std::optional<float> floor) const {
+  Rect board = GetMoveBoundary();
+  if (floor) board.min.y = std::max(board.min.y, *floor);
+  Vec2 at = Confine(loose->Position(), board);
+  if (GameConfiguration::Instance().gameMode == GameMode::BLOKE) {
+    const Rect view = GetNoMoveBoundary();
+    at = Confine(at, {{0, view.min.y}, {Screen::Width(), view.max.y}});
+  }
+  if (at != loose->Position()) loose->SetPosition(at);
+}
+
+}  // namespace devava

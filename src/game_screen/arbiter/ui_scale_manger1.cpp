@@ -1,0 +1,40 @@
+#include "game_screen/arbiter/ui_scale_manger1.h"
+
+#include "board/pieces/boundary.h"
+#include "engine/render/screen.h"
+#include "model/game_configuration.h"
+#include "model/player_configuration.h"
+#include "services/analytic.h"
+
+namespace devava {
+namespace {
+
+constexpr float kReferenceWidth = 1080;
+constexpr float kTrayHeight = 390;
+/// Of the screen's height.
+constexpr float kTopBarShare = 200.0f / 1920;
+constexpr float kReportedZoom = 1.01f;
+
+}  // namespace
+
+void UIScaleManger1::OnStart() {
+  Bind(object);
+  const Handle<Object> touchArea = InScene("MutilLayer");
+  const float left = touchArea->OffsetMin().x;
+  touchArea->SetOffsetMin({left, kTrayHeight});
+  touchArea->SetOffsetMax({left, -kReferenceWidth / Screen::Width() * Screen::Height() * kTopBarShare});
+  Boundary::Instance()->ResetPosLTRB();
+}
+
+bool UIScaleManger1::RecognisesPinch() const {
+  return TouchArbiter::RecognisesPinch() && GameConfiguration::Instance().gameMode == GameMode::OVERALL;
+}
+
+void UIScaleManger1::OnPinched() {
+  auto& alreadyScale = PlayerConfiguration::Instance().AlreadyScale;
+  if (object->Scale().x <= kReportedZoom || alreadyScale.Get() != 0) return;
+  Analytic::Property_AlreadyScale();
+  alreadyScale.Set(1);
+}
+
+}  // namespace devava
