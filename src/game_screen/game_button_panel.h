@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
@@ -57,8 +56,8 @@ class GameButtonPanel : public Component {
 
   /// Refreshes both tools' badges.
   void ChangeReward();
-  Vec2 TipButtonPosition() const { return tip.button->object->Position(); }
-  Vec2 PreviewButtonPosition() const { return preview.button->object->Position(); }
+  Vec2 TipButtonPosition() const { return tip.icon->object->Position(); }
+  Vec2 PreviewButtonPosition() const { return preview.icon->object->Position(); }
   /// Bracket an ad, so that coming back from it does not pause the game.
   void ReadyShowAD();
   void EndShowAD();

@@ -1,0 +1,35 @@
+#include "settings/themes/change_bg_engine.h"
+
+namespace devava {
+namespace {
+
+constexpr Insets kFrameBorder{8, 8, 8, 8};
+constexpr Insets kTrayBorder{0, 100, 0, 40};
+
+/// `sprite` is the style's own slot, filled when it is first needed.
+void Dress(Handle<ui::Image> image, Sprite& sprite, const Texture& texture, const Insets& border) {
+  if (!image || !texture) return;
+  if (!sprite) sprite = Sprite::Of(texture);
+  image->sprite = sprite;
+  image->border = border;
+}
+
+}  // namespace
+
+void ChangeBGEngine::ChangeBG(const BGStyleDataPtr& style) {
+  if (!style) return;
+  FindObject();
+  if (GameBG && style->BGTexture) GameBG->texture = style->BGTexture;
+  Dress(GridPanel, style->GridSprite, style->GridTexture, kFrameBorder);
+  Dress(DownListImage, style->DownListSprite, style->DownListTexture, kTrayBorder);
+  Dress(ShowImagePanel_PreviewBGImage, style->PreviewBGSprite, style->PreviewBGTexture, {});
+}
+
+void ChangeBGEngine::FindObject() {
+  if (!GameBG) GameBG = FindInScene<ui::RawImage>("GameBG");
+  if (!GridPanel) GridPanel = FindInScene<ui::Image>("GridPanelParent");
+  if (!DownListImage) DownListImage = FindInScene<ui::Image>("ListPanel/ListImage");
+  if (!ShowImagePanel_PreviewBGImage) ShowImagePanel_PreviewBGImage = FindInScene<ui::Image>("ShowImagePanel");
+}
+
+}  // namespace devava

@@ -1,0 +1,86 @@
+#include "settings/themes/one_setting_bg.h"
+
+#include "engine/render/screen.h"
+#include "engine/scene/layout.h"
+#include "engine/ui/raw_image.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
+#include "model/game_configuration.h"
+#include "model/player_configuration.h"
+#include "rewards/coins/notice.h"
+#include "services/ad_manager.h"
+#include "settings/setting_game.h"
+#include "settings/themes/bg_theme.h"
+
+namespace devava {
+namespace {
+
+/// All tiles share the canvas's one toast.
+void ShowToast(std::string text) {
+  const Handle<Object> canvas = InScene("Canvas");
+  Handle<AuToFade> toast = canvas->FindChild<AuToFade>("Toast");
+  if (!toast) toast = Instantiate<AuToFade>("Prefabs/Toast/Toast", canvas);
+  ShowNotice(toast, std::move(text), 2, 0.5f);
+  toast->object->SetAnchoredPosition(Vec2(0, Screen::Height() / 3));
+}
+
+}  // namespace
+
+void OneSettingBG::OnWake() {
+  Child<ui::Button>(".")->onClick.Add(this, [this] { ChangeButton(); });
+  mADButton = Child<ui::Button>("ADButton");
+  mADButton->onClick.Add(this, [this] { ShowAD(); });
+}
+
+void OneSettingBG::SetmControl(Handle<SettingGame> panel) { mControl = panel; }
+
+void OneSettingBG::SetmBGStyleData(BGStyleDataPtr style, BGStyleData_DB row) {
+  mBGStyleData = std::move(style);
+  mBGStyleData_DB = std::move(row);
+  if (mBGStyleData->SettingTexture) Child<ui::RawImage>(".")->texture = mBGStyleData->SettingTexture;
+  object->SetName(std::to_string(mBGStyleData->StyleID));
+
+  // The layout shows a locked tile. Test group "A" gets every theme without an ad.
+  const std::string& needAD = mBGStyleData_DB.NeedAD;
+  if (needAD == "0" || (needAD == "1" && PlayerConfiguration::Instance().Game_BG_Test.Get() == "A")) {
+    ShowAD_Button(false);
+    ShowReadPoint(mBGStyleData_DB.NeedReadPoint == "1");
+  }
+}
+
+void OneSettingBG::ChangeButton() {
+  if (mBGStyleData_DB.NeedReadPoint == "1") {
+    GameConfiguration::Instance().UpDataStyleData_DB(mBGStyleData->StyleID, "0", "0", "1");
+    ShowReadPoint(false);
+  }
+  mControl->ThemeButton(mBGStyleData->StyleID);
+}
+
+void OneSettingBG::SetADLoading(bool loading) {
+  mADButton->interactable = !loading;
+  mADButton->Child("ADGroup")->SetActive(!loading);
+  mADButton->Child("LoadingGroup")->SetActive(loading);
+}
+
+void OneSettingBG::ShowAD() {
+  SetADLoading(true);
+  mControl->ReadyShowAD();
+  ADManager::ShowReward("gamebg_unlock", {this, [this](bool succeed, ADManager::FailReason) {
+                                            mControl->EndShowAD();
+                                            succeed ? ShowAD_Succeed() : ShowAD_Faild();
+                                          }});
+}
+
+void OneSettingBG::ShowAD_Succeed() {
+  BGTheme::Instance().UnLockTheme(mBGStyleData->StyleID, 0, true);
+  ChangeButton();
+  ShowAD_Button(false);
+  ShowToast(Localised("BackGround_UnLock", "Unlock Successfully!"));
+}
+
+void OneSettingBG::ShowAD_Faild() {
+  ShowToast(Localised(LanguageKey::Game_Rreward_NetError_AD, "Network error. Please try later."));
+  SetADLoading(false);
+}
+
+}  // namespace devava
