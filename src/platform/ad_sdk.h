@@ -34,7 +34,7 @@ class AdSdk : public OutsideService<AdSdk> {
   /// Answers through `onInitialized`.
   virtual void Initialize(const std::string& sdkKey) = 0;
   /// A banner is made hidden, at the bottom centre of the screen.
-  virtual void Load(Form form, const std::string& id) = 0;
+  virtual void Load(Form form, const std::string& id, const std::string& placement) = 0;
   /// A full-screen ad is ready from its load until it is shown.
   virtual bool IsReady(Form form, const std::string& id) const = 0;
   virtual void Show(Form form, const std::string& id, const std::string& placement) = 0;

@@ -45,6 +45,7 @@ TEST_F(AdModules, CallsBeforeTheSdkIsReadyAnswerNoInitAndLoadsRunLaterAsOne) {
   StepSeconds(1);
   EXPECT_EQ(joined.Result(), AdLoadResult::Loaded);
   EXPECT_THAT(Loads(), ElementsAre("first"));
+  EXPECT_EQ(JournalEntries("ads", "load")[0]["params"].dump(), R"({"form":"interstitial","placement":"early"})");
   EXPECT_THAT(JournalEvents("interstitial_ad_fill"), ElementsAre(HasSubstr(R"("request_scene":"early")")));
   EXPECT_THAT(JournalEvents("interstitial_ad_trigger"), ElementsAre(HasSubstr(R"("request_key":"null")")));
 }

@@ -92,7 +92,7 @@ Task<AdLoadResult> AdModuleBase<Api>::LoadUnit(const std::string& key, const std
   record->RequestKey = AdUtils::NewRequestKey();
   record->BeginLoadTime = TimeUtil::TimeSeconds();
   this->OnLoadEvent.Raise(Args(id));
-  service.Load(id);
+  service.Load(id, scene);
   return load;
 }
 

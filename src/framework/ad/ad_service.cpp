@@ -31,8 +31,8 @@ bool AdService::IsLoaded(const std::string& id) const {
   return InitSucceed() && (form == AdSdk::Form::Banner || AdSdk::Instance().IsReady(form, id));
 }
 
-void AdService::Load(const std::string& id) const {
-  AdSdk::Instance().Load(form, id);
+void AdService::Load(const std::string& id, const std::string& scene) const {
+  AdSdk::Instance().Load(form, id, scene);
   if (form == AdSdk::Form::Banner) AdSdk::Instance().SetBannerExtraParameter(id, "adaptive_banner", "false");
 }
 

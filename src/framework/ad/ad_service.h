@@ -17,7 +17,7 @@ class AdService : public ServiceBase<ModuleBase> {
 
   /// For a banner, whose readiness the SDK does not tell, only whether the service has started.
   bool IsLoaded(const std::string& id) const;
-  void Load(const std::string& id) const;
+  void Load(const std::string& id, const std::string& scene) const;
   void Show(const std::string& id, const std::string& scene) const;
   void Hidden(const std::string& id) const;
 

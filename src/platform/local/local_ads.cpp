@@ -43,8 +43,8 @@ class LocalAds : public AdSdk {
     Post(this, [this] { onInitialized.Raise(); });
   }
 
-  void Load(Form form, const std::string& id) override {
-    WriteJournal("load", form, id, "");
+  void Load(Form form, const std::string& id, const std::string& placement) override {
+    WriteJournal("load", form, id, placement);
     Post(
         this, [=, this] { AnswerLoad(form, id); }, Behaviour(form).loadSeconds);
   }
@@ -70,7 +70,7 @@ class LocalAds : public AdSdk {
   }
 
  private:
-  void AnswerLoad(Form form, const std::string& id) {
+  void AnswerLoad(Form form, const std::string& id, const std::string& placement) {
     const Callbacks& callbacks = CallbacksOf(form);
     if (!units.contains(id)) return callbacks.onLoadFailed.Raise(id, {AdErrorCode::InvalidAdUnitId, "No such unit."});
     if (!Behaviour(form).fill) return callbacks.onLoadFailed.Raise(id, {AdErrorCode::NoFill, "No ad is on offer."});
