@@ -70,7 +70,7 @@ class LocalAds : public AdSdk {
   }
 
  private:
-  void AnswerLoad(Form form, const std::string& id, const std::string& placement) {
+  void AnswerLoad(Form form, const std::string& id) {
     const Callbacks& callbacks = CallbacksOf(form);
     if (!units.contains(id)) return callbacks.onLoadFailed.Raise(id, {AdErrorCode::InvalidAdUnitId, "No such unit."});
     if (!Behaviour(form).fill) return callbacks.onLoadFailed.Raise(id, {AdErrorCode::NoFill, "No ad is on offer."});
