@@ -4,9 +4,9 @@
 #include "app/boot/launcher.h"
 #include "app/components.h"
 #include "app/loading/game_loading_big.h"
-#include "rewards/components.h"
-#include "settings/components.h"
 #include "framework/analysis/privacy_web_panel.h"
+#include "home/components.h"
+#include "rewards/components.h"
 #include "services/components.h"
 #include "settings/components.h"
 #include "ui_kit/components.h"
@@ -19,6 +19,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterServicesComponents(registry);
   RegisterUiKitComponents(registry);
   RegisterRewardsComponents(registry);
+  RegisterHomeComponents(registry);
   RegisterSettingsComponents(registry);
   registry.Add<GameInitializer, Launcher, LoadingBig, GameLoadingBig>();
 }

@@ -4,8 +4,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "home/feed/home_order_algorithm.h"
 #include "main/components.h"
 #include "main/framework.h"
+#include "model/game_configuration.h"
 #include "platform/app_settings.h"
 #include "platform/catalogue/catalogue_host.h"
 
@@ -30,6 +32,7 @@ void ApplySettings(const Options& options) {
 void BeforeFirstScene() {
   platform::CatalogueHost::MountPackaged();
   StartFramework();
+  GameConfiguration::Instance().homeOrder = HomeOrderAlgorithm::ReSortHomePuzzleInfo;
 }
 
 }  // namespace

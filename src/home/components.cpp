@@ -1,0 +1,21 @@
+#include "home/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "home/feed/gallery_item_view.h"
+#include "home/feed/gallery_panel.h"
+#include "home/feed/to_top_button.h"
+#include "home/home_panel_controler.h"
+#include "home/navigation/achievement_panel.h"
+#include "home/navigation/bottom_button.h"
+#include "home/navigation/bottom_navigation.h"
+#include "home/navigation/top_navigation.h"
+
+namespace devava {
+
+void RegisterHomeComponents(ComponentRegistry& registry) {
+  registry.Add<HomePanelControler, UICircularScrollView>();
+  registry.Add<AchievementPanel, BottomButton, BottomNavigation, TopNavigation_Cateory, TopNavigation_Mine>();
+  registry.Add<GalleryItem_View, GalleryPanel, ToTopButton>();
+}
+
+}  // namespace devava

@@ -1,0 +1,78 @@
+#include "tests/support/home_steps.h"
+
+#include "app/game_times.h"
+#include "config/coin_data.h"
+#include "home/lists/ui_circular_scroll_view.h"
+#include "home/picture_cell.h"
+#include "model/game_configuration.h"
+#include "model/player_configuration.h"
+
+namespace devava {
+namespace {
+
+int FirstFeedPicture(const std::function<bool(const std::string&)>& fits) {
+  const HomePuzzleInfoList& feed = GameConfiguration::Instance().showHomePuzzleInfos;
+  const auto found = std::ranges::find_if(feed, fits, &HomePuzzleInfo::puzzleName);
+  if (found == feed.end()) throw std::runtime_error("the feed has no such picture");
+  return found - feed.begin();
+}
+
+}  // namespace
+
+void BootToHome(TestGame& game, int giftCoins) {
+  game.preferences["confirm_privacy"] = 1;
+  game.preferences["KEY_ShowNewPlayer"] = 0;
+  game.Restart();
+  game.WaitUntil([] { return FindInScene("Panel") && !GameConfiguration::Instance().styleDatas.empty(); });
+
+  GameConfiguration& model = GameConfiguration::Instance();
+  if (!model.GetHaveNewPlayerData()) model.SetCoinData(giftCoins, reasons::kNewPlayer);
+  PlayerConfiguration& player = PlayerConfiguration::Instance();
+  for (auto* lastShown : {&player.LastCloseTurnTableTime, &player.LastCloseWanShengJie_2021_panelTime,
+                          &player.LastCloseShengDanJie_2021_panelTime, &player.LastCloseQingRenJie_2022_panelTime,
+                          &player.LastCloseChunJiJieRi_2022_panelTime}) {
+    lastShown->Set(GameTimes::NowText());
+  }
+  WaitForHome(game);
+}
+
+void WaitForHome(TestGame& game) {
+  game.WaitForScene("Home");
+  game.Step(2);
+  for (const char* overlay : {"LoadingBig", "LoadingSmall", "NoADTouchPanel"}) game.WaitUntilGone(overlay);
+}
+
+void OpenHomeTab(TestGame& game, HomeTabId tab) {
+  constexpr const char* kButtons[] = {"Gallery", "Cateories", "MyPuzzles", "Daily"};
+  game.Tap(std::string("BottomNavigationBar/") + kButtons[static_cast<int>(tab)]);
+}
+
+Handle<PictureCell> ShowFeedPicture(TestGame& game, int index) {
+  const auto list = game.Get<UICircularScrollView>("GalleryScrollView");
+  game.WaitUntil([&] { return index < std::ssize(list->GetAllCell()); });
+  if (const Handle<Object> bound = list->GetAllCell()[index]; !bound || !game.CanTap(bound->Child("EveryItem"))) {
+    const float end = list->Content()->Height() - list->object->Height();
+    list->ShowItem(std::min(index / list->m_Row * list->m_CellGameObject->Height(), end));
+    game.Step();
+  }
+  const auto cell = list->GetAllCell()[index]->Get<PictureCell>();
+  game.WaitUntil([&] { return cell->puzzleInfo && cell->puzzleInfo->thumbnail; });
+  return cell;
+}
+
+std::string TapFeedPicture(TestGame& game, int index) {
+  const Handle<PictureCell> cell = ShowFeedPicture(game, index);
+  const std::string sid = cell->OfferedSid();
+  game.Tap(cell->Child("EveryItem"));
+  return sid;
+}
+
+int FirstFreeFeedPicture() {
+  const GameConfiguration& model = GameConfiguration::Instance();
+  return FirstFeedPicture(
+      [&](const std::string& sid) { return model.GetOneIsFree(sid) && !model.GetOneIsMysterious(sid); });
+}
+
+int FirstLockedFeedPicture() { return FirstFeedPicture(IsLock); }
+
+}  // namespace devava
