@@ -1,0 +1,54 @@
+#include "settings/prototypes/my_drag_clip.h"
+
+#include "engine/anim/tween.h"
+#include "engine/input/box_collider.h"
+#include "engine/ui/image.h"
+#include "ui_kit/layers.h"
+
+namespace devava {
+namespace {
+
+constexpr float kSeconds = 0.2f;
+constexpr float kLeastCover = 0.01f;
+
+}  // namespace
+
+void MyDrag_Clip::SetSprite(Vec2 maskScale, const Bitmap& picture, const Bitmap& mask, glm::ivec2 offset) {
+  const glm::ivec2 size = Vec2(mask.Width(), mask.Height()) * maskScale;
+  Bitmap piece(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const glm::ivec2 inMask = Vec2(x, y) / maskScale;
+      Pixel pixel = picture.Get(offset.x + x, offset.y + y);
+      pixel.a = mask.Get(inMask.x, inMask.y).ToColor().a > kLeastCover ? 255 : 0;
+      piece.Set(x, y, pixel);
+    }
+  }
+  Child<ui::Image>(".")->sprite = Sprite::Of(Texture(std::move(piece)));
+}
+
+void MyDrag_Clip::OnPointerDown(const PointerEvent& event) {
+  needRoutation = true;
+  tmpOffset = object->Parent()->Position() - event.position;
+}
+
+void MyDrag_Clip::OnDrag(const PointerEvent& event) {
+  needRoutation = false;
+  object->Parent()->SetParent(InScene("ScalePanel"));
+  object->Parent()->SetPosition(event.position + tmpOffset);
+}
+
+void MyDrag_Clip::OnPointerUp(const PointerEvent&) {
+  tmpOffset = {};
+  if (needRoutation) tween::RotateBy(object->Parent(), 90, kSeconds);
+}
+
+void MyDrag_Clip::OnEndDrag(const PointerEvent& event) {
+  const auto cells = CollidersAt(event.position, layers::kBoardCell);
+  if (cells.empty() || CollidersAt(event.position).size() < 2) return;
+  const Handle<Object> cell = cells.back()->object;
+  object->Parent()->SetParent(cell);
+  tween::Move(object->Parent(), cell->Position(), kSeconds);
+}
+
+}  // namespace devava

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Behaviours with which a developer tries something out. No scene of the game carries one; Prefabs/Prototypes/ has
+/// their layouts.
+namespace devava {
+
+/// Plays the clip "animation" of a child at three times its speed, and again at each press of the child "Button".
+class test : public Component {
+ protected:
+  void OnStart() override;
+};
+
+/// Logs its object's position every frame.
+class testpos : public Component {
+ protected:
+  void OnUpdate() override;
+};
+
+/// At the key A, its image pops up, pulses twice and fades.
+class testshake : public Component {
+ protected:
+  void OnUpdate() override;
+};
+
+/// At the key A, its text is set from right to left.
+class teststring : public Component {
+ protected:
+  void OnUpdate() override;
+};
+
+/// Shows in its text what the native plug-in says of the status bar.
+class TestAndriod : public Component {
+ protected:
+  void OnUpdate() override;
+};
+
+namespace QV_Framework {
+
+/// An on-screen log console that switches itself off as it starts, and so never draws or records anything.
+class Debugger : public Component {
+ public:
+  bool AllowDebugging = true;
+
+ protected:
+  void OnStart() override { AllowDebugging = false; }
+};
+
+}  // namespace QV_Framework
+}  // namespace devava

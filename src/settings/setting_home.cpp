@@ -1,0 +1,53 @@
+#include "settings/setting_home.h"
+
+#include "engine/scene/layout.h"
+#include "engine/ui/button.h"
+#include "model/player_configuration.h"
+#include "services/analytic.h"
+#include "services/e_mail_manger.h"
+#include "ui_kit/slider_toggle.h"
+
+namespace devava {
+namespace {
+
+constexpr char kTutorialTemplate[] = "Prefabs/Newplayer/NewPlayerPanel";
+
+void SoundOnOff(bool on) {
+  PlayerConfiguration::Instance().SoundOnOff.Set(on ? 1 : 0);
+  Analytic::Game_Sound(on, "setting");
+}
+
+void ShowFeedBack() {
+  Analytic::SettingsFeedback();
+  EMailManger::OpenDefalutEmail();
+}
+
+}  // namespace
+
+void SettingHome::OnEnable() { Analytic::SettingsPv(); }
+
+void SettingHome::OnStart() {
+  Child<ui::Button>(".")->onClick.Add(this, [this] { CloseSettingPanel(); });
+  const auto sound = Child<SliderToggle>("SettingImage/SoundButton/Soundimage/Sound/SoundToggle");
+  sound->onToggleChange = {this, SoundOnOff};
+  sound->ToggleIsOn_NotIfty(PlayerConfiguration::Instance().SoundOnOff.Get() == 1);
+  Child<ui::Button>("SettingImage/HelpButton")->onClick.Add(this, [this] { ShowHelp(); });
+  Child<ui::Button>("SettingImage/AboutButton")->onClick.Add(this, [this] { ShowAbout(); });
+  Child<ui::Button>("SettingImage/FeedBackButton")->onClick.Add(this, ShowFeedBack);
+}
+
+void SettingHome::ShowHelp() {
+  Analytic::SettingsHelp();
+  // INTERIM: start it with NewPlayerControl::setControll(myPuzzlesPanel->homePanelControler, false, no action).
+  if (HasLayout(kTutorialTemplate)) Instantiate(kTutorialTemplate, InScene("Panel"));
+  CloseSettingPanel();
+}
+
+void SettingHome::ShowAbout() {
+  Analytic::SettingsAbout();
+  if (!mAboutPanel) mAboutPanel = Instantiate("Prefabs/HomeScene/AboutPanel", InScene("Panel"));
+  mAboutPanel->SetActive(true);
+  CloseSettingPanel();
+}
+
+}  // namespace devava
