@@ -20,8 +20,12 @@ void OpenPolicy(PrivacyAgreementType type) {
 
 void AboutPanel::OnWake() {
   sliderScene.SetPanel(object);
-  Child<ui::Button>("Doc/Line/PrivacyPolicy")->onClick.Add(this, [] { OpenPolicy(PrivacyAgreementType::PrivacyPolicy); });
-  Child<ui::Button>("Doc/Line/TermsOfService")->onClick.Add(this, [] { OpenPolicy(PrivacyAgreementType::TermsOfService); });
+  Child<ui::Button>("Doc/Line/PrivacyPolicy")->onClick.Add(this, [] {
+    OpenPolicy(PrivacyAgreementType::PrivacyPolicy);
+  });
+  Child<ui::Button>("Doc/Line/TermsOfService")->onClick.Add(this, [] {
+    OpenPolicy(PrivacyAgreementType::TermsOfService);
+  });
   Child<ui::Button>("BackButton")->onClick.Add(this, [this] { BackHome(); });
   mTestPanel = Child<TestPanel>("TestPanel");
   mTestPanel->Close();

@@ -15,6 +15,7 @@ void RegisterSettingsComponents(ComponentRegistry& registry) {
   registry.Add<SettingHome, AboutPanel, TestPanel, Home_TestButtonGroup, Game_TestButtonGroup>();
   registry.Add<Createpuzzle, Createpuzzle_500500, Createpuzzle_Clip, MyDrag_Clip>();
   registry.Add<test, testpos, testshake, teststring, TestAndriod, QV_Framework::Debugger>();
- registry.Add<NoNetPanel>(); }
+  registry.Add<NoNetPanel>();
+}
 
 }  // namespace devava

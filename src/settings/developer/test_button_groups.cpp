@@ -84,7 +84,9 @@ void Home_TestButtonGroup::OnWake() {
     });
   }
   // The Christmas page is to play its animations again.
-  group->Child<ui::Button>("ShengDanTest")->onClick.Add(this, [] { Player::Instance().ShengDanJieDongHuaFinish2021.Set(-1); });
+  group->Child<ui::Button>("ShengDanTest")->onClick.Add(this, [] {
+    Player::Instance().ShengDanJieDongHuaFinish2021.Set(-1);
+  });
   ShowLabels();
 }
 

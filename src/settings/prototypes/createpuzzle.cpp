@@ -66,7 +66,8 @@ Routine Createpuzzle_500500::Cut() {
       const Fragments shape = shapes[{row, col}];
       Bitmap mask(kMaskPixels, kMaskPixels);
       painter.Paint(shape, mask, {0, 0});
-      const auto piece = MakePiece(picture, mask, Vec2(col, kSide - 1 - row) * cell, cell, 1 + 2 * EdgeTextureData::kMargin);
+      const auto piece =
+          MakePiece(picture, mask, Vec2(col, kSide - 1 - row) * cell, cell, 1 + 2 * EdgeTextureData::kMargin);
       piece->object->Parent()->SetName(fmt::format("{}{}_{}", EnumName(shape), row, col));
       pieces[{row, col}] = piece;
     }

@@ -1,13 +1,12 @@
 #include "settings/prototypes/stack_trace_tool.h"
 
-#include <cxxabi.h>
-#include <dlfcn.h>
-#include <execinfo.h>
-
 #include <array>
 #include <cstdlib>
 #include <memory>
 
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <fmt/format.h>
 
 namespace devava::StackTraceTool {
