@@ -6,6 +6,9 @@
 #include "app/loading/game_loading_big.h"
 #include "framework/analysis/privacy_web_panel.h"
 #include "home/components.h"
+#include "board/components.h"
+#include "framework/analysis/privacy_web_panel.h"
+#include "game_screen/play_components.h"
 #include "rewards/components.h"
 #include "services/components.h"
 #include "settings/components.h"
@@ -18,6 +21,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<zorvan::PrivacyWebPanel>();
   RegisterServicesComponents(registry);
   RegisterUiKitComponents(registry);
+  RegisterBoardComponents(registry);
+  RegisterPlayScreenComponents(registry);
   RegisterRewardsComponents(registry);
   RegisterHomeComponents(registry);
   RegisterSettingsComponents(registry);
