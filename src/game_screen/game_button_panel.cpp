@@ -193,7 +193,7 @@ void GameButtonPanel::ShowFirstRoutation(Handle<Piece> piece) {
   if (style && style->TapToRoutateTexture) {
     hint->Child<ui::Image>("TextImage")->sprite = Sprite::Of(style->TapToRoutateTexture);
   }
-  hint->SetPosition(piece->object->Position());
+  hint->SetPosition(piece->GetMoveRectTransform()->Position());
 }
 
 void GameButtonPanel::ReadyShowAD() { board->ReadyShowAD(); }
