@@ -9,11 +9,12 @@
 #include "home/navigation/bottom_button.h"
 #include "home/navigation/bottom_navigation.h"
 #include "home/navigation/top_navigation.h"
+#include "home/unlock/unlockthe_puzzle_panel.h"
 
 namespace devava {
 
 void RegisterHomeComponents(ComponentRegistry& registry) {
-  registry.Add<HomePanelControler, UICircularScrollView>();
+  registry.Add<HomePanelControler, UICircularScrollView, UnlockthePuzzlePanel>();
   registry.Add<AchievementPanel, BottomButton, BottomNavigation, TopNavigation_Cateory, TopNavigation_Mine>();
   registry.Add<GalleryItem_View, GalleryPanel, ToTopButton>();
 }

@@ -15,6 +15,8 @@ class Item_View : public Component {
   virtual void UnLockAnimation() {}
   /// The id of the picture on offer now; a list may rebind its cell at any time.
   virtual std::string OfferedSid() const { return {}; }
+  /// Opens a picture that was bought through this cell, which has since been rebound to another.
+  virtual void PlayBought(const std::string& /*sid*/) {}
 };
 
 }  // namespace devava

@@ -137,14 +137,19 @@ void PictureCell::OnUpdate() {
 }
 
 void PictureCell::PlayGame(bool fromUser) {
-  if (!puzzleInfo || !puzzleInfo->thumbnail) return;
+  // A replayed tap has been paid for, so it does not wait for a thumbnail that was freed meanwhile.
+  if (!puzzleInfo || (fromUser && !puzzleInfo->thumbnail)) return;
   ReportTap(fromUser);
   if (kind.testsLock && IsLock(puzzleInfosid)) {
     panel->ShowUnLock(puzzleInfosid, this);
     return ReportLockedTap();
   }
+  Open(puzzleInfosid, fromUser);
+}
+
+void PictureCell::Open(std::string sid, bool fromUser) {
   panel->SaveCurrentSceneData();
-  panel->StartOrContinue(puzzleInfo->PuzzleSid, std::string(kind.source), kind.referrer, fromUser);
+  panel->StartOrContinue(sid, std::string(kind.source), kind.referrer, fromUser);
 }
 
 }  // namespace devava

@@ -45,6 +45,7 @@ class PictureCell : public Item_View {
   /// Shrinks the price away.
   void UnLockAnimation() override;
   std::string OfferedSid() const override { return puzzleInfosid; }
+  void PlayBought(const std::string& sid) override { Open(sid, false); }
 
   /// A list's clear callback: `ClearImage` on the cell of that object, if it has one.
   static void ClearPuzzleImage(Handle<Object> cell);
@@ -73,6 +74,7 @@ class PictureCell : public Item_View {
   Handle<ui::RawImage> photo;
 
  private:
+  void Open(std::string sid, bool fromUser);
   void LoadingResource();
   Progress ShowProgress();
   void ShowPrice();

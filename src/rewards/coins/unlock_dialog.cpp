@@ -106,8 +106,9 @@ void UnlockDialog::Buy(bool afterAd) {
   }
   OnBought();
   HideUnLockPanel(false);
+  if (!WillUnLock) return;
   // A list may have given the cell to another picture meanwhile.
-  if (!WillUnLock || WillUnLock->OfferedSid() != sid) return;
+  if (WillUnLock->OfferedSid() != sid) return WillUnLock->PlayBought(sid);
   WillUnLock->UnLockAnimation();
   Play(*WillUnLock);
 }
