@@ -1,0 +1,253 @@
+#include "app/scene_utils.h"
+#include "board/pieces/one_piece_group.h"
+#include "board/tray/list_manger.h"
+#include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "model/game_configuration.h"
+#include "model/player_configuration.h"
+#include "tests/support/board_steps.h"
+#include "tests/support/journal_entries.h"
+
+namespace devava {
+namespace {
+
+using enum PiecesCount;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The strip of table above the board.
+constexpr Vec2 kAboveBoard{300, 1650};
+
+bool IsAny(BoardCell) { return true; }
+
+class Playing : public Scenario {
+ protected:
+  static GameConfiguration& Model() { return GameConfiguration::Instance(); }
+  static BuildingPuzzleInfo Saved() { return *Model().buildingPuzzleInfo.at(0); }
+  static int TraySize() { return Board()->GetDownListManger()->GetContent()->ChildCount(); }
+
+  /// Everything about the board that a restore must bring back.
+  static std::vector<std::string> Snapshot() {
+    std::vector<std::string> pieces;
+    for (const Handle<Piece>& piece : Board()->GetPieces()) {
+      const Vec2 at = piece->inList ? Vec2(0, 0) : glm::round(PositionOf(piece) + 0.01f);
+      pieces.push_back(fmt::format("{}_{} type {} at {},{} turned {} ({}) tray {} locked {} group {}", piece->currentRow,
+                                   piece->currentCol, int(piece->fragments), at.x, at.y, int(piece->pieceDirection),
+                                   WrapDegrees(std::round(piece->object->WorldAngle())), piece->inList,
+                                   piece->inLock_Map, piece->groupIndex));
+    }
+    return pieces;
+  }
+
+  void Hint() {
+    Model().SetTooldata(GameConfiguration::Tool::Tip, 1, "Test");
+    game.Tap("tipButton");
+    game.Wait(0.3s);
+  }
+
+  void ExpectOneStoredWin() {
+    EXPECT_TRUE(Board()->GetIsAlreadyWin());
+    Model().GetBuildingPuzzleInfo();
+    EXPECT_THAT(Model().buildingPuzzleInfo, IsEmpty());
+    EXPECT_THAT(Model().finishPuzzleInfo, SizeIs(1));
+    EXPECT_THAT(JournalEvents("game_win_pv"), SizeIs(1));
+  }
+};
+
+TEST_F(Playing, ABoardIsSolvedByDraggingAndStoredAsWon) {
+  StartPuzzle(game);
+  EXPECT_EQ(TraySize(), 9);
+  EXPECT_EQ(Saved().finishPersent, 0);
+  game.Shot("board-9-new");
+
+  PlaceFromTray(game, 8);
+  EXPECT_EQ(Saved().finishPersent, 88);
+  game.Shot("board-9");
+  const float secondsAtLastSave = Saved().timeSpend;
+  game.Wait(10s);
+  SolvePuzzle(game);
+  game.Wait(0.9s);
+  game.Shot("board-win-wave");
+  ExpectOneStoredWin();
+
+  EXPECT_GT(std::stof(Model().finishPuzzleInfo.at(0)->costTime), secondsAtLastSave + 9);
+  for (const char* once : {"game_start", "game_play", "game_play_pv", "game_first_action", "game_progress1",
+                           "game_progress10", "game_progress25", "game_progress50", "game_progress75"}) {
+    EXPECT_THAT(JournalEvents(once), SizeIs(1)) << once;
+  }
+  EXPECT_THAT(JournalEvents("game_pieces_unmatch"), IsEmpty());
+}
+
+TEST_F(Playing, AGameKilledAtAnyMoveContinuesAsSaved) {
+  StartPuzzle(game, {P_4X4});
+  const float cell = PositionOf(BoardCell{0, 1}).x - PositionOf(BoardCell{0, 0}).x;
+  const std::function<void()> moves[] = {
+      [&] { PlacePiece(game, PieceAt({3, 3})); },
+      [&] { DragPiece(game, PieceAt({1, 1}), kAboveBoard); },
+      [&] { DragPiece(game, PieceAt({1, 2}), kAboveBoard + Vec2(cell + 20, 10)); },
+      [&] { DragPiece(game, PieceAt({1, 2}), PositionOf(BoardCell{2, 1}) + Vec2(30, 30)); },
+      [&] { Hint(); },
+  };
+  for (const auto& move : moves) {
+    move();
+    const std::vector<std::string> before = Snapshot();
+    game.Kill();
+    ContinuePuzzle(game);
+    ASSERT_EQ(Snapshot(), before);
+  }
+  EXPECT_THAT(PieceAt({1, 1})->onePieceGroup->GetAllPieces(), SizeIs(2));
+  EXPECT_EQ(Saved().ThisMapPlayCount, 6);
+  EXPECT_EQ(Saved().TipCount, 1);
+
+  SolvePuzzle(game);
+  ExpectOneStoredWin();
+  for (const char* once : {"game_start", "game_group1", "game_progress1", "game_progress10"}) {
+    EXPECT_THAT(game.Journal("firebase", "event", once), SizeIs(1)) << once;
+  }
+}
+
+TEST_F(Playing, TurnedPiecesAndGroupsComeBackTurned) {
+  StartArrangedPuzzle(game, {P_4X4, true}, {Grouped([](BoardCell c) { return c.row == 0 && c.col < 3; }, 5, {0, 0})});
+  game.TapAt(PositionOf(PieceAt({0, 0})));
+  game.Wait(0.5s);
+  ASSERT_EQ(PieceAt({0, 2})->pieceDirection, PieceDirection::LEFT);
+  DragPiece(game, PieceAt({2, 2}), kAboveBoard);
+  const std::vector<std::string> before = Snapshot();
+  game.Kill();
+  ContinuePuzzle(game);
+  EXPECT_EQ(Snapshot(), before);
+  SolvePuzzle(game);
+  ExpectOneStoredWin();
+}
+
+TEST_F(Playing, HintsTakeFreePiecesThenTheTrayAndAtLastEveryGroupWithAnEdge) {
+  StartArrangedPuzzle(game, {},
+                      {Grouped([](BoardCell cell) { return cell.row == 0; }, 1, {0, -500}),
+                       Grouped([](BoardCell cell) { return cell.row == 2; }, 2, {0, -100}),
+                       Locked([](BoardCell cell) { return cell == BoardCell{1, 0}; })});
+  DragPiece(game, PieceAt({1, 2}), kAboveBoard);
+  Hint();
+  EXPECT_EQ(PositionOf(PieceAt({1, 2})), PositionOf(BoardCell{1, 2}));
+  Hint();
+  EXPECT_EQ(TraySize(), 0);
+  Hint();
+  const auto hint = [](const char* from, const char* type) {
+    return testing::AllOf(HasSubstr(from), HasSubstr(type));
+  };
+  EXPECT_THAT(JournalEvents("game_hint"), ElementsAre(hint("canvas", "piece"), hint("list", "piece"),
+                                                      hint("canvas", "group"), hint("canvas", "group")));
+  ExpectOneStoredWin();
+}
+
+TEST_F(Playing, TheEdgeFilterShowsEdgesUntilTheFrameIsDone) {
+  StartPuzzle(game, {P_4X4});
+  DragPiece(game, PieceAt({1, 1}), kAboveBoard);
+  game.Tap("edgeButton");
+  EXPECT_EQ(TraySize(), 12);
+  EXPECT_FALSE(game.IsShown(PieceAt({1, 1})));
+
+  PlaceFromTray(game, 11);
+  game.Shot("board-edge-filter");
+  Hint();
+  EXPECT_EQ(TraySize(), 3);
+  EXPECT_TRUE(game.IsShown(PieceAt({1, 1})));
+  EXPECT_THAT(JournalEvents("game_edge"), SizeIs(2));
+  SolvePuzzle(game);
+  ExpectOneStoredWin();
+}
+
+TEST_F(Playing, AGameKilledDuringItsLastHintIsWonWhenContinued) {
+  StartArrangedPuzzle(game, {}, {Locked([](BoardCell cell) { return cell != BoardCell{1, 1}; })});
+  game.Tap("tipButton");
+  ASSERT_EQ(Saved().finishPersent, 100);
+  game.Kill();
+  ContinuePuzzle(game);
+  ExpectOneStoredWin();
+}
+
+TEST_F(Playing, ASaveThatLacksAPieceIsReportedAndCutAnew) {
+  StartArrangedPuzzle(game, {P_4X4}, {Locked(IsAny), [](OneMapInfo& board) { board.onePieceInfos.pop_back(); }});
+  EXPECT_THAT(JournalEvents("game_read_fail"), ElementsAre(HasSubstr("pieceinfos")));
+  EXPECT_EQ(TraySize(), 16);
+  EXPECT_THAT(ReadBoard(Saved().mapInfo, 4).onePieceInfos, SizeIs(16));
+}
+
+TEST_F(Playing, LeavingWhileTheBoardIsBuiltKeepsTheSave) {
+  BootToHome(game);
+  StoreGame({P_20X20}, {Locked([](BoardCell cell) { return cell.row < 5; })});
+  const std::string stored = Saved().mapInfo;
+  JumpToSavedGame();
+  game.WaitUntil([] { return Board() && Board()->GetFinishPiecesCount() > 0; });
+  game.SetFocus(false);
+  game.Step();
+  EXPECT_THAT(JournalEvents("game_load_leave"), SizeIs(1));
+  Board()->BackHome();
+  game.WaitForScene(SceneUtils::Home);
+  EXPECT_EQ(Saved().mapInfo, stored);
+}
+
+TEST_F(Playing, AnUnknownPictureKeepsTheOverlayAndItsWayHome) {
+  BootToHome(game);
+  JumpToNewGame({.sid = "nowhere"});
+  game.Wait(3s);
+  EXPECT_FALSE(Board()->HasPlayBegun());
+  game.Tap("GameLoadingBig/CloseButton");
+  game.WaitForScene(SceneUtils::Home);
+  EXPECT_THAT(Model().buildingPuzzleInfo, IsEmpty());
+}
+
+TEST_F(Playing, TheClockStopsWhenThePlayerIsIdleOrAway) {
+  game.platform["ads"]["interstitial"]["fill"] = false;
+  StartPuzzle(game);
+  PlaceFromTray(game, 1);
+  const float before = Saved().timeSpend;
+  game.Wait(119s);
+  EXPECT_FALSE(game.IsShown("PausePanel"));
+  game.Wait(12s);
+  game.Tap("Pause_Continue");
+  game.SetFocus(false);
+  game.Wait(10s);
+  game.SetFocus(true);
+  game.Tap("Pause_Continue");
+  PlaceFromTray(game, 1);
+  EXPECT_NEAR(Saved().timeSpend - before, 120, 1);
+}
+
+TEST_F(Playing, BoardsOfEverySizeShowWhatWasSaved) {
+  for (const PiecesCount size : {P_6X6, P_10X10, P_20X20}) {
+    const int side = PiecesCountExtension::GetSide(size);
+    const auto isLocked = [=](BoardCell c) { return c.row == 0 || c.col == 0 || c.row + c.col < side; };
+    const auto isGrouped = [=](BoardCell c) { return c.row == side - 2 && c.col >= side - 3; };
+    StartArrangedPuzzle(game, {size}, {Locked(isLocked), Grouped(isGrouped, 1, {190, -310})});
+    for (const BoardCell cell : Board()->GetPieces().Cells()) {
+      EXPECT_EQ(glm::distance(PositionOf(PieceAt(cell)), PositionOf(cell)) < 0.01f, isLocked(cell));
+    }
+    game.Shot(fmt::format("board-{}", side * side));
+    game.Quit();
+  }
+}
+
+TEST_F(Playing, NothingOfTheTableShowsThroughASolvedBoard) {
+  StartArrangedPuzzle(game, {P_20X20}, {Locked(IsAny)});
+  game.Shot("board-400-solved");
+  const auto table = game.Get<ui::Image>("GridPanelParent");
+  table->sprite = {};
+  const auto captureOn = [&](Color colour) {
+    table->color = colour;
+    return Screen::Capture(Insets{2, 2, 2, 2}.Shrink(Board()->GetGridPanel()->WorldBounds()));
+  };
+  const Bitmap onBlack = captureOn(kBlack), onWhite = captureOn(kWhite);
+  ASSERT_FALSE(onBlack.IsEmpty());
+  int widest = 0;
+  for (int i = 0; i < onBlack.Width() * onBlack.Height(); ++i) {
+    widest = std::max(widest, onWhite.Data()[i].g - onBlack.Data()[i].g);
+  }
+  // A gap would be 255. Where four corners meet, a little is left.
+  EXPECT_LT(widest, 16);
+}
+
+}  // namespace
+}  // namespace devava
