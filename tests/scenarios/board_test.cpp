@@ -34,10 +34,10 @@ class Playing : public Scenario {
     std::vector<std::string> pieces;
     for (const Handle<Piece>& piece : Board()->GetPieces()) {
       const Vec2 at = piece->inList ? Vec2(0, 0) : glm::round(PositionOf(piece) + 0.01f);
-      pieces.push_back(fmt::format("{}_{} type {} at {},{} turned {} ({}) tray {} locked {} group {}", piece->currentRow,
-                                   piece->currentCol, int(piece->fragments), at.x, at.y, int(piece->pieceDirection),
-                                   WrapDegrees(std::round(piece->object->WorldAngle())), piece->inList,
-                                   piece->inLock_Map, piece->groupIndex));
+      pieces.push_back(fmt::format("{}_{} type {} at {},{} turned {} ({}) tray {} locked {} group {}",
+                                   piece->currentRow, piece->currentCol, int(piece->fragments), at.x, at.y,
+                                   int(piece->pieceDirection), WrapDegrees(std::round(piece->object->WorldAngle())),
+                                   piece->inList, piece->inLock_Map, piece->groupIndex));
     }
     return pieces;
   }
@@ -85,10 +85,18 @@ TEST_F(Playing, AGameKilledAtAnyMoveContinuesAsSaved) {
   StartPuzzle(game, {P_4X4});
   const float cell = PositionOf(BoardCell{0, 1}).x - PositionOf(BoardCell{0, 0}).x;
   const std::function<void()> moves[] = {
-      [&] { PlacePiece(game, PieceAt({3, 3})); },
-      [&] { DragPiece(game, PieceAt({1, 1}), kAboveBoard); },
-      [&] { DragPiece(game, PieceAt({1, 2}), kAboveBoard + Vec2(cell + 20, 10)); },
-      [&] { DragPiece(game, PieceAt({1, 2}), PositionOf(BoardCell{2, 1}) + Vec2(30, 30)); },
+      [&] {
+        PlacePiece(game, PieceAt({3, 3}));
+      },
+      [&] {
+        DragPiece(game, PieceAt({1, 1}), kAboveBoard);
+      },
+      [&] {
+        DragPiece(game, PieceAt({1, 2}), kAboveBoard + Vec2(cell + 20, 10));
+      },
+      [&] {
+        DragPiece(game, PieceAt({1, 2}), PositionOf(BoardCell{2, 1}) + Vec2(30, 30));
+      },
       [&] { Hint(); },
   };
   for (const auto& move : moves) {
@@ -126,17 +134,16 @@ TEST_F(Playing, TurnedPiecesAndGroupsComeBackTurned) {
 TEST_F(Playing, HintsTakeFreePiecesThenTheTrayAndAtLastEveryGroupWithAnEdge) {
   StartArrangedPuzzle(game, {},
                       {Grouped([](BoardCell cell) { return cell.row == 0; }, 1, {0, -500}),
-                       Grouped([](BoardCell cell) { return cell.row == 2; }, 2, {0, -100}),
-                       Locked([](BoardCell cell) { return cell == BoardCell{1, 0}; })});
+                       Grouped([](BoardCell cell) { return cell.row == 2; }, 2, {0, -100}), Locked([](BoardCell cell) {
+                         return cell == BoardCell{1, 0};
+                       })});
   DragPiece(game, PieceAt({1, 2}), kAboveBoard);
   Hint();
   EXPECT_EQ(PositionOf(PieceAt({1, 2})), PositionOf(BoardCell{1, 2}));
   Hint();
   EXPECT_EQ(TraySize(), 0);
   Hint();
-  const auto hint = [](const char* from, const char* type) {
-    return testing::AllOf(HasSubstr(from), HasSubstr(type));
-  };
+  const auto hint = [](const char* from, const char* type) { return testing::AllOf(HasSubstr(from), HasSubstr(type)); };
   EXPECT_THAT(JournalEvents("game_hint"), ElementsAre(hint("canvas", "piece"), hint("list", "piece"),
                                                       hint("canvas", "group"), hint("canvas", "group")));
   ExpectOneStoredWin();
