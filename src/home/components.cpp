@@ -1,6 +1,11 @@
 #include "home/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "game_screen/dialogs/play_puzzle_panel.h"
+#include "game_screen/dialogs/select_diff.h"
+#include "game_screen/dialogs/select_diff_item.h"
+#include "game_screen/dialogs/selection_panel.h"
+#include "game_screen/dialogs/suspension_panel.h"
 #include "home/feed/gallery_item_view.h"
 #include "home/feed/gallery_panel.h"
 #include "home/feed/to_top_button.h"
@@ -14,6 +19,7 @@
 namespace devava {
 
 void RegisterHomeComponents(ComponentRegistry& registry) {
+  registry.Add<SelectionPanel, SelectDiff, SelectDiffItem, PlayPuzzlePanel, SuspensionPanel>();
   registry.Add<HomePanelControler, UICircularScrollView, UnlockthePuzzlePanel>();
   registry.Add<AchievementPanel, BottomButton, BottomNavigation, TopNavigation_Cateory, TopNavigation_Mine>();
   registry.Add<GalleryItem_View, GalleryPanel, ToTopButton>();

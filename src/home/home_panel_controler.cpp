@@ -49,7 +49,7 @@ void HomePanelControler::OnWake() {
 
   WirePanels();
   ShowNoTouchPanel(0);
-  if (GameConfiguration::Instance().HaveTestButtonGroup && HasLayout(kTestButtons)) Instantiate(kTestButtons, object);
+  if (GameConfiguration::Instance().HaveTestButtonGroup) Instantiate(kTestButtons, object);
 }
 
 void HomePanelControler::WirePanels() {
@@ -68,7 +68,7 @@ void HomePanelControler::WirePanels() {
   wire(mBottomNavigationBar, "BottomNavigationBar");
   mBottomNavigationBar->SelectAction = {
       this, [this](HomeTabId tab, bool fromUser, bool sendEvent) { ShowHomePanel(tab, fromUser, sendEvent); }};
-  wire(mSuspensionPanel, "SuspensionPanel");
+  wire(mSuspensionPanel, "ChoosePanel/SuspensionPanel");
   wire(mCoinPanel, "CoinPanel");
   wireHidden(mSelectionPanel, "SelectionPanel");
   wireHidden(mDailyPanel, "DailyPanel");

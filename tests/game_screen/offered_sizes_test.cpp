@@ -13,7 +13,7 @@ TEST(OfferedSizes, RunFromThePicturesLowestAndStartOnTheRememberedOne) {
     const char* remembered;
     size_t count;
     PiecesCount chosen;
-  } cases[] = {{9, "P_6X6", 8, P_6X6},   {64, "P_4X4", 5, P_8X8},  {64, "P_16X16", 5, P_16X16},
+  } cases[] = {{9, "P_6X6", 8, P_6X6},  {64, "P_4X4", 5, P_8X8},    {64, "P_16X16", 5, P_16X16},
                {-1, "P_3X3", 6, P_6X6}, {25, "nonsense", 6, P_6X6}, {400, "P_6X6", 1, P_20X20}};
   for (const auto& one : cases) {
     const std::vector<PiecesCount> sizes = OfferedSizes(one.lowDiff);

@@ -60,7 +60,7 @@ TEST_F(Prototypes, CuttingsFromBeyondThePictureAreStillRound) {
 }
 
 TEST_F(Prototypes, TheTryOutsAnswerTheirKeyAndButton) {
-  const Handle<Object> page = Open("TryOuts");
+  Open("TryOuts");
   Screen::SetUnsafeBands({.top = 66});
   game.Key("A");
   game.Wait(1.4s);

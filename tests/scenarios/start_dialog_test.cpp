@@ -1,0 +1,105 @@
+#include "engine/ui/raw_image.h"
+#include "game_screen/dialogs/selection_panel.h"
+#include "home/home_panel_controler.h"
+#include "model/game_configuration.h"
+#include "tests/support/home_steps.h"
+
+namespace devava {
+namespace {
+
+using enum PiecesCount;
+
+GameConfiguration& Model() { return GameConfiguration::Instance(); }
+
+class StartDialog : public Scenario {
+ protected:
+  void OpenFromFeed() {
+    TapFeedPicture(game, FirstFreeFeedPicture());
+    game.Wait(0.8s);
+  }
+  /// As any page of the home screen does.
+  void OpenFor(const PuzzleInfoPtr& picture) {
+    InScene<HomePanelControler>("Panel")->mSelectionPanel->StartOrContinue(picture->PuzzleSid, "home",
+                                                                           GameReferrer::NORMAL, true);
+  }
+  static PuzzleInfoPtr Picture(const std::function<bool(const PuzzleInfo&)>& fits) {
+    const PuzzleInfoList& all = Model().everyPuzzleInfo;
+    const auto found = std::ranges::find_if(all, [&](const PuzzleInfoPtr& one) { return fits(*one); });
+    if (found == all.end()) throw std::runtime_error("no such picture");
+    return *found;
+  }
+  static bool IsUncached(const PuzzleInfo& picture) {
+    return !picture.HaveImage_ByDataBase(PuzzleImageType::PuzzleImage_1024);
+  }
+};
+
+TEST_F(StartDialog, TheCarouselChoosesTheSizeAndTheStripFollows) {
+  BootToHome(game);
+  OpenFromFeed();
+  game.Shot("start-dialog");
+  EXPECT_EQ(Model().piecesCount, P_6X6);
+  const int smallReward = std::stoi(game.TextOf("SelectionPanel/CoinText"));
+
+  game.Tap(Labelled("100"));
+  game.Wait(1s);
+  EXPECT_EQ(Model().piecesCount, P_10X10);
+  EXPECT_EQ(game.SpriteOf("Photo/Mask"), "UITexture/Home/All/Mask_Normal/P_10X10");
+  const int reward = std::stoi(game.TextOf("SelectionPanel/CoinText"));
+  EXPECT_GT(reward, smallReward);
+  game.Tap("IsRoutation");
+  EXPECT_GT(std::stoi(game.TextOf("SelectionPanel/CoinText")), reward);
+
+  const float y = game.CentreOf("Scroll View").y;
+  game.Drag({700, y}, {400, y});
+  game.Wait(1.5s);
+  EXPECT_EQ(Model().piecesCount, P_12X12);
+  EXPECT_NEAR(game.CentreOf(Labelled("144")).x, 540, 1);
+  game.Swipe({1000, y}, {100, y});
+  game.Wait(2s);
+  EXPECT_EQ(Model().piecesCount, P_20X20);
+  EXPECT_NEAR(game.CentreOf(Labelled("400")).x, 540, 1);
+  game.Shot("start-dialog-largest");
+
+  game.Tap("SelectionPanel/BackButton");
+  game.WaitUntilGone("SelectionPanel");
+  EXPECT_FALSE(Model().isRotation);
+  EXPECT_EQ(game.Journal("firebase", "event", "game_select_rotate").size(), 1u);
+}
+
+TEST_F(StartDialog, OfflineItOffersRetryInPlaceOfStart) {
+  game.options.locale = "de_DE";
+  game.options.screen = {1080, 2400};
+  BootToHome(game);
+  game.SetNetwork(false);
+  OpenFor(Picture(IsUncached));
+  game.Wait(0.8s);
+  game.Shot("start-dialog-offline");
+  EXPECT_FALSE(game.IsShown("StartButton"));
+  game.SetNetwork(true);
+  game.Tap("ReTryButton");
+  game.WaitFor("StartButton/Text");
+  EXPECT_EQ(game.Get<ui::RawImage>("SelectionPanel/Photo")->texture.Height(), 1024);
+}
+
+TEST_F(StartDialog, DISABLED_ReopenedWhileLeavingItStaysAndShowsTheNewPicture) {
+  game.options.locale = "ar_EG";
+  BootToHome(game);
+  const PuzzleInfoPtr daily = Model().GetDailyNearlyPuzzleinfo();
+  OpenFor(Picture([&](const PuzzleInfo& one) { return IsUncached(one) && &one != daily.get(); }));
+  game.Get<SelectionPanel>("SelectionPanel")->ClosePanel(true);
+  OpenFor(daily);
+  game.Wait(2s);
+  game.Shot("start-dialog-daily");
+  EXPECT_TRUE(game.CanTap("StartButton"));
+  EXPECT_EQ(game.Get<ui::RawImage>("SelectionPanel/Photo")->texture, daily->puzzleImage);
+  EXPECT_THAT(game.SpriteOf("Photo/Mask"), testing::HasSubstr("Mask_Daily"));
+  EXPECT_FALSE(game.IsShown("Photo_Mysterious"));
+
+  OpenFor(Picture([](const PuzzleInfo& one) { return Model().GetOneIsMysterious(one.PuzzleSid); }));
+  game.Wait(1s);
+  game.Shot("start-dialog-mystery");
+  EXPECT_TRUE(game.IsShown("Photo_Mysterious"));
+}
+
+}  // namespace
+}  // namespace devava
