@@ -3,6 +3,7 @@
 #include "settings/about_panel.h"
 #include "settings/developer/test_button_groups.h"
 #include "settings/developer/test_panel.h"
+#include "settings/info_panels/evaluate_panel.h"
 #include "settings/no_net_panel.h"
 #include "settings/prototypes/createpuzzle.h"
 #include "settings/prototypes/my_drag_clip.h"
@@ -15,7 +16,7 @@ void RegisterSettingsComponents(ComponentRegistry& registry) {
   registry.Add<SettingHome, AboutPanel, TestPanel, Home_TestButtonGroup, Game_TestButtonGroup>();
   registry.Add<Createpuzzle, Createpuzzle_500500, Createpuzzle_Clip, MyDrag_Clip>();
   registry.Add<test, testpos, testshake, teststring, TestAndriod, QV_Framework::Debugger>();
-  registry.Add<NoNetPanel>();
+  registry.Add<EvaluatePanel, NoNetPanel>();
 }
 
 }  // namespace devava
