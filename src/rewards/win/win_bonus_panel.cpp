@@ -79,7 +79,9 @@ void WinBonusPanel::FlyFragments() {
   for (const auto& fragment : Child("FivePieces")->GetAllInDescendants<FivePieces_One>()) {
     const auto arrived = [this, first = index == 0] {
       const Handle<Object> box = mBoxAnimation->object;
-      tween::Sequence(this).Append(tween::Scale(box, 0.8f * kBoxScale, 0.1f)).Append(tween::Scale(box, kBoxScale, 0.1f));
+      tween::Sequence(this)
+          .Append(tween::Scale(box, 0.8f * kBoxScale, 0.1f))
+          .Append(tween::Scale(box, kBoxScale, 0.1f));
       AudioManger::Play(AudioManger::SuiPianJinLiHe_Effect);
       if (first) mWin_Scrollbar->DoScrollbarAnimation({this, [this] { ShakeBox(); }});
     };

@@ -27,7 +27,8 @@ void EvaluatePanel::OnWake() {
   for (const Handle<Object>& star : Child("EvaluatePanel_BG/StarGroup")->Children()) {
     litStars.push_back(star->Child<ui::Image>("TopImage"));
     const int stars = std::ssize(litStars);
-    star->Child<MyOnPoint>("TopImage")->enterAction = {this, [this, stars](const PointerEvent&) { RegistryButton(stars); }};
+    star->Child<MyOnPoint>("TopImage")->enterAction = {this,
+                                                       [this, stars](const PointerEvent&) { RegistryButton(stars); }};
   }
   Child<ui::Button>("EvaluatePanel_BG/Send_Button")->onClick.Set(this, [this] { Send(); });
   Child<ui::Button>("EvaluatePanel_BG/Canel_Button")->onClick.Set(this, [this] { ClosePanel(kCancelled); });
