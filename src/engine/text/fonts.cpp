@@ -79,7 +79,6 @@ std::vector<Fonts::ShapedGlyph> Fonts::Shape(const std::vector<Character>& parag
   raqm_set_text(shaper.get(), codes.data(), codes.size());
   raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
   raqm_set_language(shaper.get(), "und", 0, codes.size());
-  raqm_add_font_feature(shaper.get(), "-liga", -1);
   for (size_t i = 0; i < paragraph.size(); ++i) {
     const FT_Face face = faces->For(paragraph[i]);
     if (!face) return {};
