@@ -6,6 +6,7 @@
 #include "app/loading/game_loading_big.h"
 #include "app/scene_utils.h"
 #include "board/next_puzzles.h"
+#include "board/pieces/devava_grid.h"
 #include "board/pieces/devava_item_manger.h"
 #include "board/pieces/piece_group_manger.h"
 #include "board/tray/list_manger.h"
@@ -19,6 +20,7 @@
 #include "game_screen/pause_panel.h"
 #include "game_screen/win_particle_image.h"
 #include "model/game_configuration.h"
+#include "model/player_configuration.h"
 #include "services/ad_manager.h"
 #include "services/analytic.h"
 
@@ -107,6 +109,18 @@ void DevavaPuzzleController::ReadGame() {
   InSceneTimer = DownFinishTimer = Clock::Now();
   LastPos = Screen::Size() * 0.5f;
   mLoading->SetShowBigData(mapSid, {this, [this] { GetDevavaTexture(); }});
+}
+
+Handle<Object> DevavaPuzzleController::GetLefttop() const { return devavaGrids[{0, 0}]->object; }
+
+Handle<Object> DevavaPuzzleController::GetRightBottom() const {
+  return devavaGrids[{max_row - 1, max_row - 1}]->object;
+}
+
+Texture DevavaPuzzleController::GetStyle_Image() {
+  const std::string& id = PlayerConfiguration::Instance().GameBackGroundStyleID.Get();
+  const BGStyleDataPtr style = GameConfiguration::Instance().GetStyleData_OneStyle(id);
+  return style ? style->BGTexture : Texture();
 }
 
 void DevavaPuzzleController::ShowLoading(bool show) {

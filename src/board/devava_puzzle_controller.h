@@ -59,7 +59,11 @@ class DevavaPuzzleController : public Component {
   Handle<Pause_Panel> GetPause_Panel() const { return mPause_Panel; }
   Handle<PieceGroupManger> GetPieceGroupManger() const { return pieceGroupManger; }
   Handle<DevavaGrid> GetOneDevavaGrid(int row, int col) const { return devavaGrids[{row, col}]; }
+  Handle<Object> GetLefttop() const;
+  Handle<Object> GetRightBottom() const;
   const PieceGrid& GetPieces() const { return DevavaPuzzle; }
+  /// Null for a picture that the catalogue does not know.
+  std::shared_ptr<PuzzleInfo> GetNowPuzzleInfo() const { return puzzleInfo; }
   /// None until the picture has arrived.
   Texture GetNowPhoto() const { return devavaPhoto; }
   void ShowLoading(bool show);
@@ -104,6 +108,8 @@ class DevavaPuzzleController : public Component {
   void AllLockMapPieceStartMove();
   void AllLockMapPieceEndMove();
   void AllLockMapPieceToBlink();
+  /// Blinks the loose pieces on the board once at most four are left.
+  void ShowLastPiece();
 
   // Hints and the edge filter
 
@@ -169,6 +175,8 @@ class DevavaPuzzleController : public Component {
 
   // What they are made of
 
+  /// The background of the player's style.
+  static Texture GetStyle_Image();
   /// Fills a panel with a grid of cells.
   BoardGrid<Handle<DevavaGrid>> LayOutCells(Handle<Object> panel);
   /// A piece that is cut from `picture` and lies out of sight under `parent`, still hidden.
@@ -267,6 +275,8 @@ class DevavaPuzzleController : public Component {
   bool canSendGamePlay_PV = false;
   bool isAlreadyWin = false;
   bool isPause = false;
+  /// Set while a hint locks a group's pieces, each of which asks for a save: one after the last serves them all.
+  bool holdSaves = false;
   bool willBack = false;
   bool isfirstGroup = true;
   bool isFirstAction = true;

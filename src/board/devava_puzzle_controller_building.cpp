@@ -9,6 +9,7 @@
 #include "board/pieces/piece.h"
 #include "board/pieces/piece_group_manger.h"
 #include "engine/core/clock.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/layout.h"
@@ -109,6 +110,7 @@ Handle<Piece> DevavaPuzzleController::MakePiece(const OnePieceInfo& info, Handle
                                                 bool isBG) {
   const auto [row, col] = info.Home();
   const Handle<Object> root = devavaItemManger->Out_GetFragmentsObject_Edge(parent);
+  if (!root) throw MissingPart(fmt::format("No Fragments:{}", EnumName(info.fragments)));
   const Vec2 scale = GridPanel->Size() / float(max_row) / root->Size();
   root->SetName(fmt::format("{}_{}", row, col));
   root->SetScale(scale);

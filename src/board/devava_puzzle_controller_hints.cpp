@@ -36,7 +36,10 @@ void DevavaPuzzleController::DealTip() {
 void DevavaPuzzleController::LockByHint(Handle<Piece> piece, bool edge, bool fromTray) {
   const Handle<OnePieceGroup> group = piece->onePieceGroup;
   if (group) {
-    group->ForceLockToMap();
+    holdSaves = true;
+    Guarded(this, [&] { group->ForceLockToMap(); });
+    holdSaves = false;
+    Savemap("ForceLockToMap_DoMove");
   } else {
     piece->ForceLockToMap_DoMove(devavaGrids[piece->GetRightRowCol()], false);
   }

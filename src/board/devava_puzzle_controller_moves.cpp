@@ -122,7 +122,16 @@ void DevavaPuzzleController::AllLockMapPieceEndMove() {
 }
 
 void DevavaPuzzleController::AllLockMapPieceToBlink() {
-  for (const Handle<Piece>& piece : LockedPieces()) piece->ShowAnimation_ToBlink(0, 0.2f);
+  for (const Handle<Piece>& piece : LockedPieces()) piece->ShowAnimation_ToBlink(0, Piece::kBlinkSeconds);
+}
+
+void DevavaPuzzleController::ShowLastPiece() {
+  constexpr int kFewPieces = 4;
+  constexpr float kSlowBlinkSeconds = 0.5f;
+  if (PieceTotal() - GetFinishPiecesCount() > kFewPieces) return;
+  for (const Handle<Piece>& piece : UnlockedPieces()) {
+    if (!piece->inList) piece->ShowAnimation_ToBlink(0, kSlowBlinkSeconds);
+  }
 }
 
 }  // namespace devava

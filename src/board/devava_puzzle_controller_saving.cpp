@@ -47,7 +47,7 @@ BuildingPuzzleInfoPtr DevavaPuzzleController::CurrentGame() const {
 }
 
 void DevavaPuzzleController::Savemap(std::string_view scene) {
-  if (!isBuilt || isAlreadyWin) return;
+  if (!isBuilt || isAlreadyWin || holdSaves) return;
   try {
     const BuildingPuzzleInfoPtr game = CurrentGame();
     GameConfiguration::Instance().SetNowPlayGameInfo(game);

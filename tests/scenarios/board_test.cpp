@@ -4,7 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
+#include "services/ad_manager.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/journal_entries.h"
 
@@ -12,7 +12,6 @@ namespace devava {
 namespace {
 
 using enum PiecesCount;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -167,7 +166,9 @@ TEST_F(Playing, TheEdgeFilterShowsEdgesUntilTheFrameIsDone) {
 }
 
 TEST_F(Playing, AGameKilledDuringItsLastHintIsWonWhenContinued) {
-  StartArrangedPuzzle(game, {}, {Locked([](BoardCell cell) { return cell != BoardCell{1, 1}; })});
+  StartArrangedPuzzle(game, {},
+                      {Locked([](BoardCell cell) { return cell.row != 1; }),
+                       Grouped([](BoardCell cell) { return cell.row == 1; }, 1, {0, -500})});
   game.Tap("tipButton");
   ASSERT_EQ(Saved().finishPersent, 100);
   game.Kill();
@@ -196,6 +197,35 @@ TEST_F(Playing, LeavingWhileTheBoardIsBuiltKeepsTheSave) {
   EXPECT_EQ(Saved().mapInfo, stored);
 }
 
+TEST_F(Playing, PlayBeginsAfterTheStartInterstitialAndIsNotPausedByIt) {
+  game.preferences["KEY_GamePlayCount"] = 50;
+  BootToHome(game);
+  game.WaitUntil([] { return ADManager::CanShowInterstitalAd() && ADManager::HadCachedInterstital(); }, 90s);
+  JumpToNewGame({});
+  game.WaitFor("AdCard");
+  game.SetFocus(false);
+  game.SetFocus(true);
+  EXPECT_FALSE(Board()->HasPlayBegun());
+  EXPECT_FALSE(game.IsShown("PausePanel"));
+  WaitForPlay(game);
+  EXPECT_THAT(JournalEvents("game_play_pv"), ElementsAre(HasSubstr("onresume")));
+  EXPECT_THAT(JournalEvents("game_load_leave"), IsEmpty());
+}
+
+TEST_F(Playing, TheBoardLiesBetweenBarAndTrayOnTallAndWideScreens) {
+  for (const glm::ivec2& screen : {glm::ivec2(1080, 2400), glm::ivec2(1536, 2048)}) {
+    game.options.screen = screen;
+    StartPuzzle(game, {P_4X4});
+    PlaceFromTray(game, 3);
+    const Rect board = Board()->GetGridPanel()->WorldBounds();
+    EXPECT_NEAR(game.Get("ButtonPanel")->WorldBounds().min.y - board.max.y,
+                board.min.y - Board()->GetDownListManger()->GetUpEdge(), 1);
+    EXPECT_EQ(game.CentreOf("GridLT"), Vec2(board.min.x, board.max.y));
+    game.Shot(fmt::format("board-{}x{}", screen.x, screen.y));
+    game.Quit();
+  }
+}
+
 TEST_F(Playing, AnUnknownPictureKeepsTheOverlayAndItsWayHome) {
   BootToHome(game);
   JumpToNewGame({.sid = "nowhere"});
@@ -218,6 +248,7 @@ TEST_F(Playing, TheClockStopsWhenThePlayerIsIdleOrAway) {
   game.SetFocus(false);
   game.Wait(10s);
   game.SetFocus(true);
+  game.Wait(0.5s);
   game.Tap("Pause_Continue");
   PlaceFromTray(game, 1);
   EXPECT_NEAR(Saved().timeSpend - before, 120, 1);

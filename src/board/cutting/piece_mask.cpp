@@ -12,8 +12,9 @@ constexpr float kSpan = 1 + 2 * kMargin;
 
 /// The bevel is lit from the top left. Its rim is darker all round, which draws the seam.
 constexpr Vec2 kTowardsLight{-0.6f, 0.8f};
-constexpr float kLight = 0.3f;
-constexpr float kRimShade = 0.14f;
+constexpr float kHighlight = 0.46f;
+constexpr float kShade = 0.26f;
+constexpr float kRimShade = 0.12f;
 
 /// Where a point lies against the edge of a piece.
 struct EdgeDistance {
@@ -51,7 +52,8 @@ EdgeDistance FromSide(FragmentAOTU kind, const std::vector<Vec2>& outline, Vec2 
 Pixel Shaded(EdgeDistance edge, float cellsPerPixel, float bevelWidth) {
   const float cover = std::clamp(0.5f + edge.depth / cellsPerPixel, 0.0f, 1.0f);
   const float slope = std::clamp(1 - edge.depth / bevelWidth, 0.0f, 1.0f);
-  const float light = slope * (kLight * glm::dot(edge.outwards, kTowardsLight) - kRimShade * slope * slope);
+  const float facing = glm::dot(edge.outwards, kTowardsLight);
+  const float light = slope * (facing * (facing > 0 ? kHighlight : kShade) - kRimShade * slope * slope);
   const auto grey = static_cast<uint8_t>(128 + std::lround(255 * light));
   return {grey, grey, grey, static_cast<uint8_t>(std::lround(255 * cover))};
 }
