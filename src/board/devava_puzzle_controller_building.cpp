@@ -8,6 +8,7 @@
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece.h"
 #include "board/pieces/piece_group_manger.h"
+#include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
@@ -23,6 +24,7 @@ namespace devava {
 namespace {
 
 constexpr Vec2 kOutOfSight{0, -3000};
+constexpr float kAskAgainSeconds = 0.5f;
 
 BoardGrid<Fragments> TypesOf(const OneMapInfo& board, int side) {
   BoardGrid<Fragments> types(side);
@@ -58,6 +60,8 @@ void DevavaPuzzleController::GetDevavaTexture() {
 }
 
 void DevavaPuzzleController::FinishDownLoadTexture(GetNetDateType outcome) {
+  // A download of this picture that ended with the last scene keeps the client from starting another for a while.
+  if (outcome == GetNetDateType::CoolDown) tween::After(this, kAskAgainSeconds, [this] { GetDevavaTexture(); });
   if (!puzzleInfo->puzzleImage || isfinishInit) return;
   isfinishInit = true;
   if (outcome == GetNetDateType::GetByNet) DownFinishTimer = Clock::Now();

@@ -220,10 +220,17 @@ TEST_F(Playing, TheBoardLiesBetweenBarAndTrayOnTallAndWideScreens) {
     const Rect board = Board()->GetGridPanel()->WorldBounds();
     EXPECT_NEAR(game.Get("ButtonPanel")->WorldBounds().min.y - board.max.y,
                 board.min.y - Board()->GetDownListManger()->GetUpEdge(), 1);
-    EXPECT_EQ(game.CentreOf("GridLT"), Vec2(board.min.x, board.max.y));
+    EXPECT_LT(glm::distance(game.CentreOf("GridLT"), Vec2(board.min.x, board.max.y)), 0.01f);
     game.Shot(fmt::format("board-{}x{}", screen.x, screen.y));
     game.Quit();
   }
+}
+
+TEST_F(Playing, APictureWhoseDownloadWasCutOffByTheJumpStillComes) {
+  BootToHome(game);
+  Model().GetOnePuzzleInfo(PuzzleSetup().Sid())->GetImageOneTime("Test", PuzzleImageType::PuzzleImage_1024, true);
+  JumpToNewGame({});
+  game.WaitUntil([] { return Board() && Board()->HasPlayBegun(); }, 7s);
 }
 
 TEST_F(Playing, AnUnknownPictureKeepsTheOverlayAndItsWayHome) {

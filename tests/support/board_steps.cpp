@@ -28,6 +28,7 @@ void BootToHome(TestGame& game) {
   game.Start();
   game.WaitForScene(SceneUtils::Home);
   game.WaitUntil([] { return !SceneUtils::AlreadyJump(); });
+  game.Step(2);
 }
 
 void StartPuzzle(TestGame& game, const PuzzleSetup& setup) {
