@@ -1,0 +1,280 @@
+#include "app/audio_manger.h"
+#include "board/pieces/one_piece_group.h"
+#include "board/pieces/piece_group_manger.h"
+#include "board/tray/list_manger.h"
+#include "engine/ui/raw_image.h"
+#include "tests/support/board_steps.h"
+
+namespace devava {
+namespace {
+
+using enum PiecesCount;
+using enum PieceDirection;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The side of a cell of the 6 by 6 board, on which these stories play.
+constexpr float kCell = 1024.0f / 6;
+constexpr Vec2 kAboveBoard{300, 1650};
+constexpr float kTrayTop = 390;
+
+MATCHER_P(IsAt, expected, fmt::format("is at {}, {}", expected.x, expected.y)) {
+  *result_listener << "at " << arg.x << ", " << arg.y;
+  return glm::distance(arg, expected) < 0.1f;
+}
+
+/// Takes a piece out of the tray and lays it on the board, from the middle of the zoom panel.
+Arrangement Free(BoardCell home, Vec2 at, PieceDirection direction = TOP) {
+  return [=](OneMapInfo& board) {
+    for (OnePieceInfo& piece : board.onePieceInfos) {
+      if (BoardCell{piece.currentRow, piece.currentCol} != home) continue;
+      piece.inList = false;
+      piece.anchorsPos = at;
+      piece.pieceDirection = direction;
+    }
+  };
+}
+
+Arrangement Row(int row, int firstCol, int lastCol, int groupIndex, Vec2 at) {
+  return Grouped([=](BoardCell cell) { return cell.row == row && cell.col >= firstCol && cell.col <= lastCol; },
+                 groupIndex, at);
+}
+
+class Pieces : public Scenario {
+ protected:
+  void Start(const std::vector<Arrangement>& arrangements = {}, bool rotation = false) {
+    StartArrangedPuzzle(game, {.size = P_6X6, .rotation = rotation}, arrangements);
+    AudioManger::Instance()->Get<AudioSource>()->onPlay.Add(
+        Owner::Forever(), [this](const std::string& clip) { sounds.push_back(clip); });
+  }
+
+  static PieceList Tray() {
+    PieceList pieces;
+    for (const Handle<Object>& slot : Board()->GetDownListManger()->GetContent()->Children()) {
+      pieces.push_back(slot->Get<ListGrid>()->GetPiece());
+    }
+    return pieces;
+  }
+  static Vec2 SlotAt(int index) { return {108 + 216 * index, kTrayTop - 108}; }
+  static const auto& Groups() { return Board()->GetPieceGroupManger()->GetUseGroup(); }
+  static float AlphaOf(BoardCell cell) { return PieceAt(cell)->GetPhoto()->material.color.a; }
+
+  void Turn(Handle<Piece> piece) {
+    game.TapAt(PositionOf(piece));
+    game.Wait(0.35s);
+  }
+
+  std::vector<std::string> sounds;
+};
+
+TEST_F(Pieces, APieceScrollsTheTrayUntilItIsPulledOutAndThenFollowsTheFinger) {
+  Start();
+  const PieceList before = Tray();
+  const Handle<Piece> piece = before[2];
+  const Vec2 grip(20, -30);
+  game.Shot("tray");
+
+  game.Press(SlotAt(2) + grip);
+  game.MoveTo(SlotAt(1) + grip + Vec2(0, 99));
+  EXPECT_TRUE(piece->inList);
+  EXPECT_THAT(PositionOf(piece), IsAt(SlotAt(1)));
+  game.Wait(0.5s);
+
+  game.MoveTo(SlotAt(1) + grip + Vec2(0, 101), 1.0s / 60);
+  EXPECT_FALSE(piece->inList);
+  EXPECT_NEAR(piece->GetMoveRectTransform()->WorldBounds().Width(), kCell, 0.01);
+  EXPECT_GT(PositionOf(before[3]).x, SlotAt(1).x + 50) << "its follower glides, and does not jump";
+
+  game.MoveTo(Vec2(600, 900) + grip, 1.0s / 60);
+  EXPECT_THAT(PositionOf(piece), IsAt(Vec2(600, 900)));
+  game.Wait(0.2s);
+  EXPECT_THAT(PositionOf(before[3]), IsAt(SlotAt(1)));
+  game.Shot("piece_carried");
+}
+
+TEST_F(Pieces, APieceDroppedOnTheTrayTakesThatSlotOrGoesLast) {
+  Start({Locked([](BoardCell cell) { return cell.row > 0 || cell.col > 3; })});
+  const PieceList was = Tray();
+  DragPiece(game, was[3], SlotAt(1) - Vec2(40, 150));
+  EXPECT_THAT(Tray(), ElementsAre(was[0], was[3], was[1], was[2]));
+  DragPiece(game, was[0], SlotAt(4));
+  EXPECT_THAT(Tray(), ElementsAre(was[3], was[1], was[2], was[0]));
+  for (int slot = 0; slot < 4; ++slot) {
+    const Handle<Piece> piece = Tray()[slot];
+    EXPECT_TRUE(piece->inList);
+    EXPECT_THAT(PositionOf(piece), IsAt(SlotAt(slot)));
+    EXPECT_FLOAT_EQ(piece->GetMoveRectTransform()->WorldScale().x, 0.265f);
+  }
+}
+
+TEST_F(Pieces, AHintTakesAPieceThatIsStillGlidingAlongTheTray) {
+  Start();
+  const PieceList was = Tray();
+  for (const int index : {0, 1, 2}) {
+    was[index]->ForceLockToMap_DoMove(Board()->GetOneDevavaGrid(was[index]->currentRow, was[index]->currentCol), false);
+    game.Step();
+  }
+  game.Wait(0.3s);
+  for (const int index : {0, 1, 2}) EXPECT_THAT(PositionOf(was[index]), IsAt(PositionOf(was[index]->GetRightRowCol())));
+  EXPECT_THAT(PositionOf(was[3]), IsAt(SlotAt(0)));
+}
+
+TEST_F(Pieces, ADropSnapsToAForeignCellLocksInItsOwnAndStaysWithinBounds) {
+  Start({Free({2, 2}, {0, 0})});
+  const Handle<Piece> piece = PieceAt({2, 2});
+  DragPiece(game, piece, PositionOf(BoardCell{2, 3}) + Vec2(-80, 80));
+  EXPECT_THAT(PositionOf(piece), IsAt(PositionOf(BoardCell{2, 3})));
+  EXPECT_FALSE(piece->inLock_Map);
+
+  DragPiece(game, piece, {300, 1800});
+  EXPECT_THAT(PositionOf(piece), IsAt(Vec2(300, 1720)));
+
+  game.Drag(PositionOf(piece) - Vec2(0, 50), PositionOf(BoardCell{2, 2}) + Vec2(80, -130));
+  EXPECT_TRUE(piece->inLock_Map);
+  EXPECT_THAT(PositionOf(piece), IsAt(PositionOf(BoardCell{2, 2})));
+  EXPECT_THAT(sounds, ElementsAre(EndsWith("PutPos_Audio"), EndsWith("SurePos_Audio")));
+
+  DragPiece(game, piece, kAboveBoard);
+  EXPECT_THAT(PositionOf(piece), IsAt(PositionOf(BoardCell{2, 2})));
+}
+
+TEST_F(Pieces, TapsTurnAPieceUntilItLocksButNotFasterThanItTurns) {
+  Start({Free({2, 2}, {0, 0}, LEFT)}, true);
+  const Handle<Piece> piece = PieceAt({2, 2});
+  DragPiece(game, piece, PositionOf(BoardCell{2, 2}));
+  EXPECT_FALSE(piece->inLock_Map);
+  EXPECT_EQ(piece->pieceDirection, LEFT) << "a drag is no tap";
+
+  game.TapAt(PositionOf(piece));
+  Turn(piece);
+  EXPECT_EQ(piece->pieceDirection, DOWN);
+  EXPECT_EQ(piece->GetMoveRectTransform()->Angle(), 180);
+  Turn(piece);
+  Turn(piece);
+  EXPECT_TRUE(piece->inLock_Map);
+}
+
+TEST_F(Pieces, APiecePickedUpAsItTurnsStaysInTheHand) {
+  Start({Free({2, 2}, {-300, 300}, RIGHT)}, true);
+  const Handle<Piece> piece = PieceAt({2, 2});
+  game.TapAt(PositionOf(piece));
+  game.Press(PositionOf(piece));
+  game.MoveTo(PositionOf(BoardCell{2, 2}), 0.05s);
+  game.Wait(0.5s);
+  EXPECT_FALSE(piece->inLock_Map);
+  game.Release();
+  EXPECT_TRUE(piece->inLock_Map);
+}
+
+TEST_F(Pieces, EverySecondTapSaysThatRotationIsOff) {
+  Start({Free({2, 2}, {0, 0})});
+  Turn(PieceAt({2, 2}));
+  EXPECT_FALSE(game.IsShown(Labelled("Rotation is Off")));
+  Turn(PieceAt({2, 2}));
+  EXPECT_TRUE(game.IsShown(Labelled("Rotation is Off")));
+  EXPECT_EQ(PieceAt({2, 2})->pieceDirection, TOP);
+}
+
+TEST_F(Pieces, TheFirstDropOfATurningGameShowsHowToTurn) {
+  game.preferences["KEY_ShowFirstRoutation"] = 1;
+  Start({Free({2, 2}, {0, 0}, LEFT)}, true);
+  const Handle<Piece> piece = PieceAt({2, 2});
+  DragPiece(game, piece, PositionOf(BoardCell{3, 3}));
+  game.WaitFor("FirstRoutation");
+  game.Shot("first_rotation");
+  Turn(piece);
+  EXPECT_FALSE(game.IsShown("FirstRoutation"));
+  EXPECT_EQ(piece->pieceDirection, DOWN);
+}
+
+TEST_F(Pieces, WhatIsDroppedComesToWhatLayThere) {
+  Start({Free({4, 0}, {-200, 300}), Free({4, 1}, {300, 0}), Free({4, 2}, {250, -200}), Row(5, 0, 2, 9, {0, -550})});
+  const Vec2 nearly(25, -20);
+  const Vec2 right(kCell, 0);
+
+  // Two free pieces, numbered above the restored group.
+  Vec2 stays = PositionOf(PieceAt({4, 0}));
+  DragPiece(game, PieceAt({4, 1}), stays + right + nearly);
+  EXPECT_THAT(PositionOf(PieceAt({4, 0})), IsAt(stays));
+  EXPECT_THAT(PositionOf(PieceAt({4, 1})), IsAt(stays + right));
+  EXPECT_EQ(PieceAt({4, 1})->groupIndex, 10);
+
+  // A group to a free piece.
+  stays = PositionOf(PieceAt({4, 2}));
+  DragPiece(game, PieceAt({4, 1}), stays - right - nearly);
+  EXPECT_THAT(PositionOf(PieceAt({4, 2})), IsAt(stays));
+  EXPECT_THAT(PositionOf(PieceAt({4, 0})), IsAt(stays - 2.0f * right));
+  game.Wait(0.5s);
+  game.Shot("groups");
+
+  // A group to a group, which keeps its number.
+  stays = PositionOf(PieceAt({5, 0}));
+  DragPiece(game, PieceAt({4, 0}), stays + Vec2(0, kCell) + nearly);
+  EXPECT_THAT(PositionOf(PieceAt({5, 0})), IsAt(stays));
+  EXPECT_THAT(PositionOf(PieceAt({4, 2})), IsAt(stays + Vec2(2 * kCell, kCell)));
+  ASSERT_THAT(Groups(), SizeIs(1));
+  EXPECT_EQ(PieceAt({4, 2})->groupIndex, 9);
+
+  DragPiece(game, PieceAt({4, 1}), PositionOf(BoardCell{4, 1}) + nearly);
+  EXPECT_EQ(Board()->GetFinishPiecesCount(), 6);
+  EXPECT_THAT(Groups(), IsEmpty());
+}
+
+TEST_F(Pieces, AGroupTurnsAboutItsCentreAndJoinsOnlyWhatIsTurnedAlike) {
+  Start({Row(1, 1, 2, 1, {60, 0}), Free({1, 3}, {-300, 300}, DOWN)}, true);
+  const Vec2 centre = Groups()[0]->object->Position();
+  Turn(PieceAt({1, 1}));
+  EXPECT_THAT(PositionOf(PieceAt({1, 2})), IsAt(centre + Vec2(0, kCell / 2)));
+  EXPECT_EQ(PieceAt({1, 2})->pieceDirection, LEFT);
+
+  const Handle<Piece> third = PieceAt({1, 3});
+  DragPiece(game, third, centre + Vec2(30, 1.5f * kCell));
+  EXPECT_TRUE(third->IsFree());
+  for (int tap = 0; tap < 3; ++tap) Turn(third);
+  EXPECT_EQ(third->groupIndex, 1);
+  EXPECT_THAT(PositionOf(third), IsAt(centre + Vec2(0, 1.5f * kCell)));
+  EXPECT_NEAR(third->object->WorldAngle(), 90, 0.01);
+}
+
+TEST_F(Pieces, AGroupNeverEntersTheTrayAndAHintCanTakeItAsItTurns) {
+  Start({Row(1, 1, 2, 1, {0, 0})}, true);
+  DragPiece(game, PieceAt({1, 1}), SlotAt(1));
+  EXPECT_THAT(PositionOf(PieceAt({1, 1})), IsAt(Vec2(SlotAt(1).x, kTrayTop)));
+  EXPECT_THAT(sounds, IsEmpty());
+
+  game.TapAt(PositionOf(PieceAt({1, 1})) + Vec2(0, 50));
+  ASSERT_TRUE(PieceAt({1, 1})->IsRoutationIng);
+  Groups()[0]->ForceLockToMap();
+  game.Wait(0.5s);
+  EXPECT_THAT(Groups(), IsEmpty());
+  for (const BoardCell cell : {BoardCell{1, 1}, BoardCell{1, 2}}) {
+    EXPECT_THAT(PositionOf(PieceAt(cell)), IsAt(PositionOf(cell)));
+    EXPECT_EQ(PieceAt(cell)->object->WorldAngle(), 0);
+  }
+}
+
+TEST_F(Pieces, HoldingOrDraggingALockedPieceFadesThemAll) {
+  Start({Locked([](BoardCell cell) { return cell.row < 3; }), Free({5, 5}, {0, 200})});
+  game.Press(PositionOf(BoardCell{0, 0}));
+  game.Wait(0.45s);
+  EXPECT_EQ(AlphaOf({2, 5}), 1);
+  game.Wait(0.35s);
+  EXPECT_EQ(AlphaOf({2, 5}), 0.5f);
+  EXPECT_EQ(AlphaOf({5, 5}), 1);
+  game.Shot("long_press");
+  game.Release();
+  game.Wait(0.25s);
+  EXPECT_EQ(AlphaOf({2, 5}), 1);
+
+  game.Press(PositionOf(BoardCell{0, 0}));
+  game.MoveTo(PositionOf(BoardCell{0, 3}), 0.4s);
+  EXPECT_LT(AlphaOf({2, 5}), 0.6f);
+  game.Release();
+  game.Wait(0.25s);
+  EXPECT_EQ(AlphaOf({2, 5}), 1);
+}
+
+}  // namespace
+}  // namespace devava
