@@ -26,7 +26,9 @@ constexpr float kTintHold = 0.1f;
 
 constexpr Color kShadow{0, 0, 0, 0.2f};
 constexpr Vec2 kRestingShadowOffset{1.5f, -3.5f};
-constexpr Vec2 kLiftedShadowOffset{5, -11};
+constexpr Vec2 kLiftedShadowOffset{4, -9};
+/// Smaller pieces than this cast shorter shadows.
+constexpr float kFullShadowSize = 100;
 
 }  // namespace
 
@@ -101,7 +103,8 @@ void Piece::Draw(Painter& painter) {
 void Piece::DrawShadow(Painter& painter, bool lifted) const {
   if (!image->IsRunning()) return;
   Affine pose = object->WorldTransform();
-  pose.origin += lifted ? kLiftedShadowOffset : kRestingShadowOffset;
+  const float size = moveRectTransform->Width() * glm::length(pose.x);
+  pose.origin += (lifted ? kLiftedShadowOffset : kRestingShadowOffset) * std::min(size / kFullShadowSize, 1.0f);
   painter.DrawShape(pose, {.rect = object->LocalRect(),
                            .color = kShadow,
                            .texture = &image->texture,
