@@ -20,7 +20,8 @@ void WaitForNextBoard(TestGame& game) {
 
 }  // namespace
 
-void BootToHome(TestGame& game) {
+/// These stories pass by the home screen, so its popups do not matter and the ledger stays empty.
+static void BootIfNeeded(TestGame& game) {
   if (game.IsRunning()) return;
   game.preferences.emplace("confirm_privacy", 1);
   game.preferences.emplace("KEY_ShowNewPlayer", 0);
@@ -32,19 +33,19 @@ void BootToHome(TestGame& game) {
 }
 
 void StartPuzzle(TestGame& game, const PuzzleSetup& setup) {
-  BootToHome(game);
+  BootIfNeeded(game);
   JumpToNewGame(setup);
   WaitForNextBoard(game);
 }
 
 void StartArrangedPuzzle(TestGame& game, const PuzzleSetup& setup, const std::vector<Arrangement>& arrangements) {
-  BootToHome(game);
+  BootIfNeeded(game);
   StoreGame(setup, arrangements);
   ContinuePuzzle(game);
 }
 
 void ContinuePuzzle(TestGame& game) {
-  BootToHome(game);
+  BootIfNeeded(game);
   JumpToSavedGame();
   WaitForNextBoard(game);
 }

@@ -3,14 +3,11 @@
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/piece.h"
 #include "tests/support/direct_start.h"
-#include "tests/support/scenario.h"
+#include "tests/support/home_steps.h"
 
 // The steps of a story on the board. Pieces are moved by real input alone.
 
 namespace devava {
-
-/// Starts the game, unless it is running, for a player who is past the consent and the tutorial.
-void BootToHome(TestGame& game);
 
 // Each boots if need be, goes straight to the play scene, and returns when play has begun.
 

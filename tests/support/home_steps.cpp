@@ -20,8 +20,9 @@ int FirstFeedPicture(const std::function<bool(const std::string&)>& fits) {
 }  // namespace
 
 void BootToHome(TestGame& game, int giftCoins) {
-  game.preferences["confirm_privacy"] = 1;
-  game.preferences["KEY_ShowNewPlayer"] = 0;
+  game.preferences.emplace("confirm_privacy", 1);
+  game.preferences.emplace("KEY_ShowNewPlayer", 0);
+  game.preferences.emplace("KEY_ShowFirstRoutation", 0);
   game.Restart();
   game.WaitUntil([] { return FindInScene("Panel") && !GameConfiguration::Instance().styleDatas.empty(); });
 
