@@ -1,9 +1,9 @@
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "catalogue/client/httpdata.h"
 #include "engine/core/log.h"

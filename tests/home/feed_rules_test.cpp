@@ -101,13 +101,15 @@ class Recommendations : public Scenario {
  protected:
   Recommendations() {
     BootToHome(game);
-    game.WaitUntil([] { return Model().GetDailyPuzzleInfoByDate(2022, 5, 31) && Model().GetDailyPuzzleInfoByDate(2022, 6, 1); });
+    game.WaitUntil(
+        [] { return Model().GetDailyPuzzleInfoByDate(2022, 5, 31) && Model().GetDailyPuzzleInfoByDate(2022, 6, 1); });
   }
 
   /// Picks until nothing is left.
   static std::vector<std::string> AllPicks(GameReferrer referrer, const PuzzleInfoPtr& won, bool sameCategory) {
     std::vector<std::string> picks;
-    while (const auto pick = RecommendationAlgorithm::GetOne(referrer, Model().everyPuzzleInfo, won, sameCategory, picks)) {
+    while (const auto pick =
+               RecommendationAlgorithm::GetOne(referrer, Model().everyPuzzleInfo, won, sameCategory, picks)) {
       if (std::ranges::count(picks, pick->PuzzleSid) > 0) throw std::runtime_error("picked twice");
       picks.push_back(pick->PuzzleSid);
     }

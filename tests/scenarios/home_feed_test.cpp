@@ -133,7 +133,8 @@ TEST_F(HomeFeed, APictureThatIsUnknownOrNotLoadedIgnoresTapsUntilItArrives) {
   ReenterHome();
   game.Wait(1.5s);
   game.Shot("home-feed-offline-arabic");
-  for (const char* cell : {"GalleryScrollView/Content/0/EveryItem", "GalleryScrollView/Content/1/EveryItem"}) game.Tap(cell);
+  for (const char* cell : {"GalleryScrollView/Content/0/EveryItem", "GalleryScrollView/Content/1/EveryItem"})
+    game.Tap(cell);
   EXPECT_THAT(Events("home_item_click"), IsEmpty());
   EXPECT_EQ(Model().chooseMapname, "");
 
@@ -167,7 +168,9 @@ class HomeUnlock : public HomeFeed {
     TapFeedPicture(game, index);
     game.Wait(0.5s);
   }
-  TestGame::Rows Charges() const { return game.Sql(kStore, "SELECT Variation, DoWhat, Tag FROM OrderData WHERE Variation < 0"); }
+  TestGame::Rows Charges() const {
+    return game.Sql(kStore, "SELECT Variation, DoWhat, Tag FROM OrderData WHERE Variation < 0");
+  }
   void WatchAd(TestGame::Duration time) {
     game.WaitFor("AdCard");
     game.Wait(time);
@@ -186,7 +189,8 @@ TEST_F(HomeUnlock, CoinsBuyThePictureOnceAndItsGameIsOffered) {
   const Vec2 pay = game.CentreOf("UnlockthePuzzlePanel/NoADButton");
   game.TapAt(pay);
   EXPECT_EQ(game.TextOf("GalleryPanel/CoinCount"), "500");
-  EXPECT_THAT(Charges(), ElementsAre(ElementsAre(std::to_string(-picture->BasePrice), "NoADBuyPuzzle", picture->PuzzleSid)));
+  EXPECT_THAT(Charges(),
+              ElementsAre(ElementsAre(std::to_string(-picture->BasePrice), "NoADBuyPuzzle", picture->PuzzleSid)));
   EXPECT_EQ(Model().chooseMapname, picture->PuzzleSid);
   EXPECT_THAT(Events("home_item_click"), SizeIs(1));
   EXPECT_THAT(Events("game_select_pv"), SizeIs(1));
@@ -205,7 +209,8 @@ TEST_F(HomeUnlock, OnlyAWatchedAdLowersThePriceAndARecycledCellStillStartsTheBou
   game.Tap("UnlockthePuzzlePanel/ADButton");
   game.Get<UICircularScrollView>("GalleryScrollView")->ShowItem(9000);
   WatchAd(3.5s);
-  EXPECT_THAT(Charges(), ElementsAre(ElementsAre(std::to_string(-picture->ADPrice), "ADBuyPuzzle", picture->PuzzleSid)));
+  EXPECT_THAT(Charges(),
+              ElementsAre(ElementsAre(std::to_string(-picture->ADPrice), "ADBuyPuzzle", picture->PuzzleSid)));
   EXPECT_THAT(game.SqlColumn(kStore, "SELECT Cost FROM UnLockData"), ElementsAre(std::to_string(picture->ADPrice)));
   EXPECT_EQ(Model().chooseMapname, picture->PuzzleSid);
 }
