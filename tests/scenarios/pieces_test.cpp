@@ -1,7 +1,10 @@
+#include <random>
+
 #include "app/audio_manger.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece_group_manger.h"
 #include "board/tray/list_manger.h"
+#include "engine/render/screen.h"
 #include "engine/ui/raw_image.h"
 #include "tests/support/board_steps.h"
 
@@ -274,6 +277,47 @@ TEST_F(Pieces, HoldingOrDraggingALockedPieceFadesThemAll) {
   game.Release();
   game.Wait(0.25s);
   EXPECT_EQ(AlphaOf({2, 5}), 1);
+}
+
+TEST_F(Pieces, HastyPlayLeavesEveryPieceWhereItsStateSays) {
+  game.options.screen = {1080, 2400};
+  Start({}, true);
+  std::mt19937 random(3);
+  const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+  const Vec2 shift(0.6f * kCell, 0.7f * kCell);
+  for (int move = 0; move < 200; ++move) {
+    const Handle<Piece> piece = below(4) == 0 && FirstInTray() ? FirstInTray() : PieceAt({below(6), below(6)});
+    const Vec2 from = PositionOf(piece);
+    if (move % 50 == 49) Board()->DealTip();
+    if (piece->inLock_Map || !Screen::Bounds().Contains(from)) continue;
+    // Mostly taps towards upright, and drops beside its place, so that groups grow. Nothing is given time to settle.
+    if (!piece->inList && (!piece->GetIsRoutation() || below(8) == 0)) game.TapAt(from);
+    game.Press(from);
+    game.MoveTo(from + Vec2(0, 150), 0.03s);
+    game.MoveTo(below(8) == 0 ? SlotAt(below(5)) : PositionOf(piece->GetRightRowCol()) + shift, 0.03s);
+    game.Release();
+  }
+  game.Wait(0.5s);
+  game.Shot("hasty_play_tall");
+
+  for (const Handle<Piece>& piece : Board()->GetPieces()) {
+    const Handle<Object> root = piece->GetMoveRectTransform();
+    SCOPED_TRACE(root->Path());
+    EXPECT_FALSE(piece->IsRoutationIng);
+    EXPECT_NEAR(ShortestTurn(root->WorldAngle(), 90.0f * static_cast<int>(piece->pieceDirection)), 0, 0.01);
+    EXPECT_NEAR(root->WorldBounds().Width(), piece->inList ? 132.5f : kCell, 0.01);
+    if (piece->inList) {
+      EXPECT_THAT(PositionOf(piece), IsAt(piece->listGrid->object->Position()));
+    } else if (piece->inLock_Map) {
+      EXPECT_THAT(PositionOf(piece), IsAt(PositionOf(piece->GetRightRowCol())));
+    } else {
+      EXPECT_TRUE(root->IsInside(Board()->GetNoParentPanel()));
+    }
+    if (!piece->onePieceGroup) continue;
+    const Handle<Piece> anchor = piece->onePieceGroup->GetAllPieces().front();
+    const Vec2 cellsAway(piece->currentCol - anchor->currentCol, anchor->currentRow - piece->currentRow);
+    EXPECT_THAT(PositionOf(piece), IsAt(anchor->GetMoveRectTransform()->ToWorld(cellsAway * root->Size())));
+  }
 }
 
 }  // namespace
