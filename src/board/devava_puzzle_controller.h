@@ -141,6 +141,8 @@ class DevavaPuzzleController : public Component {
   /// Bracket an ad, so that coming back from it does not pause the game.
   void ReadyShowAD();
   void EndShowAD();
+  /// Shows an interstitial if one is due; `then` runs whatever comes of it.
+  void ShowInterstitial(std::string_view placementBase, Action then);
   void WillBack() { willBack = true; }
   void BackHome();
 
@@ -182,8 +184,6 @@ class DevavaPuzzleController : public Component {
   /// A piece that is cut from `picture` and lies out of sight under `parent`, still hidden.
   Handle<Piece> MakePiece(const OnePieceInfo& info, Handle<Object> parent, const Texture& picture, bool isBG);
   OnePieceInfo InfoOf(const Piece& piece) const;
-  /// Shows an interstitial if one is due; `then` runs whatever comes of it.
-  void ShowInterstitial(std::string_view placementBase, Action then);
   /// Flies the picture into the preview button for the players of that test group; then runs `then`.
   void Reveal(Action then);
   void StartPrefetch();

@@ -15,7 +15,9 @@ namespace {
 /// A shade of `surface` that reads clearly on it.
 Color InkOn(const Color& surface) {
   const float brightness = 0.299f * surface.r + 0.587f * surface.g + 0.114f * surface.b;
-  return brightness > 0.55f ? Lerp(surface, kBlack, 0.68f) : Lerp(surface, kWhite, 0.92f);
+  if (brightness < 0.55f) return Lerp(surface, kWhite, 0.92f);
+  // A pale colour keeps its hue only if it is deepened before it is darkened.
+  return Lerp(surface * surface * surface * surface, kBlack, 0.62f);
 }
 
 }  // namespace

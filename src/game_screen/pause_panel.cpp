@@ -91,14 +91,8 @@ void Pause_Panel::Back_PausePanel() {
   Analytic::Game_Pause_Back();
   board->ShowLoading(true);
   // On the app's host, so that nothing that hides the dialog can keep the player from going home.
-  const auto goHome = [this] { CoroutineManger::Start(this, CorutineBackHome()); };
-  if (!ADManager::CanShowInterstitalAd()) return goHome();
-  const bool cached = ADManager::HadCachedInterstital();
-  if (cached) board->ReadyShowAD();
-  ADManager::ShowInterstitial("interstitial_gameback", {this, [this, cached, goHome](bool, ADManager::FailReason) {
-                                                          if (cached) board->EndShowAD();
-                                                          goHome();
-                                                        }});
+  board->ShowInterstitial("interstitial_gameback",
+                          {this, [this] { CoroutineManger::Start(this, CorutineBackHome()); }});
 }
 
 Routine Pause_Panel::CorutineBackHome() {

@@ -95,6 +95,7 @@ void RewardPanel::OnWake() {
   // INTERIM: create it unconditionally once the free-coins panel has its template.
   if (!HasLayout("Prefabs/HomeScene/EarnFreeCoinsPanel")) return;
   mEarnFreeCoinsPanel = Instantiate<EarnFreeCoinsPanel>("Prefabs/HomeScene/EarnFreeCoinsPanel", object->Parent());
+  mEarnFreeCoinsPanel->object->SetSiblingIndex(object->SiblingIndex() + 1);
   for (const Handle<Object>& part : mEarnFreeCoinsPanel->object->Descendants(Inactive::Include)) {
     part->layer = object->layer;
   }

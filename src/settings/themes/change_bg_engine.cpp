@@ -14,6 +14,13 @@ void Dress(Handle<ui::Image> image, Sprite& sprite, const Texture& texture, cons
   image->border = border;
 }
 
+/// Crops the sprite to the image's shape as the scene's background is cropped, so that a fade between them is still.
+void CropToCover(ui::Image& image) {
+  const Vec2 stretch = image.object->Size() / image.sprite.size;
+  const Vec2 half = stretch / std::max(stretch.x, stretch.y) * 0.5f;
+  image.sprite.uv = {0.5f - half, 0.5f + half};
+}
+
 }  // namespace
 
 void ChangeBGEngine::ChangeBG(const BGStyleDataPtr& style) {
@@ -23,6 +30,7 @@ void ChangeBGEngine::ChangeBG(const BGStyleDataPtr& style) {
   Dress(GridPanel, style->GridSprite, style->GridTexture, kFrameBorder);
   Dress(DownListImage, style->DownListSprite, style->DownListTexture, kTrayBorder);
   Dress(ShowImagePanel_PreviewBGImage, style->PreviewBGSprite, style->PreviewBGTexture, {});
+  if (ShowImagePanel_PreviewBGImage && style->PreviewBGTexture) CropToCover(*ShowImagePanel_PreviewBGImage);
 }
 
 void ChangeBGEngine::FindObject() {
