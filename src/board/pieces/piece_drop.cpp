@@ -144,15 +144,11 @@ void Piece::ForceLockToMap(Handle<DevavaGrid> grid) {
 }
 
 void Piece::ForceLockToMap_DoMove(Handle<DevavaGrid> grid, bool isFromGroup) {
-  // A group's members all lock in one go, so the save after the last of them holds everything.
-  const bool othersFollow = isFromGroup && onePieceGroup && onePieceGroup->GetAllPieces().size() > 1;
   moveRectTransform->SetParent(devavaPuzzleController->GetTmpMovePanel());
   moveRectTransform->SetActive(true);
   BecomeLocked();
-  if (!othersFollow) {
-    devavaPuzzleController->Savemap("ForceLockToMap_DoMove");
-    AudioManger::Play(AudioManger::SurePos_Audio_Effect);
-  }
+  devavaPuzzleController->Savemap("ForceLockToMap_DoMove");
+  AudioManger::Play(AudioManger::SurePos_Audio_Effect);
 
   // The cell is asked at every step, as the board may be zooming.
   const auto fly = [this, grid, from = moveRectTransform->Position()](float t) {
