@@ -6,6 +6,15 @@
 #include "game_screen/dialogs/select_diff_item.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "game_screen/dialogs/suspension_panel.h"
+#include "home/categories/cateories_item.h"
+#include "home/categories/cateories_item_view.h"
+#include "home/categories/cateories_panel.h"
+#include "home/categories/cateories_panel_all_cateory.h"
+#include "home/categories/cateories_panel_one_cateory.h"
+#include "home/lists/expand_circular_scroll_view.h"
+#include "home/lists/ui_circular_scroll_view_zhe_die.h"
+#include "home/my_puzzles/my_puzzle_cell.h"
+#include "home/my_puzzles/my_puzzles_panel.h"
 #include "home/feed/gallery_item_view.h"
 #include "home/feed/gallery_panel.h"
 #include "home/feed/to_top_button.h"
@@ -20,9 +29,13 @@ namespace devava {
 
 void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<SelectionPanel, SelectDiff, SelectDiffItem, PlayPuzzlePanel, SuspensionPanel>();
-  registry.Add<HomePanelControler, UICircularScrollView, UnlockthePuzzlePanel>();
+  registry.Add<HomePanelControler, ExpandCircularScrollView, UICircularScrollView, UnlockthePuzzlePanel>();
   registry.Add<AchievementPanel, BottomButton, BottomNavigation, TopNavigation_Cateory, TopNavigation_Mine>();
   registry.Add<GalleryItem_View, GalleryPanel, ToTopButton>();
+  registry.Add<UICircularScrollView_ZheDie>();
+  registry.Add<CateoriesPanel, CateoriesPanel_AllCateory, CateoriesPanel_OneCateory, CateoriesPanel_SelectionCateory>();
+  registry.Add<CateoriesItem_Long, CateoriesItem_Square, CateoriesItem_View>();
+  registry.Add<MyPuzzlesPanel, InProgresItem_View, ComPletedItem_View>();
 }
 
 }  // namespace devava

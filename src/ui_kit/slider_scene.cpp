@@ -18,7 +18,7 @@ void SliderScene::NoAnimation_InScene() {
 void SliderScene::In_Scene(Action action) {
   if (!AnimationTransform) return;
   AnimationTransform->SetPosition(Vec2(1.5f * Screen::Width() + Screen::Width() / 2, Screen::Height() / 2));
-  tween::Move(AnimationTransform, OrginPos, kSeconds).OnComplete(std::move(action));
+  slideIn = tween::Move(AnimationTransform, OrginPos, kSeconds).OnComplete(std::move(action));
 }
 
 void SliderScene::Out_Scene(Action action) {

@@ -27,10 +27,13 @@ class SliderScene : public AnimationScene {
   /// Ends the last slide-out where it is, without its action. A panel that can be reopened while it leaves calls this
   /// first, or the old slide's end would hide it again.
   void CancelOut() { slideOut.Kill(); }
+  /// The same for the last slide-in, for a panel that can be closed while it arrives.
+  void CancelIn() { slideIn.Kill(); }
 
  private:
   Handle<Object> AnimationTransform;
   Vec2 OrginPos;
+  Tween slideIn;
   Tween slideOut;
 };
 

@@ -63,6 +63,13 @@ void StoreGame(const PuzzleSetup& setup, const std::vector<Arrangement>& arrange
   StoreGame(setup, WriteBoard(board));
 }
 
+void StoreWin(const PuzzleSetup& setup) {
+  GameConfiguration& game = GameConfiguration::Instance();
+  StoreGame(setup, "");
+  game.SaveFinish(*game.GetOneBuildingPuzzleInfo(setup.Sid()));
+  game.GetBuildingPuzzleInfo();
+}
+
 void JumpToNewGame(const PuzzleSetup& setup) {
   GameConfiguration& game = GameConfiguration::Instance();
   game.ClearNowPlayGameInfo();

@@ -33,6 +33,8 @@ Arrangement Grouped(std::function<bool(BoardCell)> cells, int groupIndex, Vec2 a
 /// Stores a game in progress with that board text, or with an arranged board.
 void StoreGame(const PuzzleSetup& setup, const std::string& boardText);
 void StoreGame(const PuzzleSetup& setup, const std::vector<Arrangement>& arrangements);
+/// Stores a win of that picture, and deletes its saved game.
+void StoreWin(const PuzzleSetup& setup);
 
 void JumpToNewGame(const PuzzleSetup& setup);
 /// To the game that was saved last.

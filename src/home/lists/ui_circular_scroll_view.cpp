@@ -43,14 +43,14 @@ void UICircularScrollView::SetTopPadding(bool haveBanner) {
 Vec2 UICircularScrollView::PositionOf(int index) const {
   const int line = index / m_Row;
   const int slot = index % m_Row;
-  const Vec2 place = m_Padding + (IsVertical() ? Vec2(slot, line) : Vec2(line, slot)) * cellSize;
+  const Vec2 place = m_Padding + (IsVertical() ? Vec2(slot, line) : Vec2(line, slot)) * (cellSize + m_Spacing_TitleContent);
   return {place.x, -place.y};
 }
 
 void UICircularScrollView::clientSize(int count) {
   const Handle<Object> content = Content();
   const int axis = IsVertical() ? 1 : 0;
-  const float extent = LinesOf(count) * cellSize[axis];
+  const float extent = LinesOf(count) * (cellSize[axis] + m_Spacing);
   const float window = object->Size()[axis];
   Vec2 size = content->Size();
   size[axis] = extent < window ? window : extent + (IsVertical() ? mBottomPadding : 0);

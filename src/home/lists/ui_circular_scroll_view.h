@@ -50,6 +50,10 @@ class UICircularScrollView : public RecyclingList {
  protected:
   void ScrollRectListener() override;
 
+  /// The gap between cells, and the gap for each line that the content's length allows for.
+  float m_Spacing_TitleContent = 0;
+  float m_Spacing = 0;
+
  private:
   Vec2 PositionOf(int index) const;
   void clientSize(int count);

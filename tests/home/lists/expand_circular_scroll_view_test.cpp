@@ -1,5 +1,7 @@
 #include "home/lists/expand_circular_scroll_view.h"
 
+#include "engine/scene/component_registry.h"
+#include "home/lists/ui_circular_scroll_view_zhe_die.h"
 #include "tests/support/touch_test.h"
 
 namespace devava {
@@ -102,6 +104,30 @@ TEST_F(SectionedList, BadDescriptionsAndNumbersChangeNothing) {
 
   EXPECT_EQ(HeaderTops(), before);
   EXPECT_EQ(list->GetExpandPosInfo(-1), Vec2(0, 0));
+}
+
+using SpacedList = TouchTest;
+
+TEST_F(SpacedList, LeavesGapsAndPointsToWhatIsOutOfSight) {
+  ComponentRegistry::Instance().Add<UICircularScrollView_ZheDie>();
+  Build(R"(<Object name="Up"/><Object name="Down"/>
+           <Object name="List" from="Widgets/ScrollView">
+             <UICircularScrollView_ZheDie row="2" spacing="10" lineSpacing="10" firstArrow="../Up" endArrow="../Down"/>
+             <Change path="Content"><Object name="Cell" anchor="top-left" size="300 200"/></Change>
+           </Object>)");
+  const auto list = canvas->Child<UICircularScrollView_ZheDie>("List");
+  const auto arrowsAt = [&](int count, float y) {
+    list->ShowList(count);
+    list->ShowItem(y);
+    return std::pair(canvas->Child("Up")->IsActive(), canvas->Child("Down")->IsActive());
+  };
+  list->Init({});
+
+  EXPECT_EQ(arrowsAt(4, 0), std::pair(false, false));
+  EXPECT_EQ(list->GetAllCell()[3]->AnchoredPosition(), Vec2(310, -kLine));
+  EXPECT_EQ(arrowsAt(40, 0), std::pair(false, true));
+  EXPECT_EQ(arrowsAt(40, 1000), std::pair(true, true));
+  EXPECT_EQ(arrowsAt(40, 20 * kLine - 1920), std::pair(true, false));
 }
 
 }  // namespace

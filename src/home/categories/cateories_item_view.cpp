@@ -1,0 +1,15 @@
+#include "home/categories/cateories_item_view.h"
+
+#include "app/debug_my.h"
+#include "services/analytic.h"
+
+namespace devava {
+
+void CateoriesItem_View::ReportTap(bool fromUser) {
+  DeBug_My::Log("CateoriesItem_View PlayGame ");
+  if (fromUser) Analytic::ListSubItem_Click(categoryRank, ShowIndex, puzzleInfosid);
+}
+
+void CateoriesItem_View::ReportLockedTap() { Analytic::UnLockPuzzle_SublistClick(puzzleInfosid, ShowIndex); }
+
+}  // namespace devava
