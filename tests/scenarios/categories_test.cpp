@@ -26,7 +26,7 @@ const Vec2 kMiddle{300, 1000};
 class Categories : public Scenario {
  protected:
   void OpenTab() {
-    BootToHome(game, 0);
+    BootToHome(game);
     OpenHomeTab(game, HomeTabId::Cateories);
     game.Wait(1s);
   }
@@ -193,7 +193,7 @@ TEST_F(Categories, TheRewardsAreOnlyThoseWon) {
 }
 
 TEST_F(Categories, ACategoryOpenedFromTheFeedLeadsBackThere) {
-  BootToHome(game, 0);
+  BootToHome(game);
   OpenFromFeed("No such category");
   EXPECT_TRUE(game.CanTap(Tile("Landscapes")));
 
@@ -228,7 +228,7 @@ TEST_F(Categories, AnInterruptedSlideNeverFinishes) {
 TEST_F(Categories, WithoutAnyCategoryTheListWaitsForTheNetwork) {
   game.options.offline = true;
   game.options.locale = "de_DE";
-  BootToHome(game, 0);
+  BootToHome(game);
   Model().ReplaceCategoriesInfos({});
   OpenHomeTab(game, HomeTabId::Cateories);
   game.Wait(5.5s);

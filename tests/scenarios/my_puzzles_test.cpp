@@ -42,7 +42,7 @@ class MyPuzzles : public Scenario {
 
 TEST_F(MyPuzzles, WithoutPuzzlesBothPagesLeadToTheFeed) {
   game.options.locale = "de_DE";
-  BootToHome(game, 0);
+  BootToHome(game);
   OpenTab();
   game.Shot("my-puzzles-empty-german");
   EXPECT_TRUE(game.IsShown("NoPuzzle"));
@@ -54,7 +54,7 @@ TEST_F(MyPuzzles, WithoutPuzzlesBothPagesLeadToTheFeed) {
 }
 
 TEST_F(MyPuzzles, EachPictureIsListedOnceTheLatestFirst) {
-  BootToHome(game, 0);
+  BootToHome(game);
   game.WaitUntil([] { return Model().GetDailyPuzzleInfoByDate(2022, 6, 5) != nullptr; });
   const std::string daily = Model().GetDailyPuzzleInfoByDate(2022, 6, 5)->PuzzleSid;
   const std::string priced = FeedSid(FirstLockedFeedPicture());
@@ -92,7 +92,7 @@ TEST_F(MyPuzzles, EachPictureIsListedOnceTheLatestFirst) {
 TEST_F(MyPuzzles, BothPagesScrollByDragAndWheel) {
   game.options.locale = "ar_EG";
   game.options.screen = {1080, 2400};
-  BootToHome(game, 0);
+  BootToHome(game);
   for (int i = 0; i < 14; ++i) {
     StoreGame({.sid = FeedSid(i)}, "");
     StoreWin({.sid = FeedSid(20 + i)});
@@ -113,7 +113,7 @@ TEST_F(MyPuzzles, BothPagesScrollByDragAndWheel) {
 }
 
 TEST_F(MyPuzzles, APicturePlayedAgainReturnsToTheCompletedPage) {
-  BootToHome(game, 0);
+  BootToHome(game);
   const std::string sid = FeedSid(0);
   StoreWin({.sid = sid});
   OpenTab();
@@ -133,7 +133,7 @@ TEST_F(MyPuzzles, APicturePlayedAgainReturnsToTheCompletedPage) {
 }
 
 TEST_F(MyPuzzles, APictureThatTheCatalogueLacksIsAskedFor) {
-  BootToHome(game, 0);
+  BootToHome(game);
   game.Wait(2s);
   // Long past, and so in no month of the calendar.
   const std::string unlisted = "20150605";
@@ -151,7 +151,7 @@ TEST_F(MyPuzzles, APictureThatTheCatalogueLacksIsAskedFor) {
 }
 
 TEST_F(MyPuzzles, TheBottomBarClosesTheSettings) {
-  BootToHome(game, 0);
+  BootToHome(game);
   OpenTab();
   game.Tap("SettingButton");
   game.WaitFor("SettingPanel");
