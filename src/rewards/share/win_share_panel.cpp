@@ -67,7 +67,9 @@ void WinSharePanel::GetPuzzleImage() {
     puzzle->GetImageOneTime("WinSceneScript GetPuzzleImage", type, false);
     source = puzzle->puzzleImage.Copy();
   }
-  mShowImage->Get<ui::RawImage>()->texture = source;
+  const auto preview = mShowImage->Get<ui::RawImage>();
+  preview->texture = source;
+  if (source) preview->color = kWhite;
   mSaveButton->interactable = mShareButton->interactable = static_cast<bool>(source);
 }
 

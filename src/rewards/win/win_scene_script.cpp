@@ -37,6 +37,13 @@ constexpr float kPageFadeSeconds = 0.5f;
 constexpr std::array kCardSides{0.0f, 0.0f, 340.0f, 280.0f, 208.0f};
 constexpr int kMostCards = std::ssize(kCardSides) - 1;
 
+/// The layout keeps such an image clear until it has something to show.
+void ShowIn(Handle<ui::RawImage> image, const Texture& picture) {
+  if (!picture) return;
+  image->texture = picture;
+  image->color = kWhite;
+}
+
 Handle<Object> NodeOf(Handle<NextImage> card) { return card->Child("../.."); }
 
 }  // namespace
@@ -46,6 +53,7 @@ void WinSceneScript::OnWake() {
   closeButton->onClick.Set(this, [this] { ClickClose(); });
   closeButton->interactable = false;
   photo = Child<ui::RawImage>("ScalePanel/FinshImage");
+  background = Child<ui::RawImage>("Panel_BGImage");
   toast = Child<AuToFade>("Toast");
   mWinParticle_BG = Child("WinParticle/devava-fangxinglizi");
   mWinParticle_Star = Child("WinParticle/devava-star");
@@ -112,9 +120,10 @@ void WinSceneScript::CountWin() {
 void WinSceneScript::OnStart() {
   const auto held = SceneUtils::LastWinSceneData();
   const WinSceneData board = held ? *held : WinSceneData();
-  photo->texture = board.Photo_Win;
-  photo->SetEnabled(static_cast<bool>(board.Photo_Win));
-  ShowPictureIn(Child<ui::RawImage>("Panel_BGImage"), "WinSceneScript ApplyTexture");
+  ShowIn(photo, board.Photo_Win);
+  // Blurred, the board stands in well for a picture that has to be downloaded first.
+  if (puzzle_Win) ShowIn(background, board.Photo_Win);
+  ShowPictureIn({background}, "WinSceneScript ApplyTexture");
   FadeCapture(board.AllScreenImage_Win);
   FlyPhoto(board.PhotoPos);
 }
@@ -154,16 +163,14 @@ void WinSceneScript::StartPartical_BG() {
   photo->radius = kPhotoRadius;
   mWinParticle_BG->SetActive(true);
   AudioManger::Play(AudioManger::ShengLiSuoHui_Effect);
-  ShowPictureIn(photo, "WinSceneScript StartPartical_BG");
+  ShowPictureIn({photo, background}, "WinSceneScript StartPartical_BG");
 }
 
-void WinSceneScript::ShowPictureIn(Handle<ui::RawImage> image, std::string caller) {
+void WinSceneScript::ShowPictureIn(std::vector<Handle<ui::RawImage>> images, std::string caller) {
   if (!puzzle_Win) return;
-  const auto show = [image](GetNetDateType, PuzzleInfoPtr loaded) {
-    if (!loaded || !loaded->puzzleImage) return;
-    image->texture = loaded->puzzleImage.Copy();
-    image->color = kWhite;
-    image->SetEnabled(true);
+  const auto show = [images](GetNetDateType, PuzzleInfoPtr loaded) {
+    if (!loaded) return;
+    for (const auto& image : images) ShowIn(image, loaded->puzzleImage.Copy());
   };
   puzzle_Win->GetImageOneTime(std::move(caller), PuzzleImageType::PuzzleImage_1024, false, {this, show});
 }

@@ -45,8 +45,8 @@ class WinSceneScript : public Component {
   void FadeCapture(const Texture& capture);
   void FlyPhoto(Vec2 boardPosition);
   void StartPartical_BG();
-  /// Has the image show the won picture, once that has loaded.
-  void ShowPictureIn(Handle<ui::RawImage> image, std::string caller);
+  /// Has the images show the won picture, once that has loaded.
+  void ShowPictureIn(std::vector<Handle<ui::RawImage>> images, std::string caller);
 
   void DoEvaluate();
   void DoCoinPanel();
@@ -67,6 +67,7 @@ class WinSceneScript : public Component {
 
   Handle<ui::Button> closeButton;
   Handle<ui::RawImage> photo;
+  Handle<ui::RawImage> background;
   Handle<AuToFade> toast;
   Handle<Object> mWinParticle_BG;
   Handle<Object> mWinParticle_Star;

@@ -1,0 +1,434 @@
+#include <cstdlib>
+
+#include "app/scene_utils.h"
+#include "engine/render/image_codec.h"
+#include "engine/scene/layout.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "engine/ui/raw_image.h"
+#include "model/game_configuration.h"
+#include "model/player_configuration.h"
+#include "platform/platform_config.h"
+#include "rewards/coins/payment.h"
+#include "rewards/win/one_step_finish_panel.h"
+#include "services/ad_manager.h"
+#include "services/analytic_scene_data.h"
+#include "tests/support/board_steps.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/journal_entries.h"
+#include "tests/support/ledger_watch.h"
+#include "tests/support/win_steps.h"
+
+namespace devava {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
+using testing::SizeIs;
+using testing::StartsWith;
+
+GameConfiguration& Model() { return GameConfiguration::Instance(); }
+
+class Win : public Scenario {
+ protected:
+  void Boot(int coins = 0) {
+    BootToHome(game, coins);
+    ledger.emplace(game);
+  }
+
+  /// Taps where it is, whether or not it can take the taps.
+  void Hammer(const Target& target) {
+    const Vec2 point = game.CentreOf(target);
+    for (int i = 0; i < 3; ++i) game.TapAt(point);
+  }
+
+  void CloseAdAfter(TestGame::Duration time) {
+    game.WaitFor("AdCard");
+    game.Wait(time);
+    game.Tap("AdCard/Close");
+    game.WaitUntilGone("AdCard");
+    game.Step(3);
+  }
+
+  /// No rewarded ad is cached until `LetAdsFillLate`, and then one takes 4 s to load.
+  void WithholdAds() { game.platform["ads"]["rewarded"]["fill"] = false; }
+  static void LetAdsFillLate() { platform::PlatformConfig::Instance().rewarded = {.fill = true, .loadSeconds = 4}; }
+
+  static PuzzleInfoPtr Picture(const std::function<bool(const PuzzleInfo&)>& fits) {
+    for (const PuzzleInfoPtr& picture : Model().everyPuzzleInfo) {
+      if (picture->PuzzleSid != PuzzleSetup().Sid() && fits(*picture)) return picture;
+    }
+    throw std::runtime_error("the catalogue has no such picture");
+  }
+  static PuzzleInfoPtr FeedPicture(int index) {
+    return Model().GetOnePuzzleInfo(Model().showHomePuzzleInfos[index]->puzzleName);
+  }
+  static PuzzleInfoPtr Priced() { return FeedPicture(FirstLockedFeedPicture()); }
+
+  std::optional<LedgerWatch> ledger;
+};
+
+TEST_F(Win, ASolvedPuzzleIsCelebratedPaidOnceAndLeftForHome) {
+  Boot(200);
+  StartPuzzle(game);
+  SolvePuzzle(game);
+  game.WaitForScene("C_3WinScene");
+  game.Wait(1.2s);
+  game.Shot("win-arrival");
+  EXPECT_FALSE(SceneUtils::LastWinSceneData()->AllScreenImage_Win);
+  game.Wait(2.1s);
+  game.Shot("win-fragments");
+  EXPECT_EQ(game.TextOf("Scrollbar/Count_Text"), "0/3");
+  game.WaitUntil([&] { return game.TextOf("Scrollbar/Count_Text") == "1/3"; });
+  game.Shot("win-bonus-progress");
+
+  game.WaitFor("CoinPanel");
+  game.Wait(1.7s);
+  Hammer("CoinPanel/CancelButton");
+  EXPECT_THAT(ledger->Coins(), IsEmpty()) << "the claim is not live yet";
+  EXPECT_FALSE(game.IsInteractable("TopBottomGroup/CloseButton"));
+  WaitForWinCoins(game);
+  game.Shot("win-coins");
+  EXPECT_EQ(game.TextOf("GetCoin"), "+ 10");
+  Hammer("CoinPanel/CancelButton");
+  Hammer("CoinPanel/ADButton");
+  game.Wait(0.4s);
+  game.Shot("win-coins-flying");
+  game.Wait(1s);
+  EXPECT_EQ(game.TextOf("AllCoinText"), "210");
+
+  WaitForWinPage(game);
+  game.Shot("win-page");
+  Hammer("TopBottomGroup/CloseButton");
+  WaitForHome(game);
+  EXPECT_THAT(ledger->Coins(), ElementsAre("10 Win_NoAD"));
+  EXPECT_THAT(JournalEvents("game_win_close"), SizeIs(1));
+  EXPECT_EQ(Model().GetWinRewarddata_Win_AllCount(), 1);
+  EXPECT_FALSE(SceneUtils::LastWinSceneData()->Photo_Win);
+}
+
+TEST_F(Win, AnAdClosedEarlyPaysNothingAndAWatchedOneMultipliesAllBlocks) {
+  game.options.locale = "ar_EG";
+  Boot();
+  JumpToWin(game, {.size = PiecesCount::P_12X12, .rotation = true, .mode = GameMode::BLOKE});
+  WaitForWinCoins(game);
+  game.Tap("CoinPanel/ADButton");
+  CloseAdAfter(0.5s);
+  EXPECT_TRUE(game.IsShown("CoinPanel/ADNoticeImage"));
+  EXPECT_TRUE(game.Get<ui::RawImage>("Panel_BGImage")->texture) << "the picture came by download";
+  game.Shot("win-ad-failed");
+  EXPECT_THAT(ledger->Coins(), IsEmpty());
+
+  const Vec2 claim = game.CentreOf("CoinPanel/CancelButton");
+  Hammer("CoinPanel/ADButton");
+  CloseAdAfter(3.2s);
+  game.TapAt(claim);
+  Hammer("CoinPanel/ADButton");
+  WaitForWinPage(game);
+  EXPECT_THAT(ledger->Coins(), ElementsAre("360 Win_AD"));
+}
+
+TEST_F(Win, ClaimingWhileAnAdLoadsCancelsItInEveryPanel) {
+  WithholdAds();
+  Boot();
+  JumpToWin(game, {}, 2);
+  game.WaitFor("EnoughPanel/ADButton");
+  Hammer("EnoughPanel/ADButton");
+  EXPECT_TRUE(game.IsShown("EnoughPanel/LoadingGroup"));
+  const std::string chestCoins = game.TextOf("RewardItem0/numb").substr(1);
+  Hammer("EnoughPanel/CancelButton");
+
+  WaitForWinCoins(game);
+  LetAdsFillLate();
+  Hammer("CoinPanel/ADButton");
+  EXPECT_TRUE(game.IsShown("CoinPanel/LoadingGroup"));
+  Hammer("CoinPanel/CancelButton");
+  game.WaitUntil(ADManager::HadCachedReward, 120s);
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown("AdCard"));
+  EXPECT_THAT(ledger->Coins(), ElementsAre(chestCoins + " WinBounsCoin", "10 Win_NoAD"));
+  EXPECT_THAT(ledger->Tools(), ElementsAre("Tip 1 WinBouns"));
+}
+
+TEST_F(Win, AnAdThatNeverComesLeavesThePlainClaim) {
+  WithholdAds();
+  Boot();
+  JumpToWin(game);
+  WaitForWinCoins(game);
+  game.Tap("CoinPanel/ADButton");
+  game.WaitFor("CoinPanel/ADNoticeImage", 11s);
+  EXPECT_TRUE(game.IsInteractable("CoinPanel/ADButton"));
+  game.Tap("CoinPanel/CancelButton");
+  EXPECT_THAT(ledger->Coins(), ElementsAre("10 Win_NoAD"));
+}
+
+TEST_F(Win, AFullBoxIsCountedAtOnceAndOpensTheNextChestWhichAnAdDoubles) {
+  Boot();
+  Model().SetWinRewardData(0, 1);
+  JumpToWin(game, {}, 7);
+  game.WaitFor("Reward_lihe");
+  EXPECT_EQ(Model().GetWinReward_Bonus_AllCount(), 2);
+  game.WaitFor("EnoughPanel/ADButton");
+  game.Wait(0.2s);
+  game.Shot("win-chest-opening");
+  game.Wait(1s);
+  game.Shot("win-chest");
+  const int coins = std::stoi(game.TextOf("RewardItem0/numb"));
+  EXPECT_THAT(coins, AllOf(Ge(50), Le(80)));
+
+  Hammer("EnoughPanel/ADButton");
+  CloseAdAfter(3.2s);
+  Hammer("EnoughPanel/CancelButton");
+  game.Wait(1.4s);
+  EXPECT_EQ(game.TextOf("RewardItem0/numb"), fmt::format("+{}", 2 * coins));
+  WaitForWinCoins(game);
+  EXPECT_THAT(ledger->Coins(), ElementsAre(fmt::format("{} WinBounsCoin", 2 * coins)));
+  EXPECT_THAT(ledger->Tools(), ElementsAre("Tip 2 WinBouns", "Preview 2 WinBouns"));
+}
+
+TEST_F(Win, TheSecondWinAsksForARatingAndClosesOnce) {
+  const struct {
+    std::vector<int> stars;
+    std::string button, reported, opened;
+  } cases[] = {{{5, 3}, "Send_Button", "3", "mailto:"},
+               {{5}, "Send_Button", "5", "https://store."},
+               {{}, "Canel_Button", "-1", ""}};
+  Boot();
+  for (const auto& [stars, button, reported, opened] : cases) {
+    SCOPED_TRACE(reported);
+    const size_t reports = JournalEvents("game_win_comment_sub").size();
+    const size_t urls = JournalNames("system", "open_url").size();
+    JumpToWin(game, {}, 1);
+    game.WaitUntilGone("CoinPanel");
+    game.WaitFor("EvaluatePanel_BG");
+    game.Wait(0.5s);
+    for (const int star : stars) game.Tap(fmt::format("StarGroup/Star{}", star));
+    if (!stars.empty()) EXPECT_THAT(game.SpriteOf("IconImage"), testing::EndsWith("face" + reported));
+    game.Shot("win-rating" + reported);
+    Hammer("EvaluatePanel_BG/" + button);
+    EXPECT_FALSE(game.IsShown("CoinPanel"));
+    WaitForWinCoins(game);
+
+    ASSERT_THAT(JournalEvents("game_win_comment_sub"), SizeIs(reports + 1));
+    EXPECT_EQ(JournalEvents("game_win_comment_sub").back(), R"({"value":")" + reported + R"("})");
+    ASSERT_THAT(JournalNames("system", "open_url"), SizeIs(urls + !opened.empty()));
+    if (!opened.empty()) EXPECT_THAT(JournalNames("system", "open_url").back(), StartsWith(opened));
+  }
+}
+
+TEST_F(Win, CardsShowTheirPicturesStatesAndTheFirstExitHolds) {
+  game.options.screen = {1080, 2400};
+  game.options.locale = "de_DE";
+  Boot();
+  const auto daily = [] { return Model().GetDailyPuzzleInfoByDate(2022, 6, 5); };
+  game.WaitUntil([&] { return daily() != nullptr; });
+  const PuzzleInfoPtr saved = Picture([](const auto& one) { return Model().GetOneIsMysterious(one.PuzzleSid); });
+  StoreGame({.sid = saved->PuzzleSid}, std::vector<Arrangement>());
+  const PuzzleInfoPtr priced = Priced();
+  const PuzzleInfoPtr festive = Picture([](const auto& one) { return Model().GetOneIsActivity_AllActivity(one.PuzzleSid); });
+  JumpToWin(game, {}, 0, {saved, daily(), priced, festive, priced});
+  ClaimWin(game);
+  game.Shot("win-cards-german-tall");
+  EXPECT_THAT(game.Texts("Node_1"), ElementsAre("1%"));
+  EXPECT_TRUE(game.IsShown("Node_1/Image_Mysterious"));
+  EXPECT_THAT(game.Texts("Node_2"), ElementsAre("05", "05", "JUN", "JUN"));
+  EXPECT_THAT(game.Texts("Node_3"), ElementsAre(std::to_string(priced->BasePrice)));
+  EXPECT_TRUE(game.IsShown("Node_4/Event"));
+
+  PlayerConfiguration::Instance().GamePlayCount.Set(10);
+  ADManager::SetInterstitalCD(0);
+  game.Step(2);
+  game.Tap("Node_1");
+  game.Get<ui::Button>("Node_2/NextImage")->Press();
+  game.Get<ui::Button>("TopBottomGroup/CloseButton")->Press();
+  CloseAdAfter(0.5s);
+  game.WaitForScene("C_2JizsawGame_OVERALL");
+  EXPECT_EQ(Model().chooseMapname, saved->PuzzleSid);
+  EXPECT_EQ(AnalyticSceneData::Instance().TypeData, "continue");
+  EXPECT_THAT(JournalEvents("game_win_close"), IsEmpty());
+}
+
+TEST_F(Win, APricedCardIsBoughtOnceAndOpensItsStartDialogAtHome) {
+  Boot(500);
+  const PuzzleInfoPtr priced = Priced();
+  JumpToWin(game, {}, 0, {nullptr, priced});
+  ClaimWin(game);
+  EXPECT_FALSE(game.IsShown("ButtonMask_1"));
+  game.Tap("Node_2");
+  game.Wait(0.5s);
+  game.Shot("win-unlock");
+  EXPECT_EQ(game.TextOf("Win_UnlockthePuzzlePanel/CoinCount"), "510");
+  Hammer("NoADButton");
+  WaitForHome(game);
+  game.WaitFor(Labelled("Start"));
+  EXPECT_EQ(Model().chooseMapname, priced->PuzzleSid);
+  EXPECT_EQ(payment::BuyPuzzle(*priced, true), payment::Result::Owned);
+  EXPECT_THAT(ledger->Coins(), ElementsAre("10 Win_NoAD", fmt::format("-{} NoADBuyPuzzle", priced->BasePrice)));
+}
+
+TEST_F(Win, TheAdPriceIsChargedAgainstTheBalanceThatIsLeftAfterTheAd) {
+  Boot();
+  const PuzzleInfoPtr priced = Priced();
+  Model().SetCoinData(priced->ADPrice - 10, "Test");
+  JumpToWin(game, {}, 0, {priced});
+  ClaimWin(game);
+  ledger.emplace(game);
+  game.Tap("Node_1");
+  game.Wait(0.5s);
+  game.Tap("UnlockthePuzzleBackGround/ADButton");
+  Model().SetCoinData(-1, "Test");
+  CloseAdAfter(3.2s);
+  EXPECT_FALSE(Model().GetOneIsUnLock(priced->PuzzleSid));
+
+  Model().SetCoinData(1, "Test");
+  Hammer("UnlockthePuzzleBackGround/ADButton");
+  CloseAdAfter(3.2s);
+  WaitForHome(game);
+  EXPECT_THAT(ledger->Coins(), ElementsAre("-1 Test", "1 Test", fmt::format("-{} ADBuyPuzzle", priced->ADPrice)));
+  EXPECT_EQ(Model().GetUnLockData().at(0).Cost, std::to_string(priced->ADPrice));
+}
+
+TEST_F(Win, ABlockPaysItsOwnCoinsOnce) {
+  WithholdAds();
+  Boot();
+  Model().gameMode = GameMode::BLOKE;
+  Model().piecesCount = PiecesCount::P_10X10;
+  Model().isRotation = false;
+  const auto panel = Instantiate<OneStepFinishPanel>("Prefabs/Win/OneStepFinishPanel", InScene("Canvas"));
+  int finished = 0;
+  panel->ShowPanel(1, {panel, [&] { ++finished; }});
+  game.Wait(0.5s);
+  game.Shot("block-coins");
+  Hammer("ADGetCoin");
+  Hammer("NoADGetCoin");
+  game.WaitUntilGone(panel);
+
+  LetAdsFillLate();
+  game.WaitUntil(ADManager::HadCachedReward, 120s);
+  panel->ShowPanel(0, {panel, [&] { ++finished; }});
+  game.Wait(0.5s);
+  game.Tap("ADGetCoin");
+  CloseAdAfter(3.2s);
+  Hammer("NoADGetCoin");
+  game.Wait(2.5s);
+  EXPECT_EQ(finished, 2);
+  EXPECT_THAT(ledger->Coins(), ElementsAre("40 Win_NoAD_OneStep", "80 Win_AD_OneStep"));
+
+  panel->ShowPanel(2, nullptr);
+  EXPECT_EQ(game.TextOf("NoADText"), "+ 0");
+}
+
+class WinExport : public Win {
+ protected:
+  void OpenPanel(const PuzzleSetup& setup) {
+    Boot();
+    PlayerConfiguration::Instance().Game_WinShare_Test.Set("B");
+    JumpToWin(game, setup);
+    ClaimWin(game);
+    EXPECT_TRUE(game.IsShown("ReadPoint"));
+    game.Tap("SaveAndShareButton");
+    game.Wait(0.3s);
+  }
+
+  static std::vector<std::filesystem::path> Exports() {
+    std::error_code absent;
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::Pictures() / "DevavaPuzzle", absent)) {
+      found.push_back(entry.path());
+    }
+    std::ranges::sort(found);
+    return found;
+  }
+
+  void LeaveAndReturn() {
+    game.SetFocus(false);
+    game.SetFocus(true);
+  }
+};
+
+TEST_F(WinExport, SaveAndShareWriteTheSameStampedPicture) {
+  OpenPanel({.size = PiecesCount::P_20X20});
+  game.Shot("win-share");
+  game.Tap("SaveButton");
+  game.WaitFor(Labelled("Picture saved"));
+  game.Tap("ShareButton");
+  game.Wait(1.2s);
+
+  const auto exports = Exports();
+  ASSERT_THAT(exports, SizeIs(2));
+  EXPECT_THAT(exports[0].filename().string(), testing::MatchesRegex(R"(DevavaSave20220615[0-9]{6}\.jpg)"));
+  EXPECT_THAT(JournalNames("system", "share"), ElementsAre(exports[1].string()));
+  EXPECT_TRUE(files::Read(exports[0]) == files::Read(exports[1]));
+  const Bitmap picture = DecodeImage(*files::Read(exports[0]));
+  EXPECT_EQ(picture.Width(), 1024);
+  EXPECT_EQ(picture.Height(), 1024);
+  // The badge's white piece, and the watermark's golden one.
+  const Pixel badge = picture.Get(76, 70), logo = picture.Get(688, 957);
+  EXPECT_GT(std::min({badge.r, badge.g, badge.b}), 235);
+  EXPECT_GT(logo.r - logo.b, 170);
+  EXPECT_EQ(game.Preference("KEY_GameWinShareRedPoint_1_3_8"), 0);
+  if (const char* shots = std::getenv("DEVAVA_SHOTS")) {
+    files::Write(std::filesystem::path(shots) / "win-export.jpg", *files::Read(exports[0]));
+  }
+}
+
+TEST_F(WinExport, OnlyAWatchedAdRemovesTheWatermark) {
+  OpenPanel({});
+  EXPECT_FALSE(game.IsShown("CancelShuiYin"));
+  game.Get("ShuiYin")->Child("CancelShuiYin")->SetActive(true);
+  for (const auto watched : {0.5s, 3.2s}) {
+    game.Tap("CancelShuiYin");
+    game.Shot("win-remove-watermark");
+    game.Tap("SureButton");
+    CloseAdAfter(watched);
+  }
+  EXPECT_FALSE(game.IsShown("ShuiYin"));
+  game.Tap("SaveButton");
+  game.Step(2);
+  const Pixel sky = DecodeImage(*files::Read(Exports().at(0))).Get(688, 957);
+  EXPECT_LT(sky.r - sky.b, 100);
+}
+
+TEST_F(WinExport, ARefusedSaveIsRetriedOnceOnReturnButNotAfterClosing) {
+  game.platform["permissions"]["granted"] = false;
+  OpenPanel({});
+  game.Tap("SaveButton");
+  game.Wait(1s);
+  EXPECT_THAT(game.Journal("system", "permission"), testing::Not(IsEmpty()));
+  EXPECT_FALSE(game.IsShown("Toast"));
+  LeaveAndReturn();
+  game.WaitFor(Labelled("Permission Denied!"), 1s);
+
+  game.Tap("SaveButton");
+  game.Wait(1s);
+  game.Tap("SharePanel/CloseButton");
+  game.Wait(1s);
+  game.Tap("SaveAndShareButton");
+  platform::PlatformConfig::Instance().permissionsGranted = true;
+  LeaveAndReturn();
+  game.Wait(1s);
+  EXPECT_THAT(Exports(), IsEmpty());
+
+  platform::PlatformConfig::Instance().permissionsGranted = false;
+  game.Tap("SaveButton");
+  game.Wait(1s);
+  platform::PlatformConfig::Instance().permissionsGranted = true;
+  LeaveAndReturn();
+  game.WaitFor(Labelled("Picture saved"), 2s);
+  EXPECT_THAT(Exports(), SizeIs(1));
+}
+
+TEST_F(WinExport, APictureThatTheCatalogueLacksIsStillPaidButCannotBeExported) {
+  game.options.locale = "ar_EG";
+  OpenPanel({.sid = "unknown"});
+  game.Shot("win-share-arabic-empty");
+  EXPECT_FALSE(game.IsInteractable("SaveButton"));
+  EXPECT_FALSE(game.IsInteractable("ShareButton"));
+  EXPECT_THAT(ledger->Coins(), ElementsAre("10 Win_NoAD"));
+}
+
+}  // namespace
+}  // namespace devava
