@@ -1,8 +1,8 @@
 #include "rewards/win/win_bonus_stage.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace devava {
 namespace {

@@ -228,7 +228,8 @@ TEST_F(Win, CardsShowTheirPicturesStatesAndTheFirstExitHolds) {
   const PuzzleInfoPtr saved = Picture([](const auto& one) { return Model().GetOneIsMysterious(one.PuzzleSid); });
   StoreGame({.sid = saved->PuzzleSid}, std::vector<Arrangement>());
   const PuzzleInfoPtr priced = Priced();
-  const PuzzleInfoPtr festive = Picture([](const auto& one) { return Model().GetOneIsActivity_AllActivity(one.PuzzleSid); });
+  const PuzzleInfoPtr festive =
+      Picture([](const auto& one) { return Model().GetOneIsActivity_AllActivity(one.PuzzleSid); });
   JumpToWin(game, {}, 0, {saved, daily(), priced, festive, priced});
   ClaimWin(game);
   game.Shot("win-cards-german-tall");
