@@ -2,6 +2,7 @@
 #include "game_screen/dialogs/selection_panel.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
+#include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 
 namespace devava {
@@ -34,7 +35,7 @@ class StartDialog : public Scenario {
 };
 
 TEST_F(StartDialog, TheCarouselChoosesTheSizeAndTheStripFollows) {
-  BootToHome(game);
+  BootToHome(game, 0);
   OpenFromFeed();
   game.Shot("start-dialog");
   EXPECT_EQ(Model().piecesCount, P_6X6);
@@ -66,10 +67,29 @@ TEST_F(StartDialog, TheCarouselChoosesTheSizeAndTheStripFollows) {
   EXPECT_EQ(game.Journal("firebase", "event", "game_select_rotate").size(), 1u);
 }
 
+TEST_F(StartDialog, StartsAGameOfTheChosenSizeAndRotationAndRemembersTheSize) {
+  BootToHome(game, 0);
+  OpenFromFeed();
+  game.Tap(Labelled("16"));
+  game.Tap("IsRoutation");
+  game.Wait(0.5s);
+  game.Tap("StartButton");
+  WaitForPlay(game);
+  EXPECT_EQ(Board()->GetPieces().Count(), 16);
+  EXPECT_TRUE(Board()->isRotation);
+  EXPECT_EQ(game.Journal("firebase", "event", "game_select_start").size(), 1u);
+
+  BootToHome(game, 0);
+  OpenFor(Picture([](const PuzzleInfo& one) { return one.LowDiff == 9 && Model().IsNewMap(one.PuzzleSid); }));
+  game.Wait(1s);
+  EXPECT_EQ(Model().piecesCount, P_4X4);
+  EXPECT_FALSE(Model().isRotation);
+}
+
 TEST_F(StartDialog, OfflineItOffersRetryInPlaceOfStart) {
   game.options.locale = "de_DE";
   game.options.screen = {1080, 2400};
-  BootToHome(game);
+  BootToHome(game, 0);
   game.SetNetwork(false);
   OpenFor(Picture(IsUncached));
   game.Wait(0.8s);
@@ -81,10 +101,11 @@ TEST_F(StartDialog, OfflineItOffersRetryInPlaceOfStart) {
   EXPECT_EQ(game.Get<ui::RawImage>("SelectionPanel/Photo")->texture.Height(), 1024);
 }
 
-TEST_F(StartDialog, DISABLED_ReopenedWhileLeavingItStaysAndShowsTheNewPicture) {
+TEST_F(StartDialog, ReopenedWhileLeavingItStaysAndShowsTheNewPicture) {
   game.options.locale = "ar_EG";
-  BootToHome(game);
-  const PuzzleInfoPtr daily = Model().GetDailyNearlyPuzzleinfo();
+  BootToHome(game, 0);
+  PuzzleInfoPtr daily;
+  game.WaitUntil([&] { return (daily = Model().GetDailyPuzzleInfoByDate(2022, 6, 15)) != nullptr; });
   OpenFor(Picture([&](const PuzzleInfo& one) { return IsUncached(one) && &one != daily.get(); }));
   game.Get<SelectionPanel>("SelectionPanel")->ClosePanel(true);
   OpenFor(daily);

@@ -85,6 +85,7 @@ void SuspensionPanel::KeepThumbnail() {
     needShowPuzzle->GetImageUntilGet("SuspensionPanel ChangeFade", PuzzleImageType::Thumbnail, true);
   }
   SuspensionImage->texture = needShowPuzzle->thumbnail;
+  SuspensionImage->SetEnabled(static_cast<bool>(needShowPuzzle->thumbnail));
   if (needShowPuzzle->thumbnail) nextThumbnailRequest = 0;
 }
 
