@@ -149,7 +149,9 @@ TEST_F(Drawing, PiecesOfAnyTintAndShapeAreOneBatch) {
   a->material.color = {0.2f, 0, 0, 0.5f};
   EXPECT_EQ(Renderer::Instance().DrawOffscreen(200).drawCalls, 1);
   EXPECT_THAT(At(50, 100), Rgb(75, 50, 50));
-  EXPECT_THAT(At(150, 100), Rgb(80, 80, 80));
+  // B's bevel of 188 lifts the grey by 60, and its half cover shows as 7/8, so that two half-covering edges leave no
+  // seam.
+  EXPECT_THAT(At(150, 100), Rgb(140, 140, 140));
 
   a->material.shader = resources::LoadMaterial("GridOnePuzzleMask").shader;
   EXPECT_THAT(At(50, 100), Rgb(25, 50, 50));
