@@ -11,6 +11,7 @@
 #include "rewards/components.h"
 #include "services/components.h"
 #include "settings/components.h"
+#include "tutorial/components.h"
 #include "ui_kit/components.h"
 
 namespace devava {
@@ -25,6 +26,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterRewardsComponents(registry);
   RegisterHomeComponents(registry);
   RegisterSettingsComponents(registry);
+  RegisterTutorialComponents(registry);
   registry.Add<GameInitializer, Launcher, LoadingBig, GameLoadingBig>();
 }
 

@@ -3,9 +3,11 @@
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/coin_move.h"
 #include "rewards/coins/coin_panel.h"
+#include "rewards/coins/new_player_coins_panel.h"
 #include "rewards/coins/win_unlock_panel.h"
 #include "rewards/share/delete_shui_yin_panel.h"
 #include "rewards/share/win_share_panel.h"
+#include "rewards/wheel/wheel.h"
 #include "rewards/win/five_pieces_one.h"
 #include "rewards/win/next_image.h"
 #include "rewards/win/one_step_finish_panel.h"
@@ -24,6 +26,9 @@ void RegisterRewardsComponents(ComponentRegistry& registry) {
 
   // Shared by the paying panels
   registry.Add<CoinPanel, AddCoin, CoinMove, OneCoin>();
+
+  // Home popups
+  registry.Add<Wheel, NewPlayerCoinsPanel>();
 }
 
 }  // namespace devava
