@@ -14,6 +14,10 @@ class AutoPopupWindows_Manger : public Tracked {
   void AuToShowWindowsInOrders(std::vector<std::string> /*actionNames*/) {}
   void DoNextAction() {}
   void ShowWheel(const std::string& /*scene*/, Action /*closed*/) {}
+  /// Gives the one-time coin gift under `parent`; `finish` runs when its panel closes, or at once.
+  void GiveNewPlayerCoin(bool /*isFinishNewPlayer*/, Handle<Object> /*parent*/, Action finish, bool /*isNewPlayer*/) {
+    finish();
+  }
 
   Handle<HomePanelControler> mHomePanelControler;
 };
