@@ -10,6 +10,7 @@
 #include "platform/catalogue/catalogue_host.h"
 #include "store/devava_database.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/process.h"
 
 namespace devava::platform {
 namespace {
@@ -152,6 +153,56 @@ TEST_F(PackagedCatalogue, AFaultyManifestIsRefusedWithItsFileAndReason) {
     files::Write(data.Path() / "items.txt", *files::Read(folder / "items.txt") + line);
     EXPECT_THAT([&] { CatalogueManifest::Load(data.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("items.txt: "), HasSubstr(reason))));
+  }
+}
+
+/// A manifest edit that breaks a rule of the catalogue fails the build, saying which rule.
+TEST_F(PackagedCatalogue, TheBuildRefusesACatalogueThatBreaksARuleOfTheScreens) {
+  struct Edit {
+    std::string_view broken;
+    std::function<void(Json& listings, std::string& items)> apply;
+  };
+  const auto addItem = [](std::string line) { return [=](Json&, std::string& items) { items += line + "\n"; }; };
+  const auto replace = [](std::string from, std::string to) {
+    return [=](Json&, std::string& items) { items = strings::ReplaceAll(items, from, to); };
+  };
+  const auto group = [](Json& listings, int id) -> Json& {
+    for (Json& each : listings["groups"]) {
+      if (each["id"] == id) return each;
+    }
+    throw std::runtime_error("no such group");
+  };
+  const Edit edits[] = {
+      {"", [](Json&, std::string&) {}},
+      {"the wheel's tag 262 holds 12 free items", addItem("new cluster 0 0 9 262")},
+      {"item new is earned, and so in no other tag", addItem("new cluster 0 0 9 404,502")},
+      {"stage 3101 of festival 310 holds 4 items", addItem("new cluster 0 0 9 3101")},
+      {"the mystery tag 304 holds free items only", addItem("new cluster 60 30 9 304")},
+      {"item new offers no board of 10 pieces", addItem("new cluster 0 0 10 502")},
+      {"item 0024 is a free item of the feed", replace("0024    rocket                0   0", "0024 rocket 60 30")},
+      {"one of the first 10 items of the feed is a mystery", replace("242,304", "242")},
+      {"most items offer the board of 9 pieces", replace("      9  ", "     16  ")},
+      {"tag 502 is in group 238 and in group 300",
+       [&](Json& listings, std::string&) { group(listings, 300)["tags"].push_back(502); }},
+      {"festival 390 has 5 stages", [&](Json& listings, std::string&) { group(listings, 390)["tags"].erase(0); }},
+      {"group 266 holds one tag, which group 238 lists too",
+       [&](Json& listings, std::string&) {
+         group(listings, 266)["tags"] = {502, 514};
+       }},
+      {"group 266 comes after group 238",
+       [](Json& listings, std::string&) { std::swap(listings["groups"][1], listings["groups"][2]); }},
+  };
+  for (const auto& [broken, apply] : edits) {
+    Json listings = Json::parse(*files::Read(folder / "listings.json"));
+    std::string items = *files::Read(folder / "items.txt");
+    apply(listings, items);
+    files::Write(data.Path() / "listings.json", listings.dump());
+    files::Write(data.Path() / "items.txt", items);
+    fs::copy(folder / "pictures.txt", data.Path(), fs::copy_options::overwrite_existing);
+
+    Process check({BuiltProgram("devava-catalogue"), "check", "--manifest", data.Path()});
+    EXPECT_EQ(check.Wait(), broken.empty() ? 0 : 1) << broken;
+    EXPECT_THAT(check.Errors(), HasSubstr(broken));
   }
 }
 

@@ -1,13 +1,16 @@
 #include <cstdio>
+#include <set>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/clock.h"
 #include "engine/storage/folders.h"
 #include "platform/catalogue/catalogue_host.h"
 #include "platform/catalogue/catalogue_server.h"
 #include "store/devava_database.h"
+#include "tools/catalogue/catalogue_rules.h"
 #include "tools/catalogue/picture_cutter.h"
 #include "tools/catalogue/seed.h"
 
@@ -47,11 +50,30 @@ std::vector<Cut> ListCuts(const CatalogueManifest& manifest, const fs::path& ass
   return cuts;
 }
 
-void Make(const MakeOptions& options) {
-  const auto manifest = CatalogueManifest::Load(options.manifest);
-  if (const int made = CutPictures(ListCuts(manifest, options.assets), options.cache)) {
-    fmt::print("Cut {} picture files.\n", made);
+/// Removes what earlier builds cut for pictures that the manifest no longer holds, so that none of them is packaged.
+void RemoveOtherPictures(const std::vector<Cut>& cuts, const fs::path& folder) {
+  std::set<fs::path> wanted;
+  for (const Cut& cut : cuts) wanted.insert(cut.file.lexically_normal());
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (!wanted.contains(entry.path().lexically_normal())) fs::remove(entry.path());
   }
+}
+
+/// Loads the manifest, and refuses one that breaks a rule of the catalogue.
+CatalogueManifest Check(const fs::path& folder) {
+  auto manifest = CatalogueManifest::Load(folder);
+  if (const auto broken = BrokenRules(manifest); !broken.empty()) {
+    throw std::runtime_error(fmt::format("{}: the catalogue breaks {} of its rules:\n  {}", folder.string(),
+                                         broken.size(), fmt::join(broken, "\n  ")));
+  }
+  return manifest;
+}
+
+void Make(const MakeOptions& options) {
+  const auto manifest = Check(options.manifest);
+  const auto cuts = ListCuts(manifest, options.assets);
+  if (const int made = CutPictures(cuts, options.cache)) fmt::print("Cut {} picture files.\n", made);
+  RemoveOtherPictures(cuts, options.assets / "catalogue" / "pictures");
   fs::copy(options.manifest, options.assets / "catalogue",
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   WriteSeed(manifest, options.assets / "packaged" / DevavaDatabase::kProductionSeed);
@@ -90,6 +112,11 @@ int Run(int argc, char** argv) {
     Make(make);
   });
   maker->footer("The environment variable DEVAVA_PICTURE_CACHE names a cache to use instead, which builds can share.");
+
+  fs::path checked;
+  auto* checker = app.add_subcommand("check", "Only check the manifest against the rules of the catalogue");
+  checker->add_option("--manifest", checked, "The folder of the manifest")->required();
+  checker->callback([&] { Check(checked); });
 
   ServeOptions serve;
   auto* server = app.add_subcommand("serve", "Serve the packaged catalogue over HTTP");
