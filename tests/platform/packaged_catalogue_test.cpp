@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "catalogue/client/httpdata.h"
 #include "catalogue/convert/add_cache_to_game_config.h"
 #include "engine/core/json.h"
@@ -154,6 +156,32 @@ TEST_F(PackagedCatalogue, AFaultyManifestIsRefusedWithItsFileAndReason) {
     EXPECT_THAT([&] { CatalogueManifest::Load(data.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("items.txt: "), HasSubstr(reason))));
   }
+}
+
+TEST_F(PackagedCatalogue, ServesOnLoopbackWithThePublicAddressInItsReplies) {
+  const auto serve = [](const std::string& port) {
+    return std::make_unique<Process>(std::vector<std::string>{BuiltProgram("devava-catalogue"), "serve", "--port", port,
+                                                              "--public-url", "http://players.example/"});
+  };
+  const auto serving = serve("0");
+  // It says where it listens once it does.
+  std::string said;
+  for (int tries = 0; tries < 500 && !said.ends_with('\n'); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    said = serving->Output();
+  }
+  const std::string url(strings::Trim(said.substr(said.rfind(' ') + 1)));
+  EXPECT_THAT(url, testing::StartsWith("http://127.0.0.1:"));
+
+  std::optional<HttpResponse> answer;
+  Http::Instance().Get(url + Signed("/get_taglist.php?gid=236", "236"),
+                       {Owner::Forever(), [&](const HttpResponse& response) { answer = response; }});
+  ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+  EXPECT_THAT(answer->body, HasSubstr(R"("image_url":"http://players.example/pictures/boats-512.jpg")"));
+
+  const auto second = serve(url.substr(url.rfind(':') + 1));
+  EXPECT_NE(second->Wait(), 0);
+  EXPECT_THAT(second->Errors(), HasSubstr("cannot listen"));
 }
 
 /// A manifest edit that breaks a rule of the catalogue fails the build, saying which rule.
