@@ -1,5 +1,6 @@
 #include "app/scene_utils.h"
 #include "engine/core/strings.h"
+#include "engine/ui/raw_image.h"
 #include "home/daily/daily_item_view.h"
 #include "home/daily/daily_panel.h"
 #include "home/daily/today_puzzle_daily.h"
@@ -52,12 +53,18 @@ class Daily : public Scenario {
       return shown && shown->PuzzleSid == DayOf(year, month, day);
     });
   }
+  /// Waits for the card to show the large picture of its puzzle.
+  void WaitForCardPicture() {
+    const auto photo = game.Get<ui::RawImage>("TodayInfo/Mask/PhotoImage");
+    game.WaitUntil([&] { return photo->texture && photo->texture == Card()->mNowDaily_Puzzleinfo->puzzleImage; });
+  }
 };
 
 TEST_F(Daily, ADayIsPlayedFromItsCellAndTheTabComesBack) {
   BootToHome(game);
   OpenTab();
   WaitForCard(2022, 6, 15);
+  WaitForCardPicture();
   game.Shot("daily");
   EXPECT_EQ(Header(0), "JUNE 2022");
   EXPECT_EQ(CountOf(0), 14);
@@ -99,6 +106,7 @@ TEST_F(Daily, TodaysCardContinuesItsGameAndTheBannersWayInLeadsBack) {
   OpenTab();
   WaitForCard(2022, 6, 15);
   game.WaitUntil([&] { return game.IsShown("TodayInfo/Mask/BuildingImage/Num"); });
+  WaitForCardPicture();
   game.Shot("daily-card-in-progress");
   EXPECT_THAT(game.Texts("TodayInfo"), Contains("15"));
   EXPECT_FALSE(game.IsShown("TodayInfo/Mask/MaskPhotoImage"));
@@ -136,6 +144,7 @@ TEST_F(Daily, OnAMonthsFirstDayTheListBeginsWithTheMonthBefore) {
   BootToHome(game);
   OpenTab();
   WaitForCard(2022, 7, 1);
+  WaitForCardPicture();
   game.Shot("daily-first-of-month");
   EXPECT_EQ(Header(0), "JUNE 2022");
   EXPECT_EQ(CountOf(0), 30);
@@ -159,6 +168,7 @@ TEST_F(Daily, OpenedOfflineWithoutMonthsItIsBuiltWhenTheyCome) {
   game.WaitUntil([&] { return !Cells().empty(); });
   WaitForCard(2022, 6, 15);
   game.WaitUntilGone("Daily_NoNet");
+  WaitForCardPicture();
   game.Shot("daily-german");
   EXPECT_EQ(Header(0), "JUNE 2022");
   EXPECT_TRUE(game.IsShown(Labelled("Heute")));

@@ -213,6 +213,9 @@ void TodayPuzzle_Daily::RefreshInfo() {
 }
 
 void TodayPuzzle_Daily::OnUpdate() {
+  // Once the months are known the card holds its place, while the search goes on.
+  const Handle<Object> frame = _mPhotoImage->object->Parent();
+  if (!frame->IsActiveSelf() && !Model().GetDailyCategorys().empty()) frame->SetActive(true);
   if (!dogWatch || !mNowDaily_Puzzleinfo || _mPhotoImage->texture) return;
   timer_image -= Time::Delta();
   if (timer_image > 0) return;
