@@ -69,6 +69,9 @@ TEST_F(Daily, ADayIsPlayedFromItsCellAndTheTabComesBack) {
   EXPECT_EQ(Header(0), "JUNE 2022");
   EXPECT_EQ(CountOf(0), 14);
   EXPECT_EQ(CountOf(1), 31);
+  // The older months come when their headers are shown.
+  game.WaitUntil([&] { return CountOf(3) == 31; });
+  EXPECT_EQ(Header(3), "MARCH 2022");
   EXPECT_EQ(Cells()[0]->OfferedSid(), DayOf(2022, 6, 14));
   EXPECT_EQ(Cells()[1]->OfferedSid(), DayOf(2022, 6, 13));
   EXPECT_THAT(game.Texts(Cells()[0]), Contains("14"));
@@ -123,6 +126,28 @@ TEST_F(Daily, TodaysCardContinuesItsGameAndTheBannersWayInLeadsBack) {
   game.Tap("DailyPanel/BackButton");
   EXPECT_TRUE(game.IsShown("GalleryPanel"));
   EXPECT_FALSE(game.IsShown("DailyPanel"));
+}
+
+TEST_F(Daily, TheCardShowsTodaysPuzzleWhenItComesOutWithItsPictureLoadedAlready) {
+  BootToHome(game);
+  OpenTab();
+  WaitForCard(2022, 6, 15);
+  WaitForCardPicture();
+  const PuzzleInfoPtr today = Card()->mNowDaily_Puzzleinfo;
+
+  // Until the 15th is out, the 14th stands in for it.
+  const CategorysPtr june = Model().GetDailyCategorys().front();
+  const auto newest = june->oneCategorys.begin() + 16;
+  const std::vector<OneCategory> toCome(june->oneCategorys.begin(), newest);
+  june->oneCategorys.erase(june->oneCategorys.begin(), newest);
+  Card()->RefreshPhoto();
+  WaitForCard(2022, 6, 14);
+  WaitForCardPicture();
+
+  june->oneCategorys.insert(june->oneCategorys.begin(), toCome.begin(), toCome.end());
+  game.WaitUntil([&] { return Card()->mNowDaily_Puzzleinfo == today; });
+  game.Step(2);
+  EXPECT_EQ(game.Get<ui::RawImage>("TodayInfo/Mask/PhotoImage")->texture, today->puzzleImage);
 }
 
 TEST_F(Daily, AtMidnightTheCardAndTheListMoveOnADay) {

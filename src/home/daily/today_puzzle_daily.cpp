@@ -54,6 +54,7 @@ void TodayPuzzle_Daily::FindObject() {
   Get<ui::Button>()->onClick.Set(this, [this] { PlayGame(true); });
   _mPhotoImage = Child<ui::RawImage>("Mask/PhotoImage");
   _mNoShowSprite = resources::LoadTexture(kPlaceholder);
+  _mPhotoImage->texture = _mNoShowSprite;
   _maskDateText_Group = Child(kDate);
   for (const std::string_view part : {"DailyName", "DailyMonth"}) {
     auto& texts = part == "DailyName" ? dayTexts : monthTexts;
