@@ -164,6 +164,21 @@ TEST_F(Daily, AtMidnightTheCardAndTheListMoveOnADay) {
   EXPECT_THAT(game.Texts(Cells()[0]), Contains("15"));
 }
 
+// The months of the new year are asked for at the next start: until then December is the nearest month.
+TEST_F(Daily, AtNewYearTheCardStaysWithTheMonthJustOver) {
+  game.options.now = DateTime(2022, 12, 31, 23, 59, 30);
+  BootToHome(game);
+  OpenTab();
+  WaitForCard(2022, 12, 31);
+  EXPECT_EQ(CountOf(0), 30);
+
+  game.SetClock({2023, 1, 1, 0, 0, 5});
+  game.Wait(5s);
+  EXPECT_EQ(Card()->mNowDaily_Puzzleinfo->PuzzleSid, DayOf(2022, 12, 31));
+  EXPECT_EQ(Header(0), "DECEMBER 2022");
+  EXPECT_EQ(CountOf(0), 30);
+}
+
 TEST_F(Daily, OnAMonthsFirstDayTheListBeginsWithTheMonthBefore) {
   game.options.now = DateTime(2022, 7, 1, 10, 0, 0);
   BootToHome(game);

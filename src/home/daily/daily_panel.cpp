@@ -81,7 +81,8 @@ bool DailyPanel::isHaveData() const {
 void DailyPanel::NoNetShow() { nonetPanel->AutoShow(isHaveData(), httpdata::IsNetwork()); }
 
 void DailyPanel::OpenTab(const ShowRightHomeData& request) {
-  if (request.DoAnimation != HomeEntrance::Unchanged) object->SetActive(true);
+  if (request.DoAnimation == HomeEntrance::Slide) InScene();
+  if (request.DoAnimation == HomeEntrance::AtOnce) NoAnimationInScene();
   ShowThisPanel(true, request.FromScene);
 }
 
@@ -96,11 +97,11 @@ void DailyPanel::ShowThisPanel(bool isOpen, const std::string& from) {
           picture->ClearImage(PuzzleImageType::Thumbnail);
       }
     }
-    return object->SetActive(false);
+    return ClosePanel();
   }
 
   NoNetShow();
-  mcircluarScrollview->SetBottomPadding(InScene("BottomNavigationBar")->Height());
+  mcircluarScrollview->SetBottomPadding(devava::InScene("BottomNavigationBar")->Height());
   Model().GetBuildingPuzzleInfo();
   Model().GetFinishPuzzleInfo();
   // Without months yet, the build waits for them.

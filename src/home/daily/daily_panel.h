@@ -29,6 +29,10 @@ class DailyPanel : public HomeTab {
   void CloseTab() override;
 
   void ShowThisPanel(bool isOpen, const std::string& from);
+  /// The tab has no entrance of its own: both show it at once.
+  void InScene() { object->SetActive(true); }
+  void NoAnimationInScene() { object->SetActive(true); }
+  void ClosePanel() { object->SetActive(false); }
   /// Builds the list again: with `force`, even when no month has changed.
   void StartCreateItem(bool force);
   /// A month header's request has been answered.
