@@ -44,13 +44,12 @@ DailyDate Today() {
 
 }  // namespace
 
-void TodayPuzzle_Daily::OnWake() {
-  FindObject();
-  if (const auto days = TimeManager::Instance()) days->onDayChange_Pause.Add(this, [this] { RefreshPhoto(); });
-}
+void TodayPuzzle_Daily::OnWake() { FindObject(); }
 
+// The tab binds the card before it is first shown, and the card follows the days from then on.
 void TodayPuzzle_Daily::FindObject() {
   if (_mPhotoImage) return;
+  if (const auto days = TimeManager::Instance()) days->onDayChange_Pause.Add(this, [this] { RefreshPhoto(); });
   Get<ui::Button>()->onClick.Set(this, [this] { PlayGame(true); });
   _mPhotoImage = Child<ui::RawImage>("Mask/PhotoImage");
   _mNoShowSprite = resources::LoadTexture(kPlaceholder);
