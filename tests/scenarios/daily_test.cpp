@@ -162,6 +162,12 @@ TEST_F(Daily, AtMidnightTheCardAndTheListMoveOnADay) {
   game.WaitUntil([&] { return CountOf(0) == 15; });
   EXPECT_EQ(Cells()[0]->OfferedSid(), DayOf(2022, 6, 15));
   EXPECT_THAT(game.Texts(Cells()[0]), Contains("15"));
+
+  game.Tap("TodayInfo");
+  game.WaitFor("SelectionPanel/StartButton");
+  EXPECT_EQ(Model().chooseMapname, DayOf(2022, 6, 16));
+  EXPECT_EQ(Model().gameReferrer, GameReferrer::EVERYDAY);
+  EXPECT_EQ(SceneUtils::LastScenedata()->wentToHomeScene, "DailyPanel");
 }
 
 // The months of the new year are asked for at the next start: until then December is the nearest month.
