@@ -106,6 +106,7 @@ TEST_F(Daily, TodaysCardContinuesItsGameAndTheBannersWayInLeadsBack) {
   game.WaitUntil([] { return !DayOf(2022, 6, 15).empty(); });
   const std::string today = DayOf(2022, 6, 15);
   StoreGame({.sid = today}, "");
+  StoreWin({.sid = DayOf(2022, 6, 14)});
   OpenTab();
   WaitForCard(2022, 6, 15);
   game.WaitUntil([&] { return game.IsShown("TodayInfo/Mask/BuildingImage/Num"); });
@@ -113,6 +114,8 @@ TEST_F(Daily, TodaysCardContinuesItsGameAndTheBannersWayInLeadsBack) {
   game.Shot("daily-card-in-progress");
   EXPECT_THAT(game.Texts("TodayInfo"), Contains("15"));
   EXPECT_FALSE(game.IsShown("TodayInfo/Mask/MaskPhotoImage"));
+  EXPECT_TRUE(game.IsShown(Cells()[0]->Child("EveryItem/BuildingImage/YesImage")));
+  EXPECT_FALSE(game.IsShown(Cells()[0]->Child("EveryItem/MaskImagePinTu")));
   game.Tap("TodayInfo");
   game.WaitFor("PlayPuzzlePanel/ContinueButton");
   EXPECT_THAT(JournalEvents("daily_item_click"), SizeIs(1));
