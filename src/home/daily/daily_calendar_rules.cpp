@@ -6,7 +6,7 @@
 
 namespace devava {
 
-std::string DailySections::Spec() const { return fmt::format("{}", fmt::join(counts, "|")); }
+std::string DailySections::Description() const { return fmt::format("{}", fmt::join(counts, "|")); }
 
 int GetMaxDays(const Categorys& month) {
   const auto [year, number] = GameTimes::Get_Year_Month_ByString(month.categoryName);

@@ -20,7 +20,7 @@ struct DailySections {
   bool isFirstDay = false;
 
   /// The counts joined by "|".
-  std::string Spec() const;
+  std::string Description() const;
   /// The month, from 0, that a section, from 1, shows.
   int MonthOf(int section) const { return section - 1 + (isFirstDay ? 1 : 0); }
 };

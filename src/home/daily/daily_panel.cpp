@@ -144,11 +144,11 @@ Routine DailyPanel::CreateItem(bool force) {
   }
 
   DailySections next = GetDailySections(months, Clock::Now());
-  const std::string spec = next.Spec();
-  DeBug_My::Log("listcount:{}  mNowDailyCategorys.Count:{}  _ForceRefresh:{}  isHaveData:{}", spec, months.size(),
-                force, isHaveData());
-  if (force || spec != listcount) {
-    listcount = spec;
+  const std::string description = next.Description();
+  DeBug_My::Log("listcount:{}  mNowDailyCategorys.Count:{}  _ForceRefresh:{}  isHaveData:{}", description,
+                months.size(), force, isHaveData());
+  if (force || description != listcount) {
+    listcount = description;
     mNowDailyCategorys = std::move(months);
     sections = std::move(next);
     mcircluarScrollview->Init({this, [this](Handle<Object> header, Handle<Object> cell, int index, int child) {

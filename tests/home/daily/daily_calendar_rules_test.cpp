@@ -30,7 +30,7 @@ TEST(DailySections, LeaveTodaysPuzzleToTheCardAndListEveryDayOfAMonthThatIsOver)
   struct Case {
     DateTime now;
     std::vector<std::pair<std::string, int>> months;
-    std::string spec;
+    std::string description;
     bool isFirstDay;
   } const cases[] = {
       {fifteenth, {{"MARCH 2022", 31}, {"FEBRUARY 2022", 28}}, "14|28", false},
@@ -48,7 +48,7 @@ TEST(DailySections, LeaveTodaysPuzzleToTheCardAndListEveryDayOfAMonthThatIsOver)
     CategorysList months;
     for (const auto& [name, pictures] : test.months) months.push_back(Month(name, pictures));
     const DailySections sections = GetDailySections(months, test.now);
-    EXPECT_EQ(sections.Spec(), test.spec);
+    EXPECT_EQ(sections.Description(), test.description);
     EXPECT_EQ(sections.isFirstDay, test.isFirstDay);
   }
 }
