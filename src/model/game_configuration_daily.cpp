@@ -1,8 +1,8 @@
 // The calendar of daily puzzles.
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
-#include <limits>
 
 #include "app/debug_my.h"
 #include "app/game_times.h"
@@ -28,21 +28,24 @@ const OneCategory* EntryOfDay(const Categorys& month, int day) {
   return day >= 1 && day <= count ? &month.oneCategorys[count - day] : nullptr;
 }
 
-/// Months are counted across years, so in January the December before is nearer than the November. Ties go to the
-/// front of the list.
+/// Years and months are measured apart, so in January the November before is nearer than the December.
+/// Ties go to the front of the list.
 CategorysPtr NearestMonth(const CategorysList& months, YearMonth now) {
   if (months.empty()) {
     DeBug_My::Log("GetDailyNearlyCategorys  tmplist.Count==0 {}    ", "True");
     return nullptr;
   }
   CategorysPtr nearest = months.front();
-  int64_t best = std::numeric_limits<int64_t>::max();
+  int64_t bestYears = INT_MAX;
+  int bestMonths = INT_MAX;
   for (auto category = months.rbegin(); category != months.rend(); ++category) {
     const auto [year, month] = MonthOf(**category);
-    const int64_t monthsAway = std::abs((int64_t{year} - now.year) * 12 + (month - now.month));
-    if (monthsAway > best) continue;
-    nearest = *category;
-    best = monthsAway;
+    const int64_t yearsAway = std::abs(int64_t{year} - now.year);
+    const int monthsAway = std::abs(month - now.month);
+    if (yearsAway > bestYears) continue;
+    if (monthsAway <= bestMonths) nearest = *category;
+    bestMonths = std::min(bestMonths, monthsAway);
+    bestYears = yearsAway;
   }
   return nearest;
 }

@@ -173,8 +173,9 @@ TEST_F(Daily, AtMidnightTheCardAndTheListMoveOnADay) {
   EXPECT_EQ(SceneUtils::LastScenedata()->wentToHomeScene, "DailyPanel");
 }
 
-// The months of the new year are asked for at the next start: until then December is the nearest month.
-TEST_F(Daily, AtNewYearTheCardStaysWithTheMonthJustOver) {
+// The months of the new year are asked for at the next start. Until then the card takes the month nearest by the
+// calendar's rule, which measures years and months apart, so it reaches back to the oldest month that is known.
+TEST_F(Daily, AtNewYearTheCardKeepsToTheMonthsItKnows) {
   game.options.now = DateTime(2022, 12, 31, 23, 59, 30);
   BootToHome(game);
   OpenTab();
@@ -183,7 +184,7 @@ TEST_F(Daily, AtNewYearTheCardStaysWithTheMonthJustOver) {
 
   game.SetClock({2023, 1, 1, 0, 0, 5});
   game.Wait(5s);
-  EXPECT_EQ(Card()->mNowDaily_Puzzleinfo->PuzzleSid, DayOf(2022, 12, 31));
+  EXPECT_EQ(Card()->mNowDaily_Puzzleinfo->PuzzleSid, DayOf(2022, 9, 30));
   EXPECT_EQ(Header(0), "DECEMBER 2022");
   EXPECT_EQ(CountOf(0), 30);
 }
