@@ -11,6 +11,10 @@
 #include "home/categories/cateories_panel.h"
 #include "home/categories/cateories_panel_all_cateory.h"
 #include "home/categories/cateories_panel_one_cateory.h"
+#include "home/daily/daily_item_view.h"
+#include "home/daily/daily_panel.h"
+#include "home/daily/today_puzzle_daily.h"
+#include "home/daily/zhe_die_fu_cai_dan.h"
 #include "home/feed/gallery_item_view.h"
 #include "home/feed/gallery_panel.h"
 #include "home/feed/to_top_button.h"
@@ -36,6 +40,7 @@ void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<CateoriesPanel, CateoriesPanel_AllCateory, CateoriesPanel_OneCateory, CateoriesPanel_SelectionCateory>();
   registry.Add<CateoriesItem_Long, CateoriesItem_Square, CateoriesItem_View>();
   registry.Add<MyPuzzlesPanel, InProgresItem_View, ComPletedItem_View>();
+  registry.Add<DailyPanel, DailyItem_View, TodayPuzzle_Daily, ZheDie_FuCaiDan>();
 }
 
 }  // namespace devava

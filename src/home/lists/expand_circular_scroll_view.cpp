@@ -165,6 +165,10 @@ Vec2 ExpandCircularScrollView::GetExpandPosInfo(int index) const {
   return m_ExpandInfos[std::min<size_t>(index, m_ExpandInfos.size() - 1)].button->AnchoredPosition();
 }
 
+bool ExpandCircularScrollView::IsExpanded(int number) const {
+  return number >= 1 && number <= std::ssize(m_ExpandInfos) && m_ExpandInfos[number - 1].isExpand;
+}
+
 std::vector<Handle<Object>> ExpandCircularScrollView::AllShowGameObject() const {
   std::vector<Handle<Object>> cells;
   for (const ExpandInfo& section : m_ExpandInfos) {

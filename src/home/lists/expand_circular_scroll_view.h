@@ -39,6 +39,8 @@ class ExpandCircularScrollView : public RecyclingList {
   void OnClickExpand(int number);
   /// Where the header of that section (from 0, and at most the last) lies in the content. `ShowItem(-y)` scrolls to it.
   Vec2 GetExpandPosInfo(int index) const;
+  /// Whether the section with that number is unfolded; false for none.
+  bool IsExpanded(int number) const;
   /// The cells that are bound now, in list order.
   std::vector<Handle<Object>> AllShowGameObject() const;
 

@@ -72,6 +72,8 @@ TEST_F(SectionedList, ATappedHeaderFoldsItsSectionWhichStaysFolded) {
   Tap(Shown("0")->WorldBounds().Centre());
   Tap(Shown("2-1")->WorldBounds().Centre());
   EXPECT_THAT(calls, ElementsAre("fill 1 -1", "toggled 1 false", "click 3 2"));
+  EXPECT_FALSE(list->IsExpanded(1));
+  EXPECT_TRUE(list->IsExpanded(2));
   EXPECT_THAT(HeaderTops(), ElementsAre(open[0], open[1] - 2 * kLine, open[2] - 2 * kLine));
   EXPECT_EQ(Shown("0")->Child("background")->Height(), 100);
 

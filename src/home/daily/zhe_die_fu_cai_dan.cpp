@@ -1,0 +1,69 @@
+#include "home/daily/zhe_die_fu_cai_dan.h"
+
+#include <cmath>
+
+#include "app/debug_my.h"
+#include "catalogue/client/httpdata.h"
+#include "engine/core/time.h"
+#include "engine/ui/text.h"
+#include "home/daily/daily_panel.h"
+#include "home/lists/expand_circular_scroll_view.h"
+
+namespace devava {
+
+void ZheDie_FuCaiDan::FindParts() {
+  if (!mTagName) mTagName = Child<ui::Text>("TagName");
+  if (!mScrollview && mDailyPanel) mScrollview = mDailyPanel->ListView();
+}
+
+void ZheDie_FuCaiDan::OnEnable() {
+  FindParts();
+  timer = 0;
+  getNetCount = 0;
+}
+
+void ZheDie_FuCaiDan::SetTagName(CategorysPtr month, Handle<DailyPanel> panel, int) {
+  mDailyPanel = panel;
+  FindParts();
+  mTagName->SetText(month->categoryName);
+  mCategorys = std::move(month);
+  object->SetActive(true);
+}
+
+void ZheDie_FuCaiDan::OnUpdate() {
+  if (!mCategorys) return;
+  const bool empty = mCategorys->oneCategorys.empty();
+  if (std::exchange(isfirst, false)) {
+    GetData();
+    if (empty) timer = std::pow(2.0f, static_cast<float>(++getNetCount));
+    return;
+  }
+  if (!empty) return;
+  if (!mScrollview) {
+    FindParts();
+    if (!mScrollview) return DeBug_My::LogError("ZheDie_FuCaiDan:mScrollview == null");
+  }
+  if (!IsOnScreen()) return;
+  timer -= Time::Delta();
+  if (timer > 0) return;
+  GetData();
+  timer = std::pow(2.0f, static_cast<float>(++getNetCount));
+}
+
+bool ZheDie_FuCaiDan::IsOnScreen() const {
+  const Rect header = object->WorldBounds();
+  const Rect view = mScrollview->WorldBounds();
+  return header.max.y >= view.min.y && header.min.y <= view.max.y;
+}
+
+void ZheDie_FuCaiDan::GetData() {
+  httpdata& client = httpdata::Instance();
+  const auto answered = [this](GetNetDateType outcome) {
+    if (outcome == GetNetDateType::Error) return;
+    if (!mDailyPanel) return DeBug_My::LogError("ZheDie_FuCaiDan:GetData() mDailyPanel == null");
+    mDailyPanel->MonthArrived(outcome);
+  };
+  client.GetImageData("DailyGet", mCategorys->categoryNetid, client.DailyGid, {this, answered});
+}
+
+}  // namespace devava
