@@ -16,7 +16,7 @@ template <class Base>
 void FestivalPage<Base>::OnWake() {
   this->Activity_Name = std::string(Activity_DataManger::PageName(festival));
   coinCount = this->template Child<ui::Text>("Header/CoinPill/Count");
-  stages = this->Child("Stages");
+  stages = this->Child("Card/Stages");
   this->template Child<ui::Button>("Header/BackButton")->onClick.Set(this, [this] {
     Analytic::Activity_Page_Back();
     if (const auto host = this->mHomePanelParent.template As<Activity_Panel>()) host->Back();

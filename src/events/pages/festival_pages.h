@@ -13,7 +13,7 @@ class Text;
 
 /// What every festival page does: it names its festival, shows and hides itself, goes back through its host, keeps the
 /// coin pill up to date, reports its page view, and lists the festival's stages with the player's progress in them.
-/// Its layout has "Header/BackButton", "Header/CoinCount" and "Stages", whose rows come from
+/// Its layout has "Header/BackButton", "Header/CoinPill/Count" and "Card/Stages", whose rows come from
 /// "Prefabs/Activity/StageRow".
 template <class Base>
 class FestivalPage : public Base {
