@@ -5,6 +5,7 @@
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
+#include "tests/support/direct_start.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
 
@@ -117,6 +118,16 @@ TEST_F(Popups, NoInvitationOutsideTheDaysOrForAFinishedFestival) {
   model.GetFinishPuzzleInfo();
   EXPECT_TRUE(Activity_DataManger::Instance().IsAllFinish(ActivityName_ChunJiJieRi_2022));
   EXPECT_FALSE(Queue().CheckOpen_ChunJiJieRi_2022_Panel_AuToShow());
+  EXPECT_THAT(JournalEvents("event_popup_pv"), IsEmpty());
+}
+
+TEST_F(Popups, AWheelStillToComeEndsWithTheHomeScreen) {
+  game.options.now = DateTime(2022, 3, 15, 10, 0, 0);
+  Arrive(false, Wheel::Due);
+  JumpToNewGame({});
+  game.WaitForScene("C_2JizsawGame_OVERALL");
+  game.Wait(2s);
+  EXPECT_FALSE(FindInScene("BigWheel"));
   EXPECT_THAT(JournalEvents("event_popup_pv"), IsEmpty());
 }
 
