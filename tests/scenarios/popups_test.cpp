@@ -131,6 +131,14 @@ TEST_F(Popups, AWheelStillToComeEndsWithTheHomeScreen) {
   EXPECT_THAT(JournalEvents("event_popup_pv"), IsEmpty());
 }
 
+TEST_F(Popups, TheNewPlayerGiftIsGivenOnlyOnce) {
+  Arrive(false, Wheel::Seen);
+  bool finished = false;
+  Queue().GiveNewPlayerCoin(true, game.Get("Panel"), {game.Get("Panel"), [&] { finished = true; }}, true);
+  EXPECT_TRUE(finished) << "the gift was given at boot, so its panel does not open again";
+  EXPECT_FALSE(Queue().isNewPlayer());
+}
+
 // Halloween and Christmas never open; the queue can still be asked to show their invitations.
 TEST_F(Popups, EveryInvitationReadsWellInGerman) {
   game.options.locale = "de_DE";
