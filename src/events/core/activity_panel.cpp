@@ -105,12 +105,9 @@ void Activity_Panel::OpenTab(const ShowRightHomeData& request) {
   }
 }
 
-// The controller closes every tab before it opens one; a host that slides out hides when the slide ends.
+// The controller closes every tab before it opens one; a host that slides out closes when the slide ends.
 void Activity_Panel::CloseTab() {
-  if (!leaving) return ShowThisPanel(false, {}, {}, false);
-  for (const auto& page : mActivity_List) {
-    if (page) Show(*page, false, {}, false);
-  }
+  if (!leaving) ShowThisPanel(false, {}, {}, false);
 }
 
 void Activity_Panel::NoAnimationInScene() {
@@ -134,7 +131,7 @@ void Activity_Panel::ClosePanel() {
   sliderScene.Out_Scene({this, [this] {
                            leaving = false;
                            homePanelControler->RefreshWheelButtonInteractable(true);
-                           object->SetActive(false);
+                           ShowThisPanel(false, {}, {}, false);
                          }});
   homePanelControler->ShowHomePanel(HomeTabId::Gallery, true, true);
 }
