@@ -139,6 +139,16 @@ TEST_F(Popups, TheNewPlayerGiftIsGivenOnlyOnce) {
   EXPECT_FALSE(Queue().isNewPlayer());
 }
 
+TEST_F(Popups, AnOpenInvitationCountsDownAsTheHoursPass) {
+  game.options.now = DateTime(2022, 3, 23, 23, 30, 0);
+  Arrive(false, Wheel::Seen);
+  game.WaitFor(kSpringInvitation);
+  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "TIME:    2022.03.11 ~ 2022.03.31");
+  game.SetClock(DateTime(2022, 3, 24, 0, 30, 0));
+  game.Step(2);
+  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "End In 7 days");
+}
+
 // Halloween and Christmas never open; the queue can still be asked to show their invitations.
 TEST_F(Popups, EveryInvitationReadsWellInGerman) {
   game.options.locale = "de_DE";
