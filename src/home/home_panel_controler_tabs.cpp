@@ -2,6 +2,7 @@
 
 #include "app/loading/loading_big.h"
 #include "app/scene_utils.h"
+#include "events/core/activity_data_manger.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "game_screen/dialogs/suspension_panel.h"
 #include "home/home_panel_controler.h"
@@ -74,7 +75,7 @@ void HomePanelControler::ShowBarTab(const ShowRightHomeData& request, bool keepS
 
 // The festival page opens over the current tab.
 void HomePanelControler::ShowFestival(const ShowRightHomeData& request, bool keepStartDialog) {
-  if (!mActivityPanel) {
+  if (!mActivityPanel || !Activity_DataManger::Instance().HaveActivity()) {
     ShowBarTab({}, keepStartDialog);
     return mLoadingBig->ShowLoading(false);
   }

@@ -5,6 +5,7 @@
 #include "app/components.h"
 #include "app/loading/game_loading_big.h"
 #include "board/components.h"
+#include "events/components.h"
 #include "framework/analysis/privacy_web_panel.h"
 #include "game_screen/play_components.h"
 #include "home/components.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterHomeComponents(registry);
   RegisterSettingsComponents(registry);
   RegisterTutorialComponents(registry);
+  RegisterEventsComponents(registry);
   registry.Add<GameInitializer, Launcher, LoadingBig, GameLoadingBig>();
 }
 

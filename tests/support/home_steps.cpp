@@ -24,7 +24,8 @@ void BootToHome(TestGame& game, int giftCoins) {
   game.preferences.emplace("KEY_ShowNewPlayer", 0);
   game.preferences.emplace("KEY_ShowFirstRoutation", 0);
   game.Restart();
-  game.WaitUntil([] { return FindInScene("Panel") && !GameConfiguration::Instance().styleDatas.empty(); });
+  // The boot has opened the store and read the preferences a second before the home scene, whose popups ask them.
+  game.WaitUntil([] { return GameConfiguration::Existing() && !GameConfiguration::Existing()->styleDatas.empty(); });
 
   GameConfiguration& model = GameConfiguration::Instance();
   if (!model.GetHaveNewPlayerData()) model.SetCoinData(giftCoins, reasons::kNewPlayer);

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/core/jie_ri_data.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "rewards/win/win_scene_script.h"
@@ -134,8 +135,13 @@ void WinCoinPanel_Normal::HideWinCoinPanel() {
 }
 
 Handle<WinCoinPanel_Base> WinCoinPanelManger::GetCoinPanel_Base(Handle<Object> parent) {
-  // INTERIM: while ChunJiJieRi_2022_Data::NeedShowChip_FullAndLock holds for `chooseMapname`, the panel is
-  // "Prefabs/Win/CoinPanel/CoinPanel_ChunJiJieRi".
+  const GameConfiguration& game = GameConfiguration::Instance();
+  if (ChunJiJieRi_2022_Data::Instance().NeedShowChip_FullAndLock(game.chooseMapname)) {
+    if (!mWinCoinPanel_ChunJiJieRi) {
+      mWinCoinPanel_ChunJiJieRi = Instantiate<WinCoinPanel_Base>("Prefabs/Win/CoinPanel/CoinPanel_ChunJiJieRi", parent);
+    }
+    return mWinCoinPanel_ChunJiJieRi;
+  }
   if (!mWinCoinPanel_Normal) {
     mWinCoinPanel_Normal = Instantiate<WinCoinPanel_Base>("Prefabs/Win/CoinPanel/CoinPanel_Normal", parent);
   }

@@ -60,6 +60,8 @@ class WinCoinPanelManger : public Singleton<WinCoinPanelManger> {
 
  private:
   Handle<WinCoinPanel_Base> mWinCoinPanel_Normal;
+  /// Of a Spring Festival win that pays leaves as well.
+  Handle<WinCoinPanel_Base> mWinCoinPanel_ChunJiJieRi;
 };
 
 }  // namespace devava

@@ -1,0 +1,19 @@
+#include "events/components.h"
+
+#include "events/collect/chun_ji_jie_ri_2022_collect.h"
+#include "events/collect/win_coin_panel_chun_ji_jie_ri.h"
+#include "events/core/activity_panel.h"
+#include "events/pages/festival_pages.h"
+#include "events/popups/festival_invitation.h"
+
+namespace devava {
+
+void RegisterEventsComponents(ComponentRegistry& registry) {
+  registry.Add<Activity_Panel, ChunJiJieRi_2022_Collect, WinCoinPanel_ChunJiJieRi>();
+  registry.Add<WanShengJie_2021_Activity, ShengDanJie_Shu_2021_Activity, ShengDanJie_Heng_2021_Activity,
+               QingRenJie_Heng_Activity, ChunJiJieRi_2022_Heng_Activity>();
+  registry.Add<WanShengJie_2021_AutoPopup, ShengDanJie_2021_AutoPopup, QingRenJie_2022_AutoPopup,
+               ChunJiJieRi_2022_AutoPopup>();
+}
+
+}  // namespace devava

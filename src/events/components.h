@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component_registry.h"
+
+namespace devava {
+
+void RegisterEventsComponents(ComponentRegistry& registry);
+
+}  // namespace devava
