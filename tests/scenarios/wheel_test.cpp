@@ -3,6 +3,7 @@
 #include "app/game_times.h"
 #include "config/design_tables.h"
 #include "engine/core/time.h"
+#include "engine/ui/text.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/new_player_coins_panel.h"
 #include "tests/support/home_steps.h"
@@ -192,6 +193,24 @@ TEST_F(SpinWheel, AnOpeningDuringASpinNeitherRestartsItNorDropsThePrize) {
   EXPECT_EQ(std::ssize(ledger.Coins()) + std::ssize(ledger.Tools()), 1);
 }
 
+TEST_F(SpinWheel, APictureThatIsNoLongerThereGoesBackToSpinning) {
+  Begin();
+  Spin();
+  game.Tap("Clamp");
+  game.WaitFor("adAgain");
+  // The second row of the table lands on the pictures while two or more are still to be won.
+  ASSERT_EQ(Spin(), 4);
+  const std::vector<std::string> left = Model().GetWheelRewardNoHaveCategorys().value();
+  for (const std::string& sid : left) Model().SetRewardPuzzleData_Wheel(sid, "Test");
+  const int pictures = WonPictures();
+  const LedgerWatch ledger(game);
+  game.Tap("Clamp");
+  game.WaitFor("adAgain");
+  EXPECT_EQ(WonPictures(), pictures);
+  EXPECT_THAT(ledger.Coins(), IsEmpty());
+  EXPECT_EQ(game.TextOf("adAgain/ShowGroup/spin_TextParent/TextSpin/TextSpin_Count"), "(3/5)");
+}
+
 TEST_F(SpinWheel, ALongFrameCannotStallTheDisc) {
   Begin();
   game.Tap("spinbutton");
@@ -200,6 +219,33 @@ TEST_F(SpinWheel, ALongFrameCannotStallTheDisc) {
   Time::SetScale(1);
   const int box = WheelConfigData::Instance().GetBoxModel()->BoxID;
   EXPECT_FLOAT_EQ(wheel->WheelTrans->Angle(), static_cast<float>(box % 8 * 45));
+}
+
+TEST_F(SpinWheel, NoTextOverflowsInOtherLanguages) {
+  game.options.screen = {1080, 2400};
+  for (const std::string locale : {"de_DE", "es_ES", "ar_EG"}) {
+    game.options.locale = locale;
+    Begin();
+    const auto look = [&](const std::string& name) {
+      game.Shot(name + "-" + locale);
+      for (const Handle<ui::Text>& text : game.All<ui::Text>()) EXPECT_FALSE(text->Overflows()) << text->GetText();
+    };
+    look("wheel");
+    Spin();
+    look("wheel-prize");
+    game.Tap("Clamp");
+    game.WaitFor("adAgain");
+    look("wheel-ad");
+    game.Tap("Spin/close");
+    game.WaitUntilGone("BigWheel");
+    for (const bool afterTutorial : {false, true}) {
+      OpenGift(game, afterTutorial, true);
+      look(afterTutorial ? "gift-tutorial" : "gift");
+      game.Tap("RewardButton");
+      game.WaitUntilGone("NewPlayerCoinsPanel");
+    }
+    game.Quit();
+  }
 }
 
 /// How the stand-in ad behaves while a player taps everything.

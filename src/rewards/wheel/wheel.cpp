@@ -239,8 +239,22 @@ void Wheel::RefreshSpinMode(bool touchButtons) {
 
 void Wheel::SetSpinTexts(Handle<Object> button, int left, int most) {
   const Handle<Object> label = button->Child("spin_TextParent/TextSpin");
-  label->Get<ui::Text>()->SetText(Localised("TurnTable_Spin_Spin", "Spin"));
-  label->Child<ui::Text>("TextSpin_Count")->SetText(strings::Fill("({0}/{1})", left, most));
+  const Handle<ui::Text> spin = label->Get<ui::Text>();
+  const Handle<ui::Text> count = label->Child<ui::Text>("TextSpin_Count");
+  spin->SetText(Localised("TurnTable_Spin_Spin", "Spin"));
+  count->SetText(strings::Fill("({0}/{1})", left, most));
+
+  // The icon, the label and the count sit together in the middle, however long the label is in the language.
+  constexpr float kGap = 16;
+  const Handle<Object> icon = button->FindChild("Icon");
+  const float iconWidth = icon ? icon->Width() + kGap : 0;
+  const float spinWidth = spin->PreferredWidth() + 2;
+  const float countWidth = count->PreferredWidth() + 2;
+  const float start = -(iconWidth + spinWidth + kGap + countWidth) / 2;
+  if (icon) icon->SetAnchoredPosition({start + icon->Width() / 2, icon->AnchoredPosition().y});
+  label->SetWidth(spinWidth);
+  label->SetAnchoredPosition({start + iconWidth + spinWidth / 2, label->AnchoredPosition().y});
+  count->object->SetWidth(countWidth);
 }
 
 void Wheel::SetGraySpinButton(bool enable, bool available) {
