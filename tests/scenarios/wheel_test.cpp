@@ -65,6 +65,12 @@ class SpinWheel : public Scenario {
     if (game.IsShown("ScrollBarBG")) {
       // The growing bar holds the wheel still.
       EXPECT_FALSE(game.CanTap("spinbutton"));
+      game.Shot("wheel-bar-growing");
+      game.WaitUntil([&] { return settled() || !game.IsShown("ScrollBarBG"); });
+      if (!game.IsShown("BigWheel/Spin")) {
+        game.Wait(1s);
+        game.Shot("wheel-chest-ready");
+      }
       game.WaitUntil(settled);
     }
     if (!game.IsShown("BoxspinePanel")) return;
