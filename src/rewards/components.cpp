@@ -28,7 +28,7 @@ void RegisterRewardsComponents(ComponentRegistry& registry) {
   registry.Add<CoinPanel, AddCoin, CoinMove, OneCoin>();
 
   // Home popups
-  registry.Add<Wheel, NewPlayerCoinsPanel>();
+  registry.Add<Wheel, RewardData_Wheel, NewPlayerCoinsPanel, NewPlayerCoinsPanel_FinishNewPlayer>();
 }
 
 }  // namespace devava
