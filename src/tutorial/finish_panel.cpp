@@ -94,6 +94,13 @@ void FinishPanel::ToMoveScale(Action done) {
       });
 }
 
+// The particles belong to the scene, so that a replay finds them; they must not go on over the home screen.
+void FinishPanel::OnDestroy() {
+  for (const Handle<Object>& particles : {particleSquares, particleStars}) {
+    if (particles) particles->SetActive(false);
+  }
+}
+
 void FinishPanel::PlayParticle() {
   for (const Handle<Object>& particles : {particleSquares, particleStars}) {
     if (particles) particles->SetActive(true);

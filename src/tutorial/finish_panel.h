@@ -30,6 +30,7 @@ class FinishPanel : public Component {
 
  protected:
   void OnWake() override;
+  void OnDestroy() override;
 
  private:
   void FindParts();

@@ -104,7 +104,7 @@ void NewPlayerControl::FindBoard() {
 }
 
 void NewPlayerControl::PaintBoard() {
-  masks.Compose(tutorial::TutorialTypes());
+  masks.Compose(types);
   for (const Handle<NewPiece>& piece : AllPieces) {
     Paint(piece->GetImage(), piece->GetRightRowCol());
     if (const auto overlay = Handle<ui::RawImage>(dynamic_cast<ui::RawImage*>(piece->GetAnimationImage().Pointer()))) {
@@ -117,7 +117,6 @@ void NewPlayerControl::PaintBoard() {
 }
 
 void NewPlayerControl::Paint(const Handle<ui::RawImage>& image, BoardCell cell) {
-  static const BoardGrid<Fragments> types = tutorial::TutorialTypes();
   const float window = 1.0f / tutorial::kBoardSide;
   const Vec2 corner{cell.col * window, 1 - (cell.row + 1) * window};
   // The image reaches beyond its cell by the margin that holds the tabs.
@@ -253,6 +252,13 @@ void NewPlayerControl::AllLockMapPieceEndMove() {
   for (const Handle<NewPiece>& piece : AllPieces) {
     if (piece->inLock_Map) piece->ShowAnimation_ToFade();
   }
+}
+
+Handle<NewDevavaGrid> NewPlayerControl::GetOneDevavaGrid(int row, int col) const {
+  if (row == 0) return devavaGrids[0];
+  if (row == 1 && col == 0) return devavaGrids[1];
+  if (row == 1 && col == 1) return devavaGrids[2];
+  return nullptr;
 }
 
 int NewPlayerControl::IndexOf(const Handle<NewPiece>& piece) const {

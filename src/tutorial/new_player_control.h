@@ -73,6 +73,8 @@ class NewPlayerControl : public Component {
   Handle<NewListManger> GetDownListManger() const { return newListManger; }
   NewPieceGroupManger& GetPieceGroupManger() const { return *newPieceGroupManger; }
   Handle<HomePanelControler> GetHome() const { return homePanelControler; }
+  /// The cell of a piece's place: row 0 has one, row 1 two; null elsewhere.
+  Handle<NewDevavaGrid> GetOneDevavaGrid(int row, int col) const;
   const std::array<Handle<NewPiece>, tutorial::kPieceCount>& GetAllPieces() const { return AllPieces; }
   const Texture& GetCapture() const { return mScreenshoot_Photo; }
   Vec2 GetCapturePosition() const { return mScreenShootector; }
@@ -106,6 +108,7 @@ class NewPlayerControl : public Component {
   std::vector<Handle<Object>> OtherPiecesPos;
   Handle<NewListManger> newListManger;
   std::unique_ptr<NewPieceGroupManger> newPieceGroupManger;
+  const BoardGrid<Fragments> types = tutorial::TutorialTypes();
   EdgeTextureData masks;
   bool isFirstPlayer = false;
   Handle<StepContrl> stepContrl;

@@ -4,7 +4,9 @@
 #include "app/debug_my.h"
 #include "app/game_manager.h"
 #include "engine/anim/tween.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "store/other_tool.h"
 #include "tutorial/new_player_control.h"
@@ -26,8 +28,8 @@ void NewWinParticleImage::SetData(Handle<NewPlayerControl> controller_, Action f
 
 void NewWinParticleImage::OnEnable() {
   image = Child<ui::RawImage>("");
-  Child("Panel/NeedMoveImage");
-  Child("CongratulationsImage");
+  needMoveImage = Child<ui::RawImage>("Panel/NeedMoveImage");
+  congratulationsImage = Child<ui::Image>("CongratulationsImage");
   Child<ui::Button>("")->onClick.Add(this, [] {});
   image->material.amount = kWhole;
 }
@@ -78,6 +80,21 @@ Routine NewWinParticleImage::StartPlayParticle(Handle<Object> gridPanel) {
 void NewWinParticleImage::ReadyFinishPlay() {
   finishAction();
   ToFadeShow();
+}
+
+void NewWinParticleImage::FinishPlay() {
+  tween::After(this, 1, [this] { ReadyFinishPlay(); });
+}
+
+void NewWinParticleImage::ShowCongratulations() {
+  ReadyFinishPlay();
+  congratulationsImage->SetAlpha(1);
+  congratulationsImage->SetEnabled(false);
+  congratulationsImage->object->SetScale(0);
+}
+
+void NewWinParticleImage::ResetWH() {
+  object->SetScale({Screen::Height() / design_h * tmpScale.x, Screen::Width() / design_w * tmpScale.y});
 }
 
 void NewWinParticleImage::ToFadeShow() {

@@ -74,6 +74,7 @@ TEST_F(FirstTutorial, ThreePiecesFinishItAndMoreLeadsHome) {
 
   EXPECT_FALSE(Tutorial());
   EXPECT_TRUE(HomeShown());
+  EXPECT_FALSE(game.IsShown("WinParticle/devava-star"));
   EXPECT_FALSE(InScene<HomePanelControler>("Panel")->thisNewPlayer);
   EXPECT_EQ(game.Preference("KEY_ShowNewPlayer"), 0);
   EXPECT_THAT(FinishedTutorials(), ElementsAre(ElementsAre("P_6X6", "OVERALL", "1", "0")));
