@@ -112,6 +112,7 @@ void NewPiece::OnDrag(const PointerEvent& event) {
     devavaPuzzleController->OutListContent(this);
     return;
   }
+  glide.Kill();
   devavaPuzzleController->OutListContent(this);
   needRoutation = false;
   if (canvas) moveRectTransform->SetPosition(event.position + tmpOffset_RectTransform);
@@ -159,6 +160,7 @@ bool NewPiece::IsLockMap(bool isFromGroup) {
   if (inLock_Map || pieceDirection != PieceDirection::TOP || inList) return false;
   const Handle<NewDevavaGrid> cell = IsCanLockMap();
   if (!cell) return false;
+  glide.Kill();
   moveRectTransform->SetPosition(cell->object->Position());
   moveRectTransform->SetParent(cell->object);
   CloseAllSocket(true);
@@ -222,7 +224,7 @@ bool NewPiece::GridAttach(bool isFromGroup) {
   if (inList || inLock_Map || onePieceGroup) return false;
   for (const Handle<BoxCollider>& box : CollidersAt(ProbePoint(), kCellLayer)) {
     if (!box->Get<NewDevavaGrid>()) continue;
-    tween::Move(moveRectTransform, box->object->Position(), kSnapSeconds).BoundTo(this);
+    glide = tween::Move(moveRectTransform, box->object->Position(), kSnapSeconds).BoundTo(this);
     if (!isFromGroup) AudioManger::Play(AudioManger::PutPos_Audio_Effect);
     return true;
   }
@@ -236,7 +238,7 @@ bool NewPiece::One_InOutArea() {
   const Vec2 shift = tutorial::ClampShift(position, half, devavaPuzzleController->GetNoParentPanel()->Width(),
                                           tutorial::kPlayBottom, Screen::Size().y - tutorial::kPlayTopMargin);
   if (shift == Vec2{0, 0}) return false;
-  tween::Move(moveRectTransform, position + shift, kSnapSeconds).BoundTo(this);
+  glide = tween::Move(moveRectTransform, position + shift, kSnapSeconds).BoundTo(this);
   return true;
 }
 

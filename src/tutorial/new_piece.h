@@ -99,6 +99,8 @@ class NewPiece : public Component, public IPointerDown, public IDrag, public IPo
   Vec2 tmpOffset_RectTransform{0, 0};
   Vec2 tmpOffset_Mouse{0, 0};
   bool needRoutation = false;
+  /// A snap or a clamp under way; the next drag ends it.
+  Tween glide;
 };
 
 }  // namespace devava
