@@ -107,7 +107,11 @@ void NewPlayerControl::PaintBoard() {
   masks.Compose(types);
   for (const Handle<NewPiece>& piece : AllPieces) {
     Paint(piece->GetImage(), piece->GetRightRowCol());
+    // The blink lights the piece's own shape.
     if (const auto overlay = Handle<ui::RawImage>(dynamic_cast<ui::RawImage*>(piece->GetAnimationImage().Pointer()))) {
+      overlay->material = NewPlayer_MaskMat;
+      overlay->material.color = kWhite;
+      overlay->material.amount = 1;
       Paint(overlay, piece->GetRightRowCol());
     }
   }
