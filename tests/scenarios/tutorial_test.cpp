@@ -116,18 +116,22 @@ TEST_F(FirstTutorial, StepsOnlyGoForward) {
 TEST_F(FirstTutorial, APieceOnAnotherCellSnapsThereAndStaysFree) {
   ToFreePlay();
   const Handle<NewPiece> piece = TutorialPiece(1);
+  const Handle<Object> firstSlot = piece->listGrid;
   DragTutorialPiece(game, piece, CellCentre(2) + Vec2{20, -15});
   EXPECT_FALSE(piece->inLock_Map);
   EXPECT_FALSE(piece->inList);
   EXPECT_EQ(Corner(1), InScene("OneDevavaGrid3")->Position());
+  EXPECT_EQ(firstSlot->Position(), Vec2(-10001, -10001));
 
-  // Let go over the tray, it goes back into a slot of its own.
-  DragTutorialPiece(game, piece, {540, 200});
+  // Let go over the slot of piece 2, it gets a new slot in front of that one.
+  DragTutorialPiece(game, piece, CentreOf(TutorialPiece(2)) + Vec2{40, 60});
   game.Wait(0.3s);
   EXPECT_TRUE(piece->inList);
   EXPECT_EQ(piece->GetMoveRectTransform()->Parent(), piece->listGrid);
   EXPECT_EQ(piece->listGrid->Parent(), InScene("ListPanel")->Child("ScrollView/Viewport/Content"));
+  EXPECT_EQ(piece->listGrid->SiblingIndex() + 1, TutorialPiece(2)->listGrid->SiblingIndex());
   EXPECT_NEAR(piece->GetMoveRectTransform()->Scale().x, 216.0f / 500 * 0.6f, 1e-4);
+  EXPECT_EQ(Corner(1), piece->listGrid->Position() + Vec2(24.76252f, 0));
 }
 
 TEST_F(FirstTutorial, ASidewaysDragInTheTrayLeavesThePieceThere) {
