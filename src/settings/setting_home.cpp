@@ -5,6 +5,7 @@
 #include "model/player_configuration.h"
 #include "services/analytic.h"
 #include "services/e_mail_manger.h"
+#include "tutorial/new_player_control.h"
 #include "ui_kit/slider_toggle.h"
 
 namespace devava {
@@ -38,8 +39,10 @@ void SettingHome::OnStart() {
 
 void SettingHome::ShowHelp() {
   Analytic::SettingsHelp();
-  // INTERIM: start it with NewPlayerControl::setControll(myPuzzlesPanel->homePanelControler, false, no action).
-  if (HasLayout(kTutorialTemplate)) Instantiate(kTutorialTemplate, InScene("Panel"));
+  // A replay: it reports nothing, and leaves the first-player flags alone.
+  if (const auto tutorial = Instantiate<NewPlayerControl>(kTutorialTemplate, InScene("Panel"))) {
+    tutorial->setControll(myPuzzlesPanel ? myPuzzlesPanel->homePanelControler : nullptr, false, nullptr);
+  }
   CloseSettingPanel();
 }
 

@@ -1,0 +1,274 @@
+#include "engine/storage/resources.h"
+#include "engine/ui/raw_image.h"
+#include "home/home_panel_controler.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/tutorial_steps.h"
+#include "tutorial/new_one_piece_group.h"
+#include "tutorial/new_piece_socket.h"
+#include "tutorial/new_win_particle_image.h"
+
+namespace devava {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr std::string_view kStore = "DevavaGameCache.db";
+
+class FirstTutorial : public Scenario {
+ protected:
+  void SetUp() override {
+    BootAsNewPlayer(game);
+    OpenFirstTutorial(game);
+  }
+  /// Ends the drag hint with a drag across the empty board, as a player may.
+  void ToFreePlay() {
+    PassOpeningHint(game);
+    game.Drag({540, 900}, {700, 1000});
+    ASSERT_EQ(TutorialStep(), 3);
+  }
+  void PlaceAll() {
+    for (const int piece : {1, 0, 2}) DragTutorialPiece(game, TutorialPiece(piece), CellCentre(piece));
+  }
+  std::vector<std::string> Events(std::string_view name) const {
+    std::vector<std::string> types;
+    for (const Json& entry : game.Journal("firebase", "event", name))
+      types.push_back(entry["params"].value("type", ""));
+    return types;
+  }
+  TestGame::Rows FinishedTutorials() const {
+    return game.Sql(kStore,
+                    "SELECT PiecesCount, GameMode, NewPlayer, Rotation FROM FinshPuzzleData WHERE PuzzleName = '0024'");
+  }
+  static Vec2 Corner(int piece) { return TutorialPiece(piece)->GetMoveRectTransform()->Position(); }
+  static bool HomeShown() { return InScene("Canvas/ChoosePanel")->IsActive(); }
+};
+
+TEST_F(FirstTutorial, ThreePiecesFinishItAndMoreLeadsHome) {
+  game.Wait(0.4s);
+  game.Shot("tutorial-opening");
+  PassOpeningHint(game);
+  game.Wait(0.8s);
+  game.Shot("tutorial-drag-hint");
+  DragTutorialPiece(game, TutorialPiece(1), CellCentre(1));
+  EXPECT_EQ(TutorialStep(), 3);
+  EXPECT_TRUE(TutorialPiece(1)->inLock_Map);
+  game.Shot("tutorial-free-play");
+  DragTutorialPiece(game, TutorialPiece(0), CellCentre(0));
+  EXPECT_TRUE(game.IsShown("SkipButton"));
+  DragTutorialPiece(game, TutorialPiece(2), CellCentre(2));
+  EXPECT_FALSE(game.IsShown("SkipButton"));
+  game.Shot("tutorial-complete");
+
+  game.WaitFor("FinishPanel");
+  EXPECT_EQ(TutorialStep(), 4);
+  game.Wait(0.5s);
+  game.Shot("tutorial-finish-zoom");
+  EXPECT_FALSE(game.IsShown("MoreButton"));
+  game.WaitFor("MoreButton", 3s);
+  game.Shot("tutorial-finish");
+  EXPECT_EQ(game.Get<ui::RawImage>("FinishImage")->texture, resources::LoadTexture(NewPlayerControl::kPicture));
+  game.Tap("MoreButton");
+  game.Step(2);
+
+  EXPECT_FALSE(Tutorial());
+  EXPECT_TRUE(HomeShown());
+  EXPECT_FALSE(game.IsShown("WinParticle/devava-star"));
+  EXPECT_FALSE(InScene<HomePanelControler>("Panel")->thisNewPlayer);
+  EXPECT_EQ(game.Preference("KEY_ShowNewPlayer"), 0);
+  EXPECT_THAT(FinishedTutorials(), ElementsAre(ElementsAre("P_6X6", "OVERALL", "1", "0")));
+  EXPECT_THAT(game.Sql(kStore, "SELECT * FROM BuildingPuzzle WHERE PuzzleName = '0024'"), IsEmpty());
+  EXPECT_THAT(Events("guide_tutorial_start"), SizeIs(1));
+  EXPECT_THAT(Events("guide_tutorial_win_pv"), SizeIs(1));
+  EXPECT_THAT(Events("guide_tutorial_end"), ElementsAre("button"));
+  EXPECT_THAT(Events("guide_tutorial_skip"), IsEmpty());
+}
+
+TEST_F(FirstTutorial, SkipInTheOpeningEndsItAtOnce) {
+  game.Tap("SkipButton");
+  game.Step();
+  EXPECT_FALSE(Tutorial());
+  EXPECT_TRUE(HomeShown());
+  EXPECT_FALSE(InScene<HomePanelControler>("Panel")->thisNewPlayer);
+  EXPECT_EQ(game.Preference("KEY_ShowNewPlayer"), 0);
+  EXPECT_THAT(Events("guide_tutorial_end"), ElementsAre("skip"));
+  EXPECT_THAT(Events("guide_tutorial_skip"), SizeIs(1));
+  EXPECT_THAT(FinishedTutorials(), IsEmpty());
+}
+
+TEST_F(FirstTutorial, StepsOnlyGoForward) {
+  game.Wait(2.65s);  // the opening hint is fading by now
+  game.TapAt({540, 1000});
+  EXPECT_EQ(TutorialStep(), 2);
+  game.Wait(0.5s);
+  EXPECT_EQ(TutorialStep(), 2);
+  EXPECT_TRUE(game.IsShown("Step2_Panel"));
+
+  const Vec2 before = Corner(1);
+  game.Drag({540, 900}, {700, 1000});
+  EXPECT_EQ(TutorialStep(), 3);
+  EXPECT_FALSE(game.IsShown("Step2_Panel"));
+  EXPECT_EQ(Corner(1), before);
+  EXPECT_TRUE(TutorialPiece(1)->inList);
+}
+
+TEST_F(FirstTutorial, APieceOnAnotherCellSnapsThereAndStaysFree) {
+  ToFreePlay();
+  const Handle<NewPiece> piece = TutorialPiece(1);
+  const Handle<Object> firstSlot = piece->listGrid;
+  DragTutorialPiece(game, piece, CellCentre(2) + Vec2{20, -15});
+  EXPECT_FALSE(piece->inLock_Map);
+  EXPECT_FALSE(piece->inList);
+  EXPECT_EQ(Corner(1), InScene("OneDevavaGrid3")->Position());
+  EXPECT_EQ(firstSlot->Position(), Vec2(-10001, -10001));
+
+  // Let go over the slot of piece 2, it gets a new slot in front of that one.
+  DragTutorialPiece(game, piece, CentreOf(TutorialPiece(2)) + Vec2{40, 60});
+  game.Wait(0.3s);
+  EXPECT_TRUE(piece->inList);
+  EXPECT_EQ(piece->GetMoveRectTransform()->Parent(), piece->listGrid);
+  EXPECT_EQ(piece->listGrid->Parent(), InScene("ListPanel")->Child("ScrollView/Viewport/Content"));
+  EXPECT_EQ(piece->listGrid->SiblingIndex() + 1, TutorialPiece(2)->listGrid->SiblingIndex());
+  EXPECT_NEAR(piece->GetMoveRectTransform()->Scale().x, 216.0f / 500 * 0.6f, 1e-4);
+  EXPECT_EQ(Corner(1), piece->listGrid->Position() + Vec2(24.76252f, 0));
+}
+
+TEST_F(FirstTutorial, ASidewaysDragInTheTrayLeavesThePieceThere) {
+  ToFreePlay();
+  const Handle<NewPiece> piece = TutorialPiece(2);
+  const Vec2 grip = CentreOf(piece);
+  game.Drag(grip, grip + Vec2{-180, 40});
+  EXPECT_TRUE(piece->inList);
+  EXPECT_EQ(piece->GetMoveRectTransform()->Parent()->Name(), "ListGrid3");
+}
+
+TEST_F(FirstTutorial, APieceLetGoNearTheEdgesSlidesBackOntoThePlayArea) {
+  ToFreePlay();
+  DragTutorialPiece(game, TutorialPiece(2), {985, 505});
+  EXPECT_FLOAT_EQ(Corner(2).y, 435);
+  DragTutorialPiece(game, TutorialPiece(2), {700, 1685});
+  EXPECT_FLOAT_EQ(Corner(2).y, 1535);
+}
+
+TEST_F(FirstTutorial, NeighboursJoinAndLockTogether) {
+  ToFreePlay();
+  DragTutorialPiece(game, TutorialPiece(0), {540, 900});
+  DragTutorialPiece(game, TutorialPiece(1), {540, 730 + 12});
+  const Handle<NewOnePieceGroup> group = TutorialPiece(0)->onePieceGroup;
+  ASSERT_TRUE(group);
+  EXPECT_EQ(TutorialPiece(1)->onePieceGroup, group);
+  EXPECT_EQ(group->groupIndex, 1);
+  EXPECT_EQ(group->Members().front(), TutorialPiece(0));
+  EXPECT_FLOAT_EQ(Corner(1).x, Corner(0).x);
+  EXPECT_FLOAT_EQ(Corner(1).y, Corner(0).y - 170);
+  EXPECT_TRUE(TutorialPiece(0)->SocketOn(PieceDirection::DOWN)->foreverClose);
+  EXPECT_TRUE(TutorialPiece(1)->SocketOn(PieceDirection::TOP)->foreverClose);
+  game.Shot("tutorial-group");
+
+  DragTutorialPiece(game, TutorialPiece(2), CentreOf(TutorialPiece(1)) + Vec2{170 + 12, -8});
+  EXPECT_EQ(TutorialPiece(2)->onePieceGroup, group);
+  EXPECT_THAT(group->Members(), SizeIs(3));
+  EXPECT_FLOAT_EQ(Corner(2).x, Corner(1).x + 170);
+  EXPECT_FLOAT_EQ(Corner(2).y, Corner(1).y);
+  EXPECT_TRUE(TutorialPiece(1)->SocketOn(PieceDirection::RIGHT)->foreverClose);
+  EXPECT_TRUE(TutorialPiece(2)->SocketOn(PieceDirection::LEFT)->foreverClose);
+
+  const Handle<Object> container = group->object;
+  DragTutorialPiece(game, TutorialPiece(0), CellCentre(0));
+  for (const int piece : {0, 1, 2}) {
+    EXPECT_TRUE(TutorialPiece(piece)->inLock_Map) << piece;
+    EXPECT_FALSE(TutorialPiece(piece)->onePieceGroup) << piece;
+  }
+  // The group is back in the pool, and its last slide does not bring it back.
+  game.Wait(0.5s);
+  EXPECT_EQ(container->Position(), Vec2(-1000, -1000));
+  game.WaitFor("FinishPanel");
+}
+
+TEST_F(FirstTutorial, ALockedPieceDoesNotMoveButFadesWhileDragged) {
+  ToFreePlay();
+  DragTutorialPiece(game, TutorialPiece(1), CellCentre(1));
+  const Vec2 locked = Corner(1);
+  game.Press(CellCentre(1));
+  game.MoveTo(CellCentre(1) + Vec2{200, 200});
+  game.Wait(0.3s);
+  EXPECT_FLOAT_EQ(TutorialPiece(1)->GetImage()->color.a, 0.5f);
+  game.Release();
+  game.Wait(0.3s);
+  EXPECT_EQ(Corner(1), locked);
+  EXPECT_FLOAT_EQ(TutorialPiece(1)->GetImage()->color.a, 1);
+}
+
+TEST_F(FirstTutorial, AContactWithAPieceBackInTheTrayJoinsNothing) {
+  ToFreePlay();
+  DragTutorialPiece(game, TutorialPiece(0), {540, 900});
+  // As if piece 1 had touched piece 0 before it went back into the tray.
+  TutorialPiece(0)->SocketOn(PieceDirection::DOWN)->canJointPiece = TutorialPiece(1);
+  DragTutorialPiece(game, TutorialPiece(0), {560, 1000});
+  EXPECT_FALSE(TutorialPiece(0)->onePieceGroup);
+  EXPECT_TRUE(TutorialPiece(1)->inList);
+}
+
+TEST_F(FirstTutorial, WithoutTheBoardCornersTheFinishComesWithoutACapture) {
+  ToFreePlay();
+  InScene("New_GridLT")->Destroy();
+  PlaceAll();
+  game.WaitFor("FinishPanel");
+  EXPECT_FALSE(game.Get<ui::RawImage>("FinishImage")->texture);
+  game.WaitFor("MoreButton", 4s);
+}
+
+TEST_F(FirstTutorial, AStoppedWinSequenceNeverReachesTheFinish) {
+  ToFreePlay();
+  const auto sequence = InScene<NewWinParticleImage>("NewPlayerPanel/WinImage");
+  PlaceAll();
+  sequence->SetEnabled(false);
+  game.Wait(4s);
+  EXPECT_EQ(TutorialStep(), 3);
+  EXPECT_FALSE(game.IsShown("FinishPanel"));
+}
+
+TEST_F(FirstTutorial, ClosingTheTutorialDuringTheWinEndsItsSequences) {
+  ToFreePlay();
+  PlaceAll();
+  game.Wait(1s);
+  Tutorial()->object->Destroy();
+  game.Wait(5s);
+  EXPECT_FALSE(FindInScene("FinishPanel"));
+}
+
+class TutorialReplay : public Scenario {
+ protected:
+  void Replay() {
+    OpenHomeTab(game, HomeTabId::MyPuzzles);
+    game.Tap("MyPuzzlesButtonGroup/SettingButton");
+    game.Wait(0.3s);
+    game.Tap("HelpButton");
+    game.WaitUntil([] { return Tutorial() && TutorialStep() == 1; });
+    EXPECT_FALSE(game.IsShown("SettingPanel"));
+    PassOpeningHint(game);
+    for (const int piece : {1, 0, 2}) DragTutorialPiece(game, TutorialPiece(piece), CellCentre(piece));
+    game.WaitFor("MoreButton", 6s);
+    game.Tap("MoreButton");
+    game.Step(2);
+    EXPECT_FALSE(Tutorial());
+  }
+};
+
+TEST_F(TutorialReplay, TheHelpButtonReplaysItQuietly) {
+  BootToHome(game);
+  Replay();
+  game.Shot("tutorial-replayed");
+  Replay();
+  EXPECT_THAT(game.Journal("firebase", "event", "guide_tutorial_start"), IsEmpty());
+  EXPECT_THAT(game.Journal("firebase", "event", "guide_tutorial_end"), IsEmpty());
+  EXPECT_THAT(game.Journal("firebase", "event", "settings_help"), SizeIs(2));
+  EXPECT_EQ(game.Preference("KEY_ShowNewPlayer"), 0);
+  EXPECT_FALSE(InScene<HomePanelControler>("Panel")->thisNewPlayer);
+  EXPECT_THAT(game.Sql(kStore, "SELECT NewPlayer FROM FinshPuzzleData WHERE PuzzleName = '0024'"),
+              ElementsAre(ElementsAre("1")));
+}
+
+}  // namespace
+}  // namespace devava
