@@ -43,6 +43,12 @@ class FirstTutorial : public Scenario {
   }
   static Vec2 Corner(int piece) { return TutorialPiece(piece)->GetMoveRectTransform()->Position(); }
   static bool HomeShown() { return InScene("Canvas/ChoosePanel")->IsActive(); }
+  /// The coin gift comes over the home screen when the tutorial ends, and is claimed before anything else.
+  void ClaimGift() {
+    game.WaitFor("NewPlayerCoinsPanel/RewardButton");
+    game.Tap("NewPlayerCoinsPanel/RewardButton");
+    game.WaitUntil([] { return !FindInScene("NewPlayerCoinsPanel"); }, 10s);
+  }
 };
 
 TEST_F(FirstTutorial, ThreePiecesFinishItAndMoreLeadsHome) {
@@ -69,6 +75,7 @@ TEST_F(FirstTutorial, ThreePiecesFinishItAndMoreLeadsHome) {
   game.WaitFor("MoreButton", 3s);
   game.Shot("tutorial-finish");
   EXPECT_EQ(game.Get<ui::RawImage>("FinishImage")->texture, resources::LoadTexture(NewPlayerControl::kPicture));
+  ClaimGift();
   game.Tap("MoreButton");
   game.Step(2);
 
@@ -90,6 +97,7 @@ TEST_F(FirstTutorial, SkipInTheOpeningEndsItAtOnce) {
   game.Step();
   EXPECT_FALSE(Tutorial());
   EXPECT_TRUE(HomeShown());
+  ClaimGift();
   EXPECT_FALSE(InScene<HomePanelControler>("Panel")->thisNewPlayer);
   EXPECT_EQ(game.Preference("KEY_ShowNewPlayer"), 0);
   EXPECT_THAT(Events("guide_tutorial_end"), ElementsAre("skip"));

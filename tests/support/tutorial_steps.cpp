@@ -26,16 +26,12 @@ void BootAsNewPlayer(TestGame& game) {
 }
 
 Handle<NewPlayerControl> OpenFirstTutorial(TestGame& game) {
-  const auto home = InScene<HomePanelControler>("Panel");
-  InScene("Canvas/ChoosePanel")->SetActive(false);
-  const auto tutorial = Instantiate<NewPlayerControl>("Prefabs/Newplayer/NewPlayerPanel", home->object);
-  const Handle<Object> made = tutorial->object;
-  tutorial->setControll(home, true, {home, [made] {
-                                       PlayerConfiguration::Instance().ShowNewPlayer.Set(false);
-                                       if (made) made->Destroy();
-                                     }});
-  game.WaitUntil([tutorial] { return tutorial->Get<StepContrl>()->nowStep == 1; });
-  return tutorial;
+  // On arriving home, the popup queue opens the tutorial for a new player.
+  game.WaitUntil([] {
+    const auto tutorial = Tutorial();
+    return tutorial && tutorial->Get<StepContrl>()->nowStep == 1;
+  });
+  return Tutorial();
 }
 
 Handle<NewPlayerControl> Tutorial() { return FindInScene<NewPlayerControl>("NewPlayerPanel"); }
