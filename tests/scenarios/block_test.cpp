@@ -1,0 +1,210 @@
+#include "app/scene_utils.h"
+#include "board/devava_puzzle_controller_bloke.h"
+#include "board/pieces/devava_grid.h"
+#include "board/tray/list_grid.h"
+#include "board/tray/list_manger_bloke.h"
+#include "engine/ui/raw_image.h"
+#include "model/game_configuration.h"
+#include "tests/support/board_steps.h"
+#include "tests/support/journal_entries.h"
+
+namespace devava {
+namespace {
+
+using enum PiecesCount;
+using testing::Each;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+using BlockMode = Scenario;
+
+Handle<DevavaPuzzleController_BLOKE> Blocks() { return Board().As<DevavaPuzzleController_BLOKE>(); }
+
+/// The pieces of the tray's strip, from left to right.
+PieceList Strip() {
+  PieceList pieces;
+  const Handle<Object> strip = Board()->GetDownListManger()->GetContent();
+  for (int i = 0; i < strip->ChildCount(); ++i) pieces.push_back(strip->ChildAt(i)->Get<ListGrid>()->GetPiece());
+  return pieces;
+}
+
+std::vector<BoardCell> HomesOf(const PieceList& pieces) {
+  std::vector<BoardCell> homes;
+  for (const Handle<Piece>& piece : pieces) homes.push_back(piece->GetRightRowCol());
+  return homes;
+}
+
+struct Range {
+  int rows[2];
+  int cols[2];
+  bool Has(BoardCell cell) const {
+    return cell.row >= rows[0] && cell.row < rows[1] && cell.col >= cols[0] && cell.col < cols[1];
+  }
+};
+
+/// Whether the tray offers exactly the unlocked pieces of that block, and has parked every other one.
+void ExpectTrayOf(Range block) {
+  const PieceList strip = Strip();
+  for (const BoardCell home : HomesOf(strip)) EXPECT_TRUE(block.Has(home)) << home.row << "_" << home.col;
+  int unlocked = 0;
+  const auto tray = Board()->GetDownListManger().As<ListManger_BLOKE>();
+  for (const Handle<Piece>& piece : Board()->GetPieces()) {
+    if (piece->inLock_Map) continue;
+    if (block.Has(piece->GetRightRowCol())) ++unlocked;
+    if (!block.Has(piece->GetRightRowCol()) && piece->inList) EXPECT_TRUE(tray->IsInUnUseList(piece));
+  }
+  EXPECT_EQ(std::ssize(strip), unlocked);
+}
+
+/// Waits for the zoom on the current block to end.
+void WaitForBlock(TestGame& game) {
+  game.WaitUntil([] { return Board()->CanMovePiece(); });
+}
+
+/// Places the tray's pieces by drags until the block is done.
+void SolveBlock(TestGame& game) {
+  WaitForBlock(game);
+  while (Board()->CanMovePiece() && !Board()->GetIsAlreadyWin()) PlacePiece(game, FirstInTray());
+}
+
+TEST_F(BlockMode, ASixBySixIsSolvedBlockByBlock) {
+  StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {});
+  EXPECT_EQ(game.Scene(), SceneUtils::JizsawGame_BLOKE);
+  EXPECT_FALSE(Board()->CanMovePiece());
+  game.Shot("block-start");
+  WaitForBlock(game);
+
+  const Range blocks[] = {{{0, 3}, {0, 3}}, {{0, 3}, {3, 6}}, {{3, 6}, {0, 3}}, {{3, 6}, {3, 6}}};
+  for (int block = 0; block < 4; ++block) {
+    SCOPED_TRACE(block);
+    WaitForBlock(game);
+    EXPECT_EQ(Blocks()->GetBlokeStepData().GetNowStep(), block);
+    ExpectTrayOf(blocks[block]);
+    if (block == 1) {
+      PlaceFromTray(game, 4);
+      game.Shot("block-mid");
+    }
+    SolveBlock(game);
+    if (block < 3) {
+      EXPECT_FALSE(Board()->CanMovePiece());
+      EXPECT_FALSE(Board()->GetIsAlreadyWin());
+      game.Wait(1.5s);
+      if (block == 0) game.Shot("block-end");
+    }
+  }
+  EXPECT_TRUE(Board()->GetIsAlreadyWin());
+  EXPECT_THAT(JournalEvents("game_segment_win"), SizeIs(4));
+  game.WaitForScene(SceneUtils::WinScene);
+}
+
+TEST_F(BlockMode, ACellOfAnotherBlockTakesNoPiece) {
+  StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {});
+  WaitForBlock(game);
+  // A piece dropped near a cell of block 1 stays where it was let go; near one of block 0 it snaps to it.
+  constexpr Vec2 kAside{30, 30};
+  for (const auto& [cell, snaps] : {std::pair{BoardCell{0, 4}, false}, std::pair{BoardCell{1, 1}, true}}) {
+    const Handle<Piece> piece = FirstInTray();
+    DragPiece(game, piece, PositionOf(cell) + kAside);
+    EXPECT_FALSE(piece->inLock_Map);
+    EXPECT_EQ(glm::distance(PositionOf(piece), PositionOf(cell)) < 1, snaps) << cell.row << "_" << cell.col;
+  }
+}
+
+TEST_F(BlockMode, ARestoredGamePlaysItsFirstUnfinishedBlockZoomedIn) {
+  // Blocks 0 and 1 are done, and block 2 lacks two pieces.
+  const auto done = [](BoardCell cell) { return cell.row < 6 || (cell.col < 6 && !(cell.row == 11 && cell.col < 2)); };
+  StartArrangedPuzzle(game, {.size = P_12X12, .mode = GameMode::BLOKE}, {Locked(done)});
+  WaitForBlock(game);
+  game.Wait(1s);
+  game.Shot("block-zoomed");
+  EXPECT_EQ(Blocks()->GetBlokeStepData().GetNowStep(), 2);
+  EXPECT_NEAR(Board()->GetScalePanel()->Scale().x, 1.9f, 1e-3f);
+  ExpectTrayOf({{6, 12}, {0, 6}});
+  // Every cell of the block shows its slot, also those under locked pieces; no cell of block 3 does.
+  for (const BoardCell cell : {BoardCell{6, 0}, BoardCell{11, 5}, BoardCell{11, 0}}) {
+    EXPECT_TRUE(Blocks()->GetBackgroundPiece(cell)->GetPhoto()->IsEnabled()) << cell.row << "_" << cell.col;
+  }
+  EXPECT_FALSE(Blocks()->GetBackgroundPiece({6, 6})->GetPhoto()->IsEnabled());
+
+  // Locking a piece hides its cell's slot at once.
+  const Handle<Piece> first = FirstInTray();
+  PlacePiece(game, first);
+  EXPECT_FALSE(Blocks()->GetBackgroundPiece(first->GetRightRowCol())->GetPhoto()->IsEnabled());
+  PlacePiece(game, FirstInTray());
+  EXPECT_FALSE(Board()->CanMovePiece());
+  EXPECT_THAT(JournalEvents("game_segment_win"), ElementsAre(testing::HasSubstr(R"("segment":"3")")));
+
+  WaitForBlock(game);
+  EXPECT_EQ(Blocks()->GetBlokeStepData().GetNowStep(), 3);
+  EXPECT_NEAR(Board()->GetScalePanel()->Scale().x, 1.9f, 1e-3f);
+  ExpectTrayOf({{6, 12}, {6, 12}});
+  EXPECT_THAT(Strip(), SizeIs(36));
+}
+
+TEST_F(BlockMode, AGameKilledMidBlockContinuesAsSaved) {
+  StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {});
+  WaitForBlock(game);
+  PlaceFromTray(game, 3);
+  const std::vector<BoardCell> placed = [] {
+    std::vector<BoardCell> homes;
+    for (const Handle<Piece>& piece : Board()->GetPieces()) {
+      if (piece->inLock_Map) homes.push_back(piece->GetRightRowCol());
+    }
+    return homes;
+  }();
+  game.Kill();
+  ContinuePuzzle(game);
+  WaitForBlock(game);
+  EXPECT_EQ(game.Scene(), SceneUtils::JizsawGame_BLOKE);
+  EXPECT_EQ(Board()->GetFinishPiecesCount(), 3);
+  for (const BoardCell home : placed) EXPECT_TRUE(PieceAt(home)->inLock_Map);
+  EXPECT_EQ(Blocks()->GetBlokeStepData().GetNowStep(), 0);
+  ExpectTrayOf({{0, 3}, {0, 3}});
+  EXPECT_THAT(Strip(), SizeIs(6));
+}
+
+TEST_F(BlockMode, AnUnreadableSaveIsReportedAndANewBoardOfItsSizeIsCut) {
+  const PuzzleSetup setup{.size = P_6X6, .mode = GameMode::BLOKE};
+  BootToHome(game);
+  StoreGame(setup, R"({"mapid":"x","onePieceInfos":"{\"Items\":[]}","oneGroupInfos":"{\"Items\":[]}"})");
+  ContinuePuzzle(game);
+  WaitForBlock(game);
+  EXPECT_THAT(JournalEvents("game_read_fail"), SizeIs(1));
+  EXPECT_EQ(game.Scene(), SceneUtils::JizsawGame_BLOKE);
+  EXPECT_EQ(Board()->GetPieces().Count(), 36);
+  EXPECT_EQ(Board()->GetFinishPiecesCount(), 0);
+  ExpectTrayOf({{0, 3}, {0, 3}});
+}
+
+TEST_F(BlockMode, AFullyLockedBoardGoesStraightToTheWin) {
+  StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {Locked([](BoardCell) { return true; })});
+  EXPECT_TRUE(Board()->GetIsAlreadyWin());
+  EXPECT_THAT(JournalEvents("game_segment_win"), SizeIs(1));
+  game.WaitForScene(SceneUtils::WinScene);
+}
+
+TEST_F(BlockMode, HintsAndTheEdgeFilterKeepToTheBlock) {
+  // Block 0 of a 10 by 10 is the left half; its right column is a border of the block, not of the picture.
+  StartArrangedPuzzle(game, {.size = P_10X10, .mode = GameMode::BLOKE}, {});
+  WaitForBlock(game);
+  EXPECT_NEAR(Board()->GetScalePanel()->Scale().x, 1.2f, 1e-3f);
+  ExpectTrayOf({{0, 10}, {0, 5}});
+  game.Tap("edgeButton");
+  game.Wait(0.5s);
+  for (const BoardCell home : HomesOf(Strip())) {
+    EXPECT_TRUE(home.row == 0 || home.row == 9 || home.col == 0 || home.col == 4) << home.row << "_" << home.col;
+  }
+  EXPECT_THAT(Strip(), SizeIs(26));
+
+  for (int hint = 0; hint < 3; ++hint) {
+    game.Tap("tipButton");
+    game.Wait(1s);
+  }
+  EXPECT_EQ(Board()->GetFinishPiecesCount(), 3);
+  for (const Handle<Piece>& piece : Board()->GetPieces()) {
+    if (piece->inLock_Map) EXPECT_LT(piece->currentCol, 5);
+  }
+}
+
+}  // namespace
+}  // namespace devava
