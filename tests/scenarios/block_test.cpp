@@ -5,8 +5,10 @@
 #include "board/tray/list_manger_bloke.h"
 #include "engine/ui/raw_image.h"
 #include "model/game_configuration.h"
+#include "rewards/win/one_step_finish_panel.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/journal_entries.h"
+#include "tests/support/ledger_watch.h"
 
 namespace devava {
 namespace {
@@ -204,6 +206,49 @@ TEST_F(BlockMode, HintsAndTheEdgeFilterKeepToTheBlock) {
   for (const Handle<Piece>& piece : Board()->GetPieces()) {
     if (piece->inLock_Map) EXPECT_LT(piece->currentCol, 5);
   }
+}
+
+TEST_F(BlockMode, TheBlockCoinPanelPaysABlockPlainlyOrMultipliedByAWatchedAd) {
+  StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {});
+  WaitForBlock(game);
+  const auto panel = InScene("Canvas")->Child<OneStepFinishPanel>("OneStepFinishPanel");
+  EXPECT_FALSE(panel->object->IsActive()) << "the board hides it";
+  const LedgerWatch ledger(game);
+  int finished = 0;
+  const auto show = [&](int block) {
+    panel->ShowPanel(block, {panel, [&] { ++finished; }});
+    game.Wait(0.5s);
+  };
+
+  show(1);
+  game.Shot("block-coins");
+  EXPECT_EQ(game.TextOf("OneStepFinishPanel/NoADText"), "+ 8");
+  EXPECT_EQ(game.TextOf("OneStepFinishPanel/ADText"), "+ 24");
+  game.Tap("OneStepFinishPanel/NoADGetCoin");
+  game.WaitUntilGone("OneStepFinishPanel");
+  EXPECT_EQ(finished, 1);
+
+  // An ad closed early pays nothing and says so; one watched to its end pays the multiple.
+  show(3);
+  game.Tap("OneStepFinishPanel/ADGetCoin");
+  game.WaitFor("AdCard");
+  game.Wait(0.5s);
+  game.Tap("AdCard/Close");
+  game.Wait(0.5s);
+  EXPECT_EQ(game.TextOf("OneStepFinishPanel/ADNoticeImage"), "Network fail, please try again.");
+  EXPECT_TRUE(game.IsInteractable("OneStepFinishPanel/ADGetCoin"));
+  game.Tap("OneStepFinishPanel/ADGetCoin");
+  game.WaitFor("AdCard");
+  game.Wait(3.2s);
+  game.Tap("AdCard/Close");
+  game.WaitUntilGone("OneStepFinishPanel");
+  EXPECT_EQ(finished, 2);
+  EXPECT_THAT(ledger.Coins(), ElementsAre("8 Win_NoAD_OneStep", "24 Win_AD_OneStep"));
+
+  // A block that the coin file does not know pays nothing.
+  show(4);
+  EXPECT_EQ(game.TextOf("OneStepFinishPanel/NoADText"), "+ 0");
+  EXPECT_EQ(game.TextOf("OneStepFinishPanel/ADText"), "+ 0");
 }
 
 }  // namespace
