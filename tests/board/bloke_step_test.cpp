@@ -108,6 +108,8 @@ TEST_F(BlockSteps, PivotsMoveTowardsTheMiddleOnScreensOfAnotherShape) {
       {{1080, 2400}, {0.5f, 0.695f}, {0.5f, 0.619f}},
       // Only just wider than the reference already spreads by a tenth.
       {{1081, 1920}, {0.2f, 0.3f}, {0.2202f, 0.3f}},
+      // A window that has no size yet leaves them as they are.
+      {{0, 0}, {0.263f, 0.695f}, {0.263f, 0.695f}},
   };
   for (const auto& [screen, pivot, corrected] : cases) {
     const Vec2 got = BlokeStepData::ResetEveryStepPivot(pivot, screen);

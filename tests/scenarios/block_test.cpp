@@ -96,7 +96,29 @@ TEST_F(BlockMode, ASixBySixIsSolvedBlockByBlock) {
   }
   EXPECT_TRUE(Board()->GetIsAlreadyWin());
   EXPECT_THAT(JournalEvents("game_segment_win"), SizeIs(4));
+
+  // The wave starts from the middle piece, which is drawn over those further out.
+  const Handle<Object> holders = Board()->GetScalePanel()->Child("ReSortPanel");
+  game.WaitUntil([&] { return holders->ChildCount() > 0; });
+  std::vector<std::string> names;
+  for (int i = 0; i < holders->ChildCount(); ++i) names.push_back(holders->ChildAt(i)->Name());
+  EXPECT_THAT(names, ElementsAre("ReSort_6", "ReSort_5", "ReSort_4", "ReSort_3", "ReSort_2", "ReSort_1", "ReSort_0"));
+  EXPECT_EQ(PieceAt({3, 3})->GetMoveRectTransform()->Parent()->Name(), "ReSort_0");
   game.WaitForScene(SceneUtils::WinScene);
+}
+
+TEST_F(BlockMode, AnotherBackgroundStyleRetexturesEverySlot) {
+  StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {});
+  WaitForBlock(game);
+  const Texture before = Blocks()->GetBackgroundPiece({5, 5})->GetPhoto()->texture;
+  game.Tap("changeBGButton");
+  game.Tap("GameSetting/3");
+  game.Wait(0.5s);
+  for (const BoardCell cell : {BoardCell{0, 0}, BoardCell{5, 5}}) {
+    const Texture now = Blocks()->GetBackgroundPiece(cell)->GetPhoto()->texture;
+    EXPECT_NE(now, before) << cell.row << "_" << cell.col;
+    EXPECT_EQ(now, game.Get<ui::RawImage>("GameBG")->texture) << cell.row << "_" << cell.col;
+  }
 }
 
 TEST_F(BlockMode, ACellOfAnotherBlockTakesNoPiece) {
