@@ -121,6 +121,23 @@ TEST_F(BlockMode, AnotherBackgroundStyleRetexturesEverySlot) {
   }
 }
 
+TEST_F(BlockMode, TheContinueDialogOpensABlockGameInItsOwnScene) {
+  BootToHome(game);
+  const int picture = FirstFreeFeedPicture();
+  const std::string sid = GameConfiguration::Instance().showHomePuzzleInfos[picture]->puzzleName;
+  StoreGame({.size = P_10X10, .sid = sid, .mode = GameMode::BLOKE},
+            {Locked([](BoardCell cell) { return cell.col < 5; })});
+  BootToHome(game);
+  OpenHomeTab(game, HomeTabId::Gallery);
+  TapFeedPicture(game, picture);
+  game.Tap("PuzzleInfo/ContinueButton");
+  WaitForPlay(game);
+  EXPECT_EQ(game.Scene(), SceneUtils::JizsawGame_BLOKE);
+  WaitForBlock(game);
+  EXPECT_EQ(Blocks()->GetBlokeStepData().GetNowStep(), 1);
+  ExpectTrayOf({{0, 10}, {5, 10}});
+}
+
 TEST_F(BlockMode, ACellOfAnotherBlockTakesNoPiece) {
   StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {});
   WaitForBlock(game);
