@@ -108,7 +108,6 @@ void DevavaPuzzleController_BLOKE::FinishInitMap() {
 }
 
 void DevavaPuzzleController_BLOKE::BeginPlay() {
-  zooming = true;
   Reveal({this, [this] { StartRoutine(ResMapPos_Do()); }});
 }
 
@@ -128,7 +127,6 @@ Vec2 DevavaPuzzleController_BLOKE::RestPosition() const {
 
 // The block's pivot is brought to the middle of the view as the board grows to the block's zoom.
 Routine DevavaPuzzleController_BLOKE::ResMapPos_Do() {
-  zooming = true;
   co_await NextFrame();
   ReSetPivot(mBlokeStepData.GetNowPivot());
   co_await NextFrame();
@@ -141,7 +139,6 @@ void DevavaPuzzleController_BLOKE::EndBlockZoom() {
   StartRoutine(DeleteBGGrid());
   mButtonPanel->ShowAll();
   mBlokeStepData.mCurrentStep_AlreadyWin = false;
-  zooming = false;
   isCanMovePiece = true;
   ReportPlayView();
   if (std::exchange(needGetNetData, false)) StartPrefetch();

@@ -27,8 +27,6 @@ class DevavaPuzzleController_BLOKE : public DevavaPuzzleController, public Bloke
   const BlokeStepData& GetBlokeStepData() const { return mBlokeStepData; }
   /// The background piece of that cell; null until the background layer is made.
   Handle<Piece> GetBackgroundPiece(BoardCell cell) const { return mPieceEdgeList.Get(cell); }
-  /// Whether a block is being zoomed on, or left for the next.
-  bool IsChangingBlock() const { return zooming || mBlokeStepData.mCurrentStep_AlreadyWin; }
 
   /// Changes the pivot of "ScalePanel" without moving what is on the screen.
   void ReSetPivot(Vec2 pivot);
@@ -76,7 +74,6 @@ class DevavaPuzzleController_BLOKE : public DevavaPuzzleController, public Bloke
   Texture BGImage;
   Vec2 initScalePanelPivot{0.5f, 0.5f};
   bool needGetNetData = true;
-  bool zooming = false;
   /// For developers: the pivot jumps about every frame.
   bool aaa = false;
 };

@@ -151,6 +151,28 @@ TEST_F(BlockMode, ACellOfAnotherBlockTakesNoPiece) {
   }
 }
 
+TEST_F(BlockMode, TheTrayIsSortedForItsBlockAndParksSlotsOneByOne) {
+  StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {});
+  WaitForBlock(game);
+  const auto tray = Board()->GetDownListManger().As<ListManger_BLOKE>();
+  std::vector<BoardCell> order = HomesOf(Strip());
+  tray->ResetListPieces();
+  std::ranges::reverse(order);
+  EXPECT_EQ(HomesOf(Strip()), order) << "a strip of the block's own pieces is reversed";
+
+  const Handle<Piece> first = FirstInTray();
+  tray->In_UnUseList(first);
+  EXPECT_TRUE(tray->IsInUnUseList(first));
+  EXPECT_THAT(Strip(), SizeIs(8));
+  tray->Out_UnUseList(first);
+  EXPECT_EQ(Strip().back(), first);
+  // Neither a missing piece nor one without a slot moves anything.
+  PlacePiece(game, first);
+  tray->In_UnUseList(nullptr);
+  tray->Out_UnUseList(first);
+  EXPECT_THAT(Strip(), SizeIs(8));
+}
+
 TEST_F(BlockMode, ARestoredGamePlaysItsFirstUnfinishedBlockZoomedIn) {
   // Blocks 0 and 1 are done, and block 2 lacks two pieces.
   const auto done = [](BoardCell cell) { return cell.row < 6 || (cell.col < 6 && !(cell.row == 11 && cell.col < 2)); };

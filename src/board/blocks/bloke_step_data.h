@@ -46,7 +46,6 @@ class BlokeStepData {
   void ToNextStep() { ReCalCurrentBlokePieces(); }
   bool isLastStep() const { return std::ssize(mEvertStepBloke) == mCurrentStep + 1; }
   int GetNowStep() const { return mCurrentStep; }
-  int BlockCount() const { return static_cast<int>(mEvertStepBloke.size()); }
   OneStepData CurrentBlock() const;
 
   /// Whether the cell lies outside the current block. With no current block, every cell does.
