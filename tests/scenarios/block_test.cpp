@@ -121,6 +121,16 @@ TEST_F(BlockMode, AnotherBackgroundStyleRetexturesEverySlot) {
   }
 }
 
+TEST_F(BlockMode, ASizeWithoutBlocksIsPlayedAsOneUnzoomedBlock) {
+  StartArrangedPuzzle(game, {.size = P_3X3, .mode = GameMode::BLOKE}, {});
+  WaitForBlock(game);
+  EXPECT_EQ(Board()->GetScalePanel()->Scale(), Vec2(1, 1));
+  ExpectTrayOf({{0, 3}, {0, 3}});
+  SolveBlock(game);
+  EXPECT_TRUE(Board()->GetIsAlreadyWin());
+  EXPECT_THAT(JournalEvents("game_segment_win"), ElementsAre(testing::HasSubstr(R"("segment":"1")")));
+}
+
 TEST_F(BlockMode, TheContinueDialogOpensABlockGameInItsOwnScene) {
   BootToHome(game);
   const int picture = FirstFreeFeedPicture();
