@@ -6,6 +6,7 @@
 #include "engine/ui/raw_image.h"
 #include "model/game_configuration.h"
 #include "rewards/win/one_step_finish_panel.h"
+#include "services/ad_manager.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/journal_entries.h"
 #include "tests/support/ledger_watch.h"
@@ -146,6 +147,27 @@ TEST_F(BlockMode, TheContinueDialogOpensABlockGameInItsOwnScene) {
   WaitForBlock(game);
   EXPECT_EQ(Blocks()->GetBlokeStepData().GetNowStep(), 1);
   ExpectTrayOf({{0, 10}, {5, 10}});
+}
+
+TEST_F(BlockMode, AnInterstitialMayComeBetweenBlocksAndTheNextBlockFollowsIt) {
+  game.preferences["KEY_GamePlayCount"] = 10;
+  const auto blockZeroButOne = [](BoardCell cell) { return cell.row < 3 && cell.col < 3 && cell.row + cell.col < 4; };
+  StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {Locked(blockZeroButOne)});
+  WaitForBlock(game);
+  ADManager::SetInterstitalCD(0);
+  game.Wait(2s);
+  ASSERT_TRUE(ADManager::CanShowInterstitalAd() && ADManager::HadCachedInterstital());
+
+  PlacePiece(game, FirstInTray());
+  game.WaitFor("AdCard");
+  EXPECT_EQ(game.Journal("ads", "show").back()["params"]["placement"], "interstitial_game_segment_temp");
+  EXPECT_FALSE(Board()->CanMovePiece());
+  game.SetFocus(false);
+  game.SetFocus(true);
+  game.Tap("AdCard/Close");
+  WaitForBlock(game);
+  EXPECT_EQ(Blocks()->GetBlokeStepData().GetNowStep(), 1);
+  EXPECT_FALSE(game.IsShown("PausePanel")) << "coming back from the ad is no pause";
 }
 
 TEST_F(BlockMode, ACellOfAnotherBlockTakesNoPiece) {
