@@ -178,6 +178,9 @@ class DevavaPuzzleController : public Component {
   virtual const PieceGrid* BackgroundPieces() const { return nullptr; }
   /// The win wave, from the last piece outwards.
   virtual void FinishNormal();
+  /// The app loses or regains the focus.
+  virtual void PauseGame();
+  virtual void ResumeGame();
 
   // What they are made of
 
@@ -225,8 +228,6 @@ class DevavaPuzzleController : public Component {
   void FinishStartAD();
   void ReportDailyPlayView();
   void CheckPieceCount();
-  void PauseGame();
-  void ResumeGame();
 
   OneMapInfo CurrentBoard() const;
   std::shared_ptr<BuildingPuzzleInfo> CurrentGame() const;

@@ -14,6 +14,7 @@
 #include "model/game_configuration.h"
 #include "rewards/win/one_step_finish_panel.h"
 #include "services/analytic.h"
+#include "services/analytic_scene_data.h"
 
 namespace devava {
 namespace {
@@ -227,6 +228,16 @@ void DevavaPuzzleController_BLOKE::ChangeStyle() {
   for (const Handle<Piece>& slot : mPieceEdgeList) {
     if (slot) slot->ReSetImageTexture(BGImage);
   }
+}
+
+void DevavaPuzzleController_BLOKE::PauseGame() {
+  DeBug_My::Log("TESTPAUSE  PauseGame:{}", AnalyticSceneData::Instance().TypeData);
+  DevavaPuzzleController::PauseGame();
+}
+
+void DevavaPuzzleController_BLOKE::ResumeGame() {
+  DeBug_My::Log("TESTPAUSE ResumeGame:{}", AnalyticSceneData::Instance().TypeData);
+  DevavaPuzzleController::ResumeGame();
 }
 
 void DevavaPuzzleController_BLOKE::OnUpdate() {

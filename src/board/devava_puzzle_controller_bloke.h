@@ -48,6 +48,8 @@ class DevavaPuzzleController_BLOKE : public DevavaPuzzleController, public Bloke
   bool ReportsPlayAtOnce() const override { return false; }
   const PieceGrid* BackgroundPieces() const override { return &mPieceEdgeList; }
   void FinishNormal() override;
+  void PauseGame() override;
+  void ResumeGame() override;
 
  private:
   static constexpr int kPiecesPerFrame = 36;
