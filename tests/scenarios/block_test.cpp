@@ -15,7 +15,6 @@ namespace devava {
 namespace {
 
 using enum PiecesCount;
-using testing::Each;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -74,8 +73,10 @@ TEST_F(BlockMode, ASixBySixIsSolvedBlockByBlock) {
   StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {});
   EXPECT_EQ(game.Scene(), SceneUtils::JizsawGame_BLOKE);
   EXPECT_FALSE(Board()->CanMovePiece());
+  EXPECT_FALSE(game.IsInteractable("tipButton"));
   game.Shot("block-start");
   WaitForBlock(game);
+  EXPECT_TRUE(game.IsInteractable("tipButton"));
 
   const Range blocks[] = {{{0, 3}, {0, 3}}, {{0, 3}, {3, 6}}, {{3, 6}, {0, 3}}, {{3, 6}, {3, 6}}};
   for (int block = 0; block < 4; ++block) {
