@@ -1,5 +1,6 @@
 #include "board/components.h"
 
+#include "board/devava_puzzle_controller_bloke.h"
 #include "board/devava_puzzle_controller_overall.h"
 #include "board/grid_panel.h"
 #include "board/pieces/boundary.h"
@@ -9,6 +10,7 @@
 #include "board/pieces/long_point.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece_socket.h"
+#include "board/tray/list_manger_bloke.h"
 #include "board/tray/list_manger_overall.h"
 #include "board/tray/my_game_scroll_view.h"
 #include "game_screen/arbiter/ui_scale_manger1.h"
@@ -16,10 +18,10 @@
 namespace devava {
 
 void RegisterBoardComponents(ComponentRegistry& registry) {
-  registry.Add<DevavaPuzzleController_OVERALL, GridPanel, UIScaleManger1>();
+  registry.Add<DevavaPuzzleController_OVERALL, DevavaPuzzleController_BLOKE, GridPanel, UIScaleManger1>();
   registry.Add<Piece, LongPoint, PieceSocket, OnePieceGroup, DestroyRoutationPanel>();
   registry.Add<DevavaGrid, DevavaItemManger, Boundary>();
-  registry.Add<ListManger_OVERALL, ListGrid, MyGameScrollView>();
+  registry.Add<ListManger_OVERALL, ListManger_BLOKE, ListGrid, MyGameScrollView>();
 }
 
 }  // namespace devava

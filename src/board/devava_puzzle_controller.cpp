@@ -61,7 +61,7 @@ void DevavaPuzzleController::OnWake() {
 
   FindParts();
   ReadGame();
-  devavaGrids = LayOutCells(GridPanel);
+  LayOutBoard();
   DevavaPuzzle = PieceGrid(max_row);
   GetDevavaTexture();
 }
@@ -93,6 +93,8 @@ void DevavaPuzzleController::FindParts() {
   pieceGroupManger = object->Add<PieceGroupManger>();
   pieceGroupManger->SetData(this);
 }
+
+void DevavaPuzzleController::LayOutBoard() { devavaGrids = LayOutCells(GridPanel); }
 
 void DevavaPuzzleController::ReadGame() {
   const GameConfiguration& game = GameConfiguration::Instance();

@@ -69,6 +69,10 @@ class DevavaPuzzleController : public Component {
   void ShowLoading(bool show);
   /// The player has picked another background style.
   virtual void ChangeStyle() {}
+  /// Whether hints and the edge filter leave the piece alone for now.
+  virtual bool isUnUse(Handle<Piece>) const { return false; }
+  /// Whether the piece counts as an edge piece although the picture does not end there.
+  virtual bool isBlokeEdge(Handle<Piece>) const { return false; }
 
   // Moving pieces
 
@@ -168,12 +172,15 @@ class DevavaPuzzleController : public Component {
   virtual void BeginPlay() { Reveal({}); }
   /// Whether the start of play is reported as soon as the loading overlay goes.
   virtual bool ReportsPlayAtOnce() const { return true; }
-  /// Whether hints and the edge filter leave the piece alone for now.
-  virtual bool isUnUse(Handle<Piece>) const { return false; }
-  /// Whether the piece counts as an edge piece although the picture does not end there.
-  virtual bool isBlokeEdge(Handle<Piece>) const { return false; }
+  /// Lays out the cells of the board.
+  virtual void LayOutBoard();
+  /// Pieces beside the board's own that lie on the canvas once it is built.
+  virtual const PieceGrid* BackgroundPieces() const { return nullptr; }
   /// The win wave, from the last piece outwards.
   virtual void FinishNormal();
+  /// The app loses or regains the focus.
+  virtual void PauseGame();
+  virtual void ResumeGame();
 
   // What they are made of
 
@@ -195,6 +202,7 @@ class DevavaPuzzleController : public Component {
   /// Stores and reports the win, zooms the board back and starts the completion sequence after `firstDelay`.
   void Win(float zoomSeconds, float firstDelay);
   float MinutesPlayed() const { return TimeCost / 60; }
+  int PieceTotal() const { return max_row * max_row; }
 
   std::string mapSid;
   /// The board's side.
@@ -220,8 +228,6 @@ class DevavaPuzzleController : public Component {
   void FinishStartAD();
   void ReportDailyPlayView();
   void CheckPieceCount();
-  void PauseGame();
-  void ResumeGame();
 
   OneMapInfo CurrentBoard() const;
   std::shared_ptr<BuildingPuzzleInfo> CurrentGame() const;
@@ -231,7 +237,6 @@ class DevavaPuzzleController : public Component {
   void LockByHint(Handle<Piece> piece, bool edge, bool fromTray);
   void DealWinData();
   void ReSetSibling();
-  int PieceTotal() const { return max_row * max_row; }
 
   std::shared_ptr<PuzzleInfo> puzzleInfo;
   GameReferrer gameReferrer = GameReferrer::NORMAL;

@@ -194,10 +194,17 @@ void DevavaPuzzleController::ReportDailyPlayView() {
 
 void DevavaPuzzleController::CheckPieceCount() {
   const Handle<Object> canvas = InScene("Canvas");
-  const auto count = std::ranges::count_if(DevavaPuzzle, [&](const Piece* piece) {
-    return piece && piece->object->IsActive() && piece->object->IsInside(canvas);
-  });
-  if (count != PieceTotal()) Analytic::GamePiecesUnmatch(fmt::format("Should:{}   Now:{}", PieceTotal(), count));
+  const auto shown = [&](const PieceGrid& pieces) {
+    return std::ranges::count_if(pieces, [&](const Piece* piece) {
+      return piece && piece->object->IsActive() && piece->object->IsInside(canvas);
+    });
+  };
+  const PieceGrid* background = BackgroundPieces();
+  const auto count = shown(DevavaPuzzle) + (background ? shown(*background) : 0);
+  // The block mode's background adds one piece for each of the board's own.
+  if (count == 0 || count % PieceTotal() != 0) {
+    Analytic::GamePiecesUnmatch(fmt::format("Should:{}   Now:{}", PieceTotal(), count));
+  }
 }
 
 }  // namespace devava

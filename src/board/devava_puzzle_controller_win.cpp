@@ -77,9 +77,18 @@ void DevavaPuzzleController::ReSetSibling() {
   for (const Handle<Piece>& piece : DevavaPuzzle) {
     rings[RingDistance(piece->GetRightRowCol(), LastPiece->GetRightRowCol())].push_back(piece);
   }
-  for (const auto& [distance, pieces] : rings) {
-    const Handle<Object> holder = Object::Create(fmt::format("ReSort_{}", distance), mScalePanel->Child("ReSortPanel"));
-    for (const Handle<Piece>& piece : pieces) piece->GetMoveRectTransform()->SetParent(holder);
+  const Handle<Object> holders = mScalePanel->Child("ReSortPanel");
+  const int farthest = rings.empty() ? 0 : rings.begin()->first;
+  for (int distance = farthest; distance >= 0; --distance) {
+    const std::string name = fmt::format("ReSort_{}", distance);
+    Handle<Object> holder = holders->FindChild(name);
+    if (!holder) {
+      holder = Object::Create(name, holders);
+      holder->SetSiblingIndex(farthest - distance);
+    }
+    if (rings.contains(distance)) {
+      for (const Handle<Piece>& piece : rings.at(distance)) piece->GetMoveRectTransform()->SetParent(holder);
+    }
   }
 }
 

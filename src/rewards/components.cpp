@@ -5,6 +5,7 @@
 #include "rewards/coins/coin_panel.h"
 #include "rewards/coins/new_player_coins_panel.h"
 #include "rewards/coins/win_unlock_panel.h"
+#include "rewards/reel/lao_hu_ji.h"
 #include "rewards/share/delete_shui_yin_panel.h"
 #include "rewards/share/win_share_panel.h"
 #include "rewards/wheel/wheel.h"
@@ -26,6 +27,9 @@ void RegisterRewardsComponents(ComponentRegistry& registry) {
 
   // Shared by the paying panels
   registry.Add<CoinPanel, AddCoin, CoinMove, OneCoin>();
+
+  // A slot machine that no screen shows
+  registry.Add<LaoHuJi>();
 
   // Home popups
   registry.Add<Wheel, RewardData_Wheel, NewPlayerCoinsPanel, NewPlayerCoinsPanel_FinishNewPlayer>();

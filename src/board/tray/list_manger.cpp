@@ -102,6 +102,8 @@ void ListManger::Rearrange(int firstMoved, const std::function<void()>& change) 
   }
 }
 
+void ListManger::Reflow() { layout->Reflow(); }
+
 void ListManger::SetSliderStartValue() { scrollrect->StopMovement(); }
 void ListManger::SetBeginSliderValue(const PointerEvent& event) { scrollrect->OnBeginDrag(event); }
 void ListManger::SetSliderValue(const PointerEvent& event) { scrollrect->OnDrag(event); }

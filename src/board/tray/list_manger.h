@@ -64,6 +64,8 @@ class ListManger : public Component {
   static void MoveSlot(Handle<Piece> piece, Handle<Object> container);
   /// Raises a tray that the banner would cover, and answers by how much.
   float LiftAboveBanner();
+  /// Lays the strip's slots out again after a change.
+  void Reflow();
 
   Handle<DevavaPuzzleController> devavaPuzzleController;
   Handle<Object> content;

@@ -41,6 +41,7 @@ void TouchArbiter::Bind(Handle<Object> board) {
   devavaPuzzleController = InScene<DevavaPuzzleController>("DevavaController");
   target = {board, object};
   orginVector2 = object->AnchoredPosition();
+  restPivot = object->Pivot();
 }
 
 void TouchArbiter::OnUpdate() {
@@ -49,7 +50,11 @@ void TouchArbiter::OnUpdate() {
   if (IsSuspended()) return;
 
   Recognise();
-  if (object->Scale().x <= 1) object->SetAnchoredPosition(orginVector2);
+  // The rest is a place of the rectangle, which a new pivot must not move: the block mode turns the board about
+  // the block that it zooms on.
+  if (object->Scale().x <= 1) {
+    object->SetAnchoredPosition(orginVector2 + (object->Pivot() - restPivot) * object->SizeDelta());
+  }
   if (GameConfiguration::Instance().gameMode == GameMode::OVERALL) ChooseGesture();
   if (pan) pan->Update();
   if (pinch) {

@@ -57,6 +57,7 @@ class TouchArbiter : public Component {
   Handle<DevavaPuzzleController> devavaPuzzleController;
   GestureTarget target;
   Vec2 orginVector2{0, 0};
+  Vec2 restPivot{0.5f, 0.5f};
   std::optional<MovePanel> pan;
   std::optional<ScalePanel> pinch;
 };
