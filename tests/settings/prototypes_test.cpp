@@ -1,9 +1,11 @@
+#include "app/debug_my.h"
 #include "engine/anim/animator.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/image.h"
 #include "settings/prototypes/createpuzzle.h"
 #include "settings/prototypes/my_drag_clip.h"
+#include "settings/prototypes/native_test_class.h"
 #include "settings/prototypes/stack_trace_tool.h"
 #include "tests/support/scenario.h"
 
@@ -69,6 +71,25 @@ TEST_F(Prototypes, TheTryOutsAnswerTheirKeyAndButton) {
   EXPECT_FALSE(game.Get<Animator>("Star")->IsPlaying()) << "three seconds at three times the speed";
   game.Tap("TryOuts/Button");
   EXPECT_TRUE(game.Get<Animator>("Star")->IsPlaying());
+}
+
+TEST_F(Prototypes, TheStatusBarProbeKeepsWhatItReadWhileTheNativeClassIsMissing) {
+  NativeTestClass::SetMissing(true);
+  DeBug_My::ForceShow();
+  Open("TryOuts");
+  Screen::SetUnsafeBands({.top = 66});
+  game.Step(2);
+  EXPECT_EQ(game.TextOf("StatusBar"), "10||10-20||20");
+  EXPECT_THAT(game.logLines, testing::Contains(testing::HasSubstr("class com.example.mylibtest.Test not found")));
+
+  NativeTestClass::SetMissing(false);
+  game.Step(2);
+  EXPECT_EQ(game.TextOf("StatusBar"), "66|true|66-66|true|66");
+  NativeTestClass::SetMissing(true);
+  Screen::SetUnsafeBands({.top = 90});
+  game.Step(2);
+  NativeTestClass::SetMissing(false);
+  EXPECT_EQ(game.TextOf("StatusBar"), "66|true|66-66|true|66");
 }
 
 TEST(StackTraceTool, NamesTheCallsFromTheOutermost) {
