@@ -49,6 +49,19 @@ TEST_F(Prototypes, TheSquareIsCutIntoPiecesNamedAfterTheirShapes) {
   EXPECT_THAT((cutter->pieces[{29, 29}]->object->Parent()->Name()), testing::MatchesRegex("R_B_._.29_29"));
 }
 
+TEST_F(Prototypes, APieceThatCannotBeCutIsLoggedAndTheRestAreCut) {
+  DeBug_My::ForceShow();
+  const Handle<Object> table = Open("CutSquare");
+  const auto cutter = table->Get<Createpuzzle_500500>();
+  game.Step(1);
+  table->Child("imageparent")->SetActive(false);
+  game.Step(2);
+  table->Child("imageparent")->SetActive(true);
+  game.Step(32);
+  EXPECT_THAT(game.logLines, testing::Contains(testing::HasSubstr("startcreate:")));
+  EXPECT_TRUE((cutter->pieces[{29, 29}])) << "the cutting went on";
+}
+
 TEST_F(Prototypes, CuttingsFromBeyondThePictureAreStillRound) {
   const Handle<Object> panel = Open("Scatter");
   game.Step(20);
