@@ -44,5 +44,15 @@ TEST_F(NoNet, OfflineTheListAsksForTheNetworkAndRetriesOnceItIsBack) {
   EXPECT_THAT(game.All<CateoriesItem>(), testing::Not(testing::IsEmpty()));
 }
 
+TEST_F(NoNet, OnlineAnEmptyListShowsItIsLoading) {
+  BootToHome(game);
+  GameConfiguration::Instance().ReplaceCategoriesInfos({});
+  OpenHomeTab(game, HomeTabId::Cateories);
+  game.Step(3);
+  game.Shot("loading");
+  EXPECT_TRUE(game.IsShown(Labelled("Loading......")));
+  EXPECT_FALSE(game.IsShown(kRetry));
+}
+
 }  // namespace
 }  // namespace devava
