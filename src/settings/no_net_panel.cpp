@@ -90,7 +90,9 @@ void NoNetPanel::ShowParts(bool haveData, bool noData) {
   NoData->SetActive(noData);
 }
 
+// Busy or not, the button takes presses: a press restarts the wait.
 void NoNetPanel::SetBusy(bool busy) {
+  ReTry_btn->interactable = true;
   ReTry_btn->Get<ui::Image>()->sprite = resources::LoadSprite(busy ? kBusySprite : kIdleSprite);
   ReTry_btn->Child("animation")->SetActive(busy);
   ReTry_btn->Child("Text")->SetActive(!busy);

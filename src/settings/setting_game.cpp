@@ -45,9 +45,9 @@ void SettingGame::InitSettingPanel() {
     if (!CanShow(*style)) continue;
     const auto tile = pattern->Clone(pattern->Parent())->Child<OneSettingBG>(".");
     tile->object->SetActive(true);
-    // Without a stored row, the design table says whether the theme is locked.
-    const BGStyleData_DB unstored{.StyleID = style->StyleID, .NeedAD = style->NeedAD};
-    tile->SetmBGStyleData(style, rows.try_emplace(style->StyleID, unstored).first->second);
+    // Without a stored row, the tile stays as the layout draws it.
+    tile->SetmBGStyleData(style,
+                          rows.try_emplace(style->StyleID, BGStyleData_DB{.StyleID = style->StyleID}).first->second);
     tile->SetmControl(this);
     OneSettingBG_List.push_back(tile);
   }

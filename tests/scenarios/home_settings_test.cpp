@@ -119,6 +119,16 @@ TEST_F(HomeSettings, TheInternalBuildNeedsNoPhrase) {
   Knock(15);
   EXPECT_TRUE(DeveloperMode());
   EXPECT_TRUE(game.CanTap("TestButtonGroup/addcoin"));
+  game.Wait(0.5s);
+  EXPECT_FALSE(game.IsShown("TestPanel")) << "it opens once, at the fifteenth press";
+}
+
+TEST_F(HomeSettings, AnEmptyIdentifierMarksNoBuildAsInternal) {
+  game.settings["app_id"] = game.settings["internal_app_id"] = "";
+  BootToAbout();
+  Knock(15);
+  EXPECT_TRUE(game.IsShown("TestPanel"));
+  EXPECT_FALSE(DeveloperMode());
 }
 
 }  // namespace

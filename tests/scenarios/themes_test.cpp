@@ -85,6 +85,40 @@ TEST_F(Themes, ALateAdUnlocksThoughThePanelWasClosed) {
   EXPECT_EQ(Background(), "Themes/Ocean/BG");
 }
 
+TEST_F(Themes, AnAdForATileThatIsGoneUnlocksNothing) {
+  game.platform["ads"]["rewarded"]["load_seconds"] = 8;
+  StartPuzzle(game);
+  game.Tap("changeBGButton");
+  game.Tap("GameSetting/5");
+  game.Get("GameSetting/5")->Destroy();
+  game.Wait(12s);
+  EXPECT_EQ(Flags(5), "ad 1 dot 1 unlocked 0");
+  EXPECT_EQ(Background(), "Themes/Light/BG");
+  EXPECT_FALSE(game.IsShown("Toast"));
+}
+
+TEST_F(Themes, TheTestGroupOrAMissingRowDecideHowALockedTileLooks) {
+  struct Case {
+    std::string group;
+    bool adButton, redPoint;
+  };
+  for (const Case& look :
+       {Case{"", true, false}, Case{"Other", true, false}, Case{"A", false, true}, Case{"B", true, false}}) {
+    SCOPED_TRACE("group " + look.group);
+    BootToHome(game);
+    PlayerConfiguration::Instance().Game_BG_Test.Set(look.group);
+    game.Sql("DevavaGameCache.db", "DELETE FROM BGStyleData WHERE StyleID = 3");
+    StartPuzzle(game);
+    game.Tap("changeBGButton");
+    EXPECT_EQ(game.IsShown("GameSetting/4/ADButton"), look.adButton);
+    EXPECT_EQ(game.IsShown("GameSetting/4/RedPoint"), look.redPoint);
+    EXPECT_TRUE(game.IsShown("GameSetting/3/ADButton")) << "a theme without a row looks locked";
+    EXPECT_FALSE(game.IsShown("GameSetting/3/RedPoint"));
+    EXPECT_FALSE(game.IsShown("GameSetting/2/ADButton"));
+    game.Quit();
+  }
+}
+
 TEST_F(Themes, AStyleWithoutATileFallsBackToTheDefault) {
   for (const char* saved : {"7", "99"}) {
     BootToHome(game);

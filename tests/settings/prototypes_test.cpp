@@ -1,9 +1,11 @@
+#include "app/debug_my.h"
 #include "engine/anim/animator.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/image.h"
 #include "settings/prototypes/createpuzzle.h"
 #include "settings/prototypes/my_drag_clip.h"
+#include "settings/prototypes/native_test_class.h"
 #include "settings/prototypes/stack_trace_tool.h"
 #include "tests/support/scenario.h"
 
@@ -47,6 +49,19 @@ TEST_F(Prototypes, TheSquareIsCutIntoPiecesNamedAfterTheirShapes) {
   EXPECT_THAT((cutter->pieces[{29, 29}]->object->Parent()->Name()), testing::MatchesRegex("R_B_._.29_29"));
 }
 
+TEST_F(Prototypes, APieceThatCannotBeCutIsLoggedAndTheRestAreCut) {
+  DeBug_My::ForceShow();
+  const Handle<Object> table = Open("CutSquare");
+  const auto cutter = table->Get<Createpuzzle_500500>();
+  game.Step(1);
+  table->Child("imageparent")->SetActive(false);
+  game.Step(2);
+  table->Child("imageparent")->SetActive(true);
+  game.Step(32);
+  EXPECT_THAT(game.logLines, testing::Contains(testing::HasSubstr("startcreate:")));
+  EXPECT_TRUE((cutter->pieces[{29, 29}])) << "the cutting went on";
+}
+
 TEST_F(Prototypes, CuttingsFromBeyondThePictureAreStillRound) {
   const Handle<Object> panel = Open("Scatter");
   game.Step(20);
@@ -69,6 +84,25 @@ TEST_F(Prototypes, TheTryOutsAnswerTheirKeyAndButton) {
   EXPECT_FALSE(game.Get<Animator>("Star")->IsPlaying()) << "three seconds at three times the speed";
   game.Tap("TryOuts/Button");
   EXPECT_TRUE(game.Get<Animator>("Star")->IsPlaying());
+}
+
+TEST_F(Prototypes, TheStatusBarProbeKeepsWhatItReadWhileTheNativeClassIsMissing) {
+  NativeTestClass::SetMissing(true);
+  DeBug_My::ForceShow();
+  Open("TryOuts");
+  Screen::SetUnsafeBands({.top = 66});
+  game.Step(2);
+  EXPECT_EQ(game.TextOf("StatusBar"), "10||10-20||20");
+  EXPECT_THAT(game.logLines, testing::Contains(testing::HasSubstr("class com.example.mylibtest.Test not found")));
+
+  NativeTestClass::SetMissing(false);
+  game.Step(2);
+  EXPECT_EQ(game.TextOf("StatusBar"), "66|true|66-66|true|66");
+  NativeTestClass::SetMissing(true);
+  Screen::SetUnsafeBands({.top = 90});
+  game.Step(2);
+  NativeTestClass::SetMissing(false);
+  EXPECT_EQ(game.TextOf("StatusBar"), "66|true|66-66|true|66");
 }
 
 TEST(StackTraceTool, NamesTheCallsFromTheOutermost) {

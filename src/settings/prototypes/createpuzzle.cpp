@@ -1,5 +1,6 @@
 #include "settings/prototypes/createpuzzle.h"
 
+#include "app/debug_my.h"
 #include "board/cutting/devava_puzzle_create.h"
 #include "board/cutting/edge_texture_data.h"
 #include "board/cutting/piece_mask.h"
@@ -63,13 +64,18 @@ Routine Createpuzzle_500500::Cut() {
   pieces = BoardGrid<Handle<MyDrag_Clip>>(kSide);
   for (int col = 0; col < kSide; ++col) {
     for (int row = 0; row < kSide; ++row) {
-      const Fragments shape = shapes[{row, col}];
-      Bitmap mask(kMaskPixels, kMaskPixels);
-      painter.Paint(shape, mask, {0, 0});
-      const auto piece =
-          MakePiece(picture, mask, Vec2(col, kSide - 1 - row) * cell, cell, 1 + 2 * EdgeTextureData::kMargin);
-      piece->object->Parent()->SetName(fmt::format("{}{}_{}", EnumName(shape), row, col));
-      pieces[{row, col}] = piece;
+      // One piece that cannot be made leaves a hole; the others are still cut.
+      try {
+        const Fragments shape = shapes[{row, col}];
+        Bitmap mask(kMaskPixels, kMaskPixels);
+        painter.Paint(shape, mask, {0, 0});
+        const auto piece =
+            MakePiece(picture, mask, Vec2(col, kSide - 1 - row) * cell, cell, 1 + 2 * EdgeTextureData::kMargin);
+        piece->object->Parent()->SetName(fmt::format("{}{}_{}", EnumName(shape), row, col));
+        pieces[{row, col}] = piece;
+      } catch (const std::exception& error) {
+        DeBug_My::LogError("startcreate:{}", error.what());
+      }
     }
     co_await EndOfFrame();
   }

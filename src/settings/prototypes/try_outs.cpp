@@ -1,5 +1,6 @@
 #include "settings/prototypes/try_outs.h"
 
+#include "app/debug_my.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
@@ -7,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "platform/status_bar_plugin.h"
+#include "settings/prototypes/native_test_class.h"
 
 namespace devava {
 
@@ -44,10 +45,23 @@ void teststring::OnUpdate() {
 }
 
 void TestAndriod::OnUpdate() {
-  const auto first = platform::StatusBarPlugin::getStatusBarHeight();
-  const auto second = platform::StatusBarPlugin::getStatusHeight();
-  Child<ui::Text>(".")->SetText(fmt::format("{}|{}|{}-{}|{}|{}", first.answer, first.success, first.height,
-                                            second.answer, second.success, second.height));
+  const NativeActivity activity;
+  const auto read = [](auto& into, auto reading) {
+    try {
+      into = reading();
+    } catch (const std::exception& error) {
+      DeBug_My::LogError("TestAndriod: {}", error.what());
+    }
+  };
+  using Native = NativeTestClass;
+  read(success_1, [] { return Native::GetStaticText("getsuccess1"); });
+  read(success_2, [] { return Native::GetStaticText("getsuccess2"); });
+  read(NotificationBarPercent_1, [&] { return Native::CallStaticInt("getStatusBarHeight", activity); });
+  read(hight1, [] { return Native::GetStaticInt("height_1"); });
+  read(NotificationBarPercent_2, [&] { return Native::CallStaticInt("getStatusHeight", activity); });
+  read(hight2, [] { return Native::GetStaticInt("height_2"); });
+  Child<ui::Text>(".")->SetText(fmt::format("{}|{}|{}-{}|{}|{}", NotificationBarPercent_1, success_1, hight1,
+                                            NotificationBarPercent_2, success_2, hight2));
 }
 
 }  // namespace devava

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 /// Behaviours with which a developer tries something out. No scene of the game carries one; Prefabs/Prototypes/ has
@@ -30,10 +32,19 @@ class teststring : public Component {
   void OnUpdate() override;
 };
 
-/// Shows in its text what the native plug-in says of the status bar.
+/// Shows in its text what the native plug-in says of the status bar, read anew every frame. A read that fails is
+/// logged and leaves the value read before.
 class TestAndriod : public Component {
  protected:
   void OnUpdate() override;
+
+ private:
+  int NotificationBarPercent_1 = 10;
+  int NotificationBarPercent_2 = 20;
+  int hight1 = 10;
+  int hight2 = 20;
+  std::string success_1;
+  std::string success_2;
 };
 
 namespace QV_Framework {

@@ -40,9 +40,14 @@ void OneSettingBG::SetmBGStyleData(BGStyleDataPtr style, BGStyleData_DB row) {
   if (mBGStyleData->SettingTexture) Child<ui::RawImage>(".")->texture = mBGStyleData->SettingTexture;
   object->SetName(std::to_string(mBGStyleData->StyleID));
 
-  // The layout shows a locked tile. Test group "A" gets every theme without an ad.
+  // The layout shows a locked tile, and so does a theme whose row or test group says nothing clear. Test group "B"
+  // asks for an ad; group "A" gets every theme without one.
   const std::string& needAD = mBGStyleData_DB.NeedAD;
-  if (needAD == "0" || (needAD == "1" && PlayerConfiguration::Instance().Game_BG_Test.Get() == "A")) {
+  const std::string& group = PlayerConfiguration::Instance().Game_BG_Test.Get();
+  if (needAD == "1" && group == "B") {
+    ShowAD_Button(true);
+    ShowReadPoint(false);
+  } else if (needAD == "0" || (needAD == "1" && group == "A")) {
     ShowAD_Button(false);
     ShowReadPoint(mBGStyleData_DB.NeedReadPoint == "1");
   }
