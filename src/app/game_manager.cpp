@@ -12,7 +12,11 @@ namespace {
 constexpr float kDesignWidth = 1080;
 constexpr float kDesignHeight = 1920;
 
-bool IsInternalBuild() { return platform::AppSettings::Get("app_id") == platform::AppSettings::Get("internal_app_id"); }
+/// An empty internal identifier names no build.
+bool IsInternalBuild() {
+  const auto internal = platform::AppSettings::Get("internal_app_id");
+  return !internal.empty() && platform::AppSettings::Get("app_id") == internal;
+}
 
 }  // namespace
 
