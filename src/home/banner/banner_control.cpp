@@ -90,8 +90,9 @@ void BannerControl::MakeCard(const std::shared_ptr<BannerData>& record, const Ba
     card->templatePath = kind.templatePath;
   }
   card->SetData(galleryPanel, this, record, {this, [this](Handle<BannerItem> ready) { FinishDownLoad(ready); }});
-  card->SetEventData(kind.eventData);
+  // A card whose picture is at hand is ready within `SetEventData`.
   mBannerItems.push_back(card);
+  card->SetEventData(kind.eventData);
 }
 
 void BannerControl::FinishDownLoad(Handle<BannerItem> card) {

@@ -100,10 +100,13 @@ Routine DailyEvent::GetNowDailyPuzzle() {
   }
   RefreshTimeCount();
 
-  while (!mNowDaily_Puzzleinfo->puzzleImage) {
+  // Until the large picture is on the card: its load may have been cut short by a list that freed the thumbnail.
+  while (!mNowDaily_Puzzleinfo->puzzleImage || PhotoImage->texture != mNowDaily_Puzzleinfo->puzzleImage) {
     ShowPuzzleInfo(date.day, month);
     co_await wait();
   }
+  // A card that is used again may show its picture already, and must still say so.
+  ShowItemImage_1024();
 }
 
 void DailyEvent::ShowPuzzleInfo(int day, const CategorysPtr& category) {
