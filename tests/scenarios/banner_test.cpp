@@ -87,6 +87,10 @@ TEST_F(Banner, ShowsTheServersCardsInOrderAndPagesByItselfRoundAndRound) {
   EXPECT_TRUE(Card<MyStery_Event>(kMysteryCategory));
   EXPECT_TRUE(Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle));
   EXPECT_TRUE(Card<MyStery_One_Event>(kMysteryPuzzle));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<OneCateory_Free_BannerData>(CardAt(kFreeCategory)->Get<BannerItem>()->mBannerData));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<Mystery_One_BannerData>(CardAt(kMysteryPuzzle)->Get<BannerItem>()->mBannerData));
   EXPECT_EQ(Dots(), kCards);
   EXPECT_TRUE(DotIsSelected(0));
   EXPECT_FALSE(game.IsShown("BannerLoading"));
