@@ -118,6 +118,16 @@ TEST_F(Banner, ShowsTheServersCardsInOrderAndPagesByItselfRoundAndRound) {
 TEST_F(Banner, ADragTurnsThePageAndAShortOneSnapsBack) {
   Boot();
   const Vec2 centre = game.CentreOf(CardAt(kDaily));
+  const Handle<Object> pressed = CardAt(kDaily)->Child("Mask/Pressed");
+  game.Press(centre);
+  EXPECT_TRUE(pressed->IsActive());
+  game.MoveTo(centre - Vec2(80, 0));
+  EXPECT_FALSE(pressed->IsActive());
+  game.MoveTo(centre);
+  game.Release();
+  game.Wait(1.1s);
+  EXPECT_EQ(Pager()->CurrentIndex, 0);
+
   const struct {
     float by;
     int page;
@@ -274,6 +284,22 @@ TEST_F(Banner, TheCatalogueFallbackOffersAnUnplayedPuzzleBeforeAPlayedOne) {
   for (int draw = 0; draw < 20; ++draw) {
     EXPECT_NE(FreePhoto_OnePuzzle_Event::GetAllCateoryPuzzle()->PuzzleSid, inProgress);
   }
+}
+
+TEST_F(Banner, OfflineTheFeedKeepsItsRoomUntilTheCardsCanShowTheirPictures) {
+  game.options.offline = true;
+  BootToHome(game);
+  game.Wait(10s);
+  EXPECT_TRUE(game.IsShown("BannerLoading"));
+  EXPECT_FALSE(game.IsShown(kStrip));
+  EXPECT_EQ(game.Get("GalleryScrollView")->OffsetMax().y, -250);
+
+  game.SetNetwork(true);
+  // Pulling the feed down starts the cards' waits afresh.
+  game.Drag({540, 1000}, {540, 1400});
+  game.WaitUntil([&] { return Pager()->PageCount() == kCards; }, 200s);
+  EXPECT_FALSE(game.IsShown("BannerLoading"));
+  EXPECT_EQ(game.Get("GalleryScrollView")->OffsetMax().y, -800);
 }
 
 TEST_F(Banner, EveryCardReadsWellInGerman) {

@@ -20,7 +20,14 @@ void BannerItem::SetData(Handle<HomePanelParent> homePanel, Handle<BannerControl
   mFinishAction = std::move(finish);
   if (std::exchange(isFound, true)) return;
   NoShowSprite = resources::LoadTexture("UITexture/Home/All/NoShowImage");
-  if (const auto relay = Get<MyOnPoint>()) relay->clickAction = {this, [this](const PointerEvent&) { OnClick(); }};
+  if (const auto relay = Get<MyOnPoint>()) {
+    relay->clickAction = {this, [this](const PointerEvent&) { OnClick(); }};
+    // A finger on the card darkens it until it lifts or drags.
+    if (const auto pressed = FindChild("Mask/Pressed")) {
+      relay->downAction = {this, [pressed](const PointerEvent&) { pressed->SetActive(true); }};
+      relay->SetOutAction(true, true, {this, [pressed](const PointerEvent&) { pressed->SetActive(false); }});
+    }
+  }
   FindObject();
 }
 

@@ -85,6 +85,8 @@ Routine DailyEvent::GetNowDailyPuzzle() {
   while (!mNowDaily_Puzzleinfo) {
     co_await wait();
     RequestMonths("GetDailyInfo3");
+    // The days that have come in are pictures of the catalogue only once they are merged into it.
+    game.GetEveryPuzzleInfo();
     mNowDaily_Puzzleinfo = game.GetDailyNearlyPuzzleinfo(date);
   }
   ShowPuzzleInfo(date.day, month);
