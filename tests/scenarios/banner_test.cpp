@@ -142,6 +142,12 @@ TEST_F(Banner, ADragTurnsThePageAndAShortOneSnapsBack) {
   // A drag holds the pages still: the next step comes 5 s after the last one ended.
   game.Wait(2.5s);
   EXPECT_EQ(Pager()->CurrentIndex, 0);
+
+  // One that goes up scrolls the feed, and leaves the page where it is.
+  game.Drag(centre, centre + Vec2(0, 400));
+  game.Wait(1s);
+  EXPECT_GT(game.Get("GalleryScrollView/Content")->AnchoredPosition().y, 300);
+  EXPECT_EQ(Pager()->CurrentIndex, 0);
 }
 
 TEST_F(Banner, TheDailyCardStartsTodaysPuzzleContinuesItAndOnceItIsFinishedOpensTheDailyTab) {
@@ -249,6 +255,8 @@ TEST_F(Banner, AWithdrawnCardLeavesNoGapAndACardWithoutTemplateIsSkipped) {
   TurnTheDay();
   game.WaitUntil([&] { return Pager()->PageCount() == kCards + 1; });
   EXPECT_EQ(Dots(), kCards + 1);
+  // The daily card has moved on to the new day.
+  game.WaitUntil([&] { return game.TextOf(Card<DailyEvent>(kDaily)->mDailyName) == "JUNE  16"; });
 
   extra->shown = false;
   TurnTheDay();

@@ -53,6 +53,7 @@ class CategoryBannerCard : public BannerItem {
   explicit CategoryBannerCard(const Kind& kind) : kind(kind) {}
 
   void FindObject() override;
+  void OnEnable() override { RefreshTimeCount(); }
 
  private:
   Routine GetCategorys();

@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "home/banner/banner_control.h"
 #include "home/banner/banner_index_button.h"
+#include "home/lists/recycling_list.h"
 #include "ui_kit/my_on_point.h"
 
 namespace devava {
@@ -114,7 +115,15 @@ Routine MyScrollLoop::WatchRelease() {
   IsDraging = false;
 }
 
+Handle<RecyclingList> MyScrollLoop::Feed() const {
+  const Handle<Object> parent = object->Parent();
+  return parent ? parent->GetInParents<RecyclingList>() : nullptr;
+}
+
 void MyScrollLoop::OnBeginDrag_Item(const PointerEvent& event) {
+  const Vec2 moved = event.position - event.pressPosition;
+  isScrollingFeed = std::abs(moved.y) > std::abs(moved.x) && Feed();
+  if (isScrollingFeed) return Feed()->OnBeginDrag(event);
   IsDraging = true;
   offsetvec = object->Position().x - event.position.x;
   mouse_X = event.position.x;
@@ -123,11 +132,20 @@ void MyScrollLoop::OnBeginDrag_Item(const PointerEvent& event) {
 }
 
 void MyScrollLoop::OnDrag_Item(const PointerEvent& event) {
+  if (isScrollingFeed) {
+    if (const auto feed = Feed()) feed->OnDrag(event);
+    return;
+  }
   if (PageCount() < 2) return;
   object->SetPosition({offsetvec + event.position.x, object->Position().y});
 }
 
 void MyScrollLoop::OnEndDrag_Item(const PointerEvent& event) {
+  if (std::exchange(isScrollingFeed, false)) {
+    if (const auto feed = Feed()) feed->OnEndDrag(event);
+    IsDraging = false;
+    return;
+  }
   IsDraging = false;
   offsetvec = 0;
   timeer = DefalutTimeer;

@@ -10,11 +10,12 @@
 namespace devava {
 
 class BannerControl;
+class RecyclingList;
 
 /// The pager of the banner strip, on the content that holds the cards: one card a page, left to right, without end.
 /// It snaps to a card when a drag ends, steps to the next card every `DefalutTimeer` seconds, and wraps round by moving
 /// the first card behind the last (or the last before the first), so that the cards' own order never changes. With
-/// fewer than two cards it stands still and shows no dots.
+/// fewer than two cards it stands still and shows no dots. A drag that starts up or down scrolls the feed instead.
 ///
 /// Positions are the content's anchored x: 0 shows the first slot, and -slot.x any other.
 class MyScrollLoop : public Component {
@@ -70,8 +71,11 @@ class MyScrollLoop : public Component {
   float LastSlot() const { return itemCellinfo.back().x; }
   int NearestToMiddle() const;
   Routine WatchRelease();
+  /// The list that the strip scrolls with, which takes the drags that go up or down.
+  Handle<RecyclingList> Feed() const;
 
   RoutineHandle releaseWatch;
+  bool isScrollingFeed = false;
 };
 
 }  // namespace devava
