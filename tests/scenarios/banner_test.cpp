@@ -115,6 +115,14 @@ TEST_F(Banner, ShowsTheServersCardsInOrderAndPagesByItselfRoundAndRound) {
   EXPECT_TRUE(DotIsSelected(0));
 }
 
+TEST_F(Banner, OnAWideScreenTheNextCardStaysOutOfSight) {
+  game.options.screen = {1440, 2560};
+  Boot();
+  EXPECT_EQ(Pager()->space, 255);
+  EXPECT_NEAR(CentreX(kDaily), 720, 1);
+  EXPECT_GE(CardAt(kFreeCategory)->WorldBounds().min.x, 1440);
+}
+
 TEST_F(Banner, ADragTurnsThePageAndAShortOneSnapsBack) {
   Boot();
   const Vec2 centre = game.CentreOf(CardAt(kDaily));
