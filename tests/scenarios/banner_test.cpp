@@ -237,6 +237,20 @@ TEST_F(Banner, OnePuzzleCardsStartTheirPicture) {
               ElementsAre(R"({"name":"Landscapes_Banner_C"})", R"({"name":"Mystery_Banner_F_One"})"));
 }
 
+TEST_F(Banner, ACardWithoutAKnownPictureIgnoresTaps) {
+  Boot();
+  const auto daily = Card<DailyEvent>(kDaily);
+  daily->mNowDaily_Puzzleinfo = nullptr;
+  daily->PlayGame(true);
+  const auto puzzle = Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle);
+  puzzle->mPuzzleinfo = std::make_shared<PuzzleInfo>();
+  puzzle->mPuzzleinfo->PuzzleSid = "no-such-picture";
+  puzzle->PlayGame(true);
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown("SelectionPanel"));
+  EXPECT_TRUE(JournalEvents("home_banner_click").empty());
+}
+
 TEST_F(Banner, AReusedCardForgetsItsOldCategory) {
   Boot();
   const auto category = Card<FreePhoto_Event>(kFreeCategory);
