@@ -6,6 +6,12 @@
 #include "game_screen/dialogs/select_diff_item.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "game_screen/dialogs/suspension_panel.h"
+#include "home/banner/banner_control.h"
+#include "home/banner/banner_index_button.h"
+#include "home/banner/category_events.h"
+#include "home/banner/daily_event.h"
+#include "home/banner/my_scroll_loop.h"
+#include "home/banner/one_puzzle_events.h"
 #include "home/categories/cateories_item.h"
 #include "home/categories/cateories_item_view.h"
 #include "home/categories/cateories_panel.h"
@@ -41,6 +47,8 @@ void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<CateoriesItem_Long, CateoriesItem_Square, CateoriesItem_View>();
   registry.Add<MyPuzzlesPanel, InProgresItem_View, ComPletedItem_View>();
   registry.Add<DailyPanel, DailyItem_View, TodayPuzzle_Daily, ZheDie_FuCaiDan>();
+  registry.Add<BannerControl, BannerIndexButton, MyScrollLoop, DailyEvent>();
+  registry.Add<FreePhoto_Event, MyStery_Event, CoinPhoto_Event, FreePhoto_OnePuzzle_Event, MyStery_One_Event>();
 }
 
 }  // namespace devava

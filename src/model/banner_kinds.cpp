@@ -51,7 +51,14 @@ std::shared_ptr<BannerData> MakeBannerData(std::string_view netName) {
   if (netName == "Banner_A") return std::make_shared<Daily_BannerData>();
   if (netName == "Banner_J") return std::make_shared<Activity_BannerData>();
   const auto kind = std::ranges::find(kCategoryKinds, netName, &CategoryKind::netName);
-  return kind == std::end(kCategoryKinds) ? nullptr : std::make_shared<Category_BannerData>(kind->type);
+  if (kind == std::end(kCategoryKinds)) return nullptr;
+  switch (kind->type) {
+    case OneCateory_Free: return std::make_shared<OneCateory_Free_BannerData>();
+    case OneCateory_Free_One: return std::make_shared<OneCateory_Free_One_BannerData>();
+    case Mystery_Category: return std::make_shared<Mystery_Category_BannerData>();
+    case Mystery_One: return std::make_shared<Mystery_One_BannerData>();
+    default: return nullptr;
+  }
 }
 
 void Daily_BannerData::DataChange() {

@@ -35,6 +35,20 @@ class Category_BannerData : public BannerData {
   int CateoryNetID = -1;
 };
 
+/// Each category kind has a class of its own.
+template <BannerData::TypeData kType>
+class CategoryKind_BannerData : public Category_BannerData {
+ public:
+  CategoryKind_BannerData() : Category_BannerData(kType) {}
+};
+
+using OneCateory_Free_BannerData = CategoryKind_BannerData<BannerData::TypeData::OneCateory_Free>;
+using OneCateory_Free_One_BannerData = CategoryKind_BannerData<BannerData::TypeData::OneCateory_Free_One>;
+/// No server name gives this kind, and it has no card.
+using OneCateory_Cost_BannerData = CategoryKind_BannerData<BannerData::TypeData::OneCateory_Cost>;
+using Mystery_Category_BannerData = CategoryKind_BannerData<BannerData::TypeData::Mystery_Category>;
+using Mystery_One_BannerData = CategoryKind_BannerData<BannerData::TypeData::Mystery_One>;
+
 /// A festival, shown while it is open.
 class Activity_BannerData : public BannerData {
  public:

@@ -1,0 +1,256 @@
+#include "home/banner/banner_control.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "app/debug_my.h"
+#include "app/time_manager.h"
+#include "catalogue/client/httpdata.h"
+#include "engine/scene/layout.h"
+#include "home/banner/banner_index_button.h"
+#include "home/banner/banner_item.h"
+#include "home/banner/my_scroll_loop.h"
+#include "home/feed/gallery_panel.h"
+#include "model/game_configuration.h"
+#include "services/analytic.h"
+
+namespace devava {
+namespace {
+
+constexpr std::string_view kDotTemplate = "Prefabs/HomeScene/BannerButtonModel";
+constexpr std::string_view kRequest = "BannerControl";
+
+const std::vector<std::shared_ptr<BannerData>>& Records() { return GameConfiguration::Instance().bannerDatas; }
+
+}  // namespace
+
+void BannerControl::OnWake() {
+  FindParts();
+  if (const auto clock = TimeManager::Instance()) clock->onDayChange_Pause.Add(this, [this] { DayChange(); });
+}
+
+void BannerControl::OnDestroy() {
+  if (const auto clock = TimeManager::Instance()) clock->onDayChange_Pause.Remove(this);
+}
+
+void BannerControl::FindParts() {
+  if (!mBanner_Loading) {
+    if (const auto parent = object->Parent(); parent && parent->Parent()) {
+      mBanner_Loading = parent->Parent()->FindChild("BannerLoading");
+    }
+  }
+  if (!mBannerButton_obj) mBannerButton_obj = FindChild("BannerIndexButton");
+  if (!mLoop) mLoop = FindChild<MyScrollLoop>("BannerContent");
+  if (!mIdle) {
+    mIdle = Object::Create("Idle", object);
+    mIdle->SetActive(false);
+  }
+}
+
+void BannerControl::SetData(Handle<GalleryPanel> panel) {
+  FindParts();
+  galleryPanel = panel;
+  httpdata& client = httpdata::Instance();
+  client.Getgroupids(std::string(kRequest), client.BannerGID, {this, [this](GetNetDateType) { Rebuild(); }});
+}
+
+void BannerControl::Rebuild() {
+  for (auto card = mBannerItems.rbegin(); card != mBannerItems.rend(); ++card) {
+    if (!*card) continue;
+    (*card)->SetCanSendFinishDownLoad(true);
+    BannerItemIn_Factory(*card);
+  }
+  mBannerItems.clear();
+  if (mBanner_Loading) mBanner_Loading->SetActive(true);
+  for (const auto& record : Records()) MakeCards(record);
+  // Nothing will come to take the loading indicator's place.
+  if (mBannerItems.empty() && mBanner_Loading) mBanner_Loading->SetActive(false);
+  ShowItem();
+}
+
+void BannerControl::MakeCards(const std::shared_ptr<BannerData>& record) {
+  if (!record) return DeBug_My::LogError("BannerControl: a banner record is missing");
+  record->DataChange();
+  if (!record->CanShow()) return;
+  for (const BannerData::Card& kind : record->Cards()) MakeCard(record, kind);
+}
+
+void BannerControl::MakeCard(const std::shared_ptr<BannerData>& record, const BannerData::Card& kind) {
+  Handle<BannerItem> card = GetOneBannerItem(kind.templatePath);
+  if (!card) {
+    if (!HasLayout(kind.templatePath)) {
+      return DeBug_My::LogError("BannerControl: no card {} for banner {}", kind.templatePath, record->id);
+    }
+    const Handle<Object> made = Instantiate(kind.templatePath, mIdle);
+    card = made ? made->Get<BannerItem>() : nullptr;
+    if (!card) {
+      if (made) made->Destroy();
+      return DeBug_My::LogError("BannerControl: {} is no banner card", kind.templatePath);
+    }
+    card->templatePath = kind.templatePath;
+  }
+  card->SetData(galleryPanel, this, record, {this, [this](Handle<BannerItem> ready) { FinishDownLoad(ready); }});
+  // A card whose picture is at hand is ready within `SetEventData`.
+  mBannerItems.push_back(card);
+  card->SetEventData(kind.eventData);
+}
+
+void BannerControl::FinishDownLoad(Handle<BannerItem> card) {
+  // A card that was retired while it loaded stays idle.
+  if (!card || std::ranges::find(mBannerItems, card) == mBannerItems.end()) return;
+  try {
+    if (mBanner_Loading) mBanner_Loading->SetActive(false);
+    card->object->SetParentKeepingPlacement(mLoop->object);
+    card->object->SetScale(1);
+    if (card->mBannerData) {
+      if (card->GetCanSendFinishDownLoad()) {
+        card->SetCanSendFinishDownLoad(false);
+        Analytic::Banner_LoadFinish(card->mBannerData->id);
+      }
+      PlaceInRecordOrder();
+    }
+  } catch (const std::exception& error) {
+    DeBug_My::LogError("BannerControl FinishDownLoad {}", error.what());
+  }
+  ShowItem();
+}
+
+void BannerControl::PlaceInRecordOrder() {
+  std::vector<Handle<BannerItem>> placed;
+  for (const Handle<Object>& child : mLoop->object->Children()) {
+    if (const auto card = child->Get<BannerItem>()) placed.push_back(card);
+  }
+  int index = 0;
+  for (const auto& record : Records()) {
+    if (!record || !record->CanShow()) continue;
+    const auto match = std::ranges::find_if(placed, [&](const Handle<BannerItem>& card) {
+      return card && card->mBannerData && card->mBannerData->id == record->id;
+    });
+    if (match == placed.end()) continue;
+    (*match)->object->SetSiblingIndex(index++);
+    *match = nullptr;
+  }
+  // What no showable record claims waits off the strip.
+  for (const Handle<BannerItem>& card : placed) {
+    if (card) card->object->SetParentKeepingPlacement(mIdle);
+  }
+}
+
+void BannerControl::ShowItem() {
+  try {
+    for (const auto& dot : std::vector(mBannerIndexButton)) In_Factory(dot);
+    mBannerIndexButton.clear();
+    if (NeedHide()) return HideAll();
+    object->SetActive(true);
+    SetPadding(true);
+    for (const auto& card : mBannerItems) {
+      if (card) card->ShowPanel();
+    }
+    mLoop->Init(this);
+  } catch (const std::exception& error) {
+    DeBug_My::LogError("BannerControl ShowItem:  {}", error.what());
+  }
+}
+
+bool BannerControl::NeedHide() const {
+  return !mLoop || std::ranges::none_of(mLoop->object->Children(), [](const auto& child) {
+    return child->IsActiveSelf() && child->template Get<BannerItem>();
+  });
+}
+
+void BannerControl::HideAll() {
+  object->SetActive(false);
+  SetPadding(false);
+}
+
+void BannerControl::SetPadding(bool haveBanner) {
+  if (galleryPanel) galleryPanel->SetTopPadding(haveBanner);
+}
+
+void BannerControl::ReSetTimeCount() {
+  for (const auto& card : mBannerItems) {
+    if (card) card->RefreshTimeCount();
+  }
+}
+
+Handle<BannerIndexButton> BannerControl::GetOneEventButton() {
+  Handle<BannerIndexButton> dot;
+  while (!dot && !BannerIndexButton_Factory.empty()) {
+    dot = BannerIndexButton_Factory.front();
+    BannerIndexButton_Factory.pop_front();
+  }
+  if (dot) {
+    dot->object->SetParentKeepingPlacement(mBannerButton_obj);
+  } else {
+    dot = Instantiate<BannerIndexButton>(kDotTemplate, mBannerButton_obj);
+  }
+  dot->SetData(this);
+  mBannerIndexButton.push_back(dot);
+  return dot;
+}
+
+void BannerControl::In_Factory(Handle<BannerIndexButton> dot) {
+  if (!dot) return;
+  dot->ClearButtonClickAction();
+  dot->object->SetParentKeepingPlacement(mIdle);
+  BannerIndexButton_Factory.push_back(dot);
+}
+
+void BannerControl::BannerItemIn_Factory(Handle<BannerItem> card) {
+  if (!card) return;
+  card->StopLoading();
+  card->object->SetParentKeepingPlacement(mIdle);
+  card->object->SetActive(false);
+  BannerItem_Factory.push_back(card);
+}
+
+Handle<BannerItem> BannerControl::GetOneBannerItem(std::string_view templatePath) {
+  std::erase_if(BannerItem_Factory, [](const auto& card) { return !card; });
+  const auto idle = std::ranges::find(BannerItem_Factory, templatePath, &BannerItem::templatePath);
+  if (idle == BannerItem_Factory.end()) return nullptr;
+  const Handle<BannerItem> card = *idle;
+  BannerItem_Factory.erase(idle);
+  card->object->SetActive(true);
+  return card;
+}
+
+void BannerControl::SelectOne(int index) {
+  for (int i = 0; i < std::ssize(mBannerIndexButton); ++i) {
+    if (mBannerIndexButton[i]) mBannerIndexButton[i]->SetSelect(i == index);
+  }
+}
+
+void BannerControl::SelectOne(Handle<BannerIndexButton> dot) {
+  const auto found = std::ranges::find(mBannerIndexButton, dot);
+  if (found != mBannerIndexButton.end()) SelectOne(static_cast<int>(found - mBannerIndexButton.begin()));
+}
+
+void BannerControl::DayChange() {
+  httpdata& client = httpdata::Instance();
+  client.Getgroupids(std::string(kRequest), client.BannerGID, {this, [this](GetNetDateType) { ReviewRecords(); }});
+}
+
+void BannerControl::ReviewRecords() {
+  bool retired = false;
+  for (const auto& record : Records()) {
+    if (!record) continue;
+    record->DataChange();
+    const auto card = std::find_if(mBannerItems.rbegin(), mBannerItems.rend(), [&](const Handle<BannerItem>& item) {
+      return item && item->mBannerData && item->mBannerData->id == record->id;
+    });
+    if (card == mBannerItems.rend()) {
+      MakeCards(record);
+    } else if (record->CanShow()) {
+      (*card)->DayChangeReSet();
+    } else {
+      const Handle<BannerItem> leaving = *card;
+      mBannerItems.erase(std::next(card).base());
+      BannerItemIn_Factory(leaving);
+      retired = true;
+    }
+  }
+  // The strip must not keep a slot or a dot for a card that left.
+  if (retired) ShowItem();
+}
+
+}  // namespace devava

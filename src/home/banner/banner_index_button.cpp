@@ -1,0 +1,37 @@
+#include "home/banner/banner_index_button.h"
+
+#include "app/debug_my.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace devava {
+
+void BannerIndexButton::FindObject() {
+  if (!mSelectSprite[0]) mSelectSprite[0] = resources::LoadSprite("UITexture/Home/Banner/Banner_BaiDian");
+  if (!mSelectSprite[1]) mSelectSprite[1] = resources::LoadSprite("UITexture/Home/Banner/Banner_HeiDian");
+  if (!mButtonImage) mButtonImage = FindChild<ui::Image>("Dot");
+  if (!mButton) mButton = FindChild<ui::Button>("Button");
+}
+
+void BannerIndexButton::SetSelect(bool selected) {
+  FindObject();
+  if (!mButtonImage || !mSelectSprite[0] || !mSelectSprite[1]) {
+    return DeBug_My::LogError(
+        "BannerIndexButton  SetSelect mButtonImage==null|| mSelectSprite[0]==null|| mSelectSprite[1]==null");
+  }
+  mButtonImage->sprite = mSelectSprite[selected ? 0 : 1];
+}
+
+void BannerIndexButton::SetButtonClickAction(Action action) {
+  FindObject();
+  if (!mButton) return;
+  mButton->onClick.Clear();
+  mButton->onClick.Add(std::move(action));
+}
+
+void BannerIndexButton::ClearButtonClickAction() {
+  if (mButton) mButton->onClick.Clear();
+}
+
+}  // namespace devava

@@ -1,0 +1,119 @@
+#include "home/banner/category_events.h"
+
+#include <cmath>
+
+#include "app/from_jump_scene_data.h"
+#include "catalogue/client/httpdata.h"
+#include "engine/core/random.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "home/categories/category_rules.h"
+#include "home/home_panel_parent.h"
+#include "i18n/mulit_language_manager_text.h"
+#include "model/game_configuration.h"
+#include "services/analytic.h"
+
+namespace devava {
+
+std::string ReplaceSpicaleString(std::string_view text) {
+  constexpr std::string_view kSpecial = "~!@#$%^&*()`{}[]|:;<>?/,.-_=+";
+  std::string plain(text);
+  for (char& letter : plain) {
+    if (kSpecial.find(letter) != std::string_view::npos) letter = ' ';
+  }
+  return plain;
+}
+
+void CategoryBannerCard::FindObject() {
+  if (!mPhoto) mPhoto = FindChild<ui::RawImage>("Mask/Image_Photo");
+  if (!mPhoto_BG) mPhoto_BG = FindChild<ui::RawImage>("Mask/Image_BG");
+  if (!mName_txt) mName_txt = FindChild<ui::Text>("Mask/Name");
+  if (!mPieces_txt) mPieces_txt = FindChild<ui::Text>("Mask/Name/Pieces");
+  Show(mPhoto, NoShowSprite);
+  Show(mPhoto_BG, NoShowSprite);
+}
+
+void CategoryBannerCard::SetEventData(std::optional<int> categoryId) {
+  // A card that is reused for another category must not go on showing the old one.
+  if (mCategorys && mCategorys->categoryNetid != categoryId.value_or(-1)) mCategorys = nullptr;
+  mCategorysNetID = categoryId.value_or(-1);
+  StartLoading(GetCategorys());
+}
+
+void CategoryBannerCard::DayChangeReSet() {
+  if (kind.reloadsAtDayChange) SetEventData(mCategorysNetID);
+}
+
+void CategoryBannerCard::RefreshTimeCount() {
+  mGetNetCount = 0;
+  getNetCount = 0;
+  timer = 0;
+}
+
+Routine CategoryBannerCard::GetCategorys() {
+  if (kind.waitsFirst) co_await Seconds(Random::Real());
+  while (!mCategorys) {
+    AskForGroup(std::string(kind.label), httpdata::Instance().CateoirGid);
+    mCategorys = GameConfiguration::Instance().GetOneCategorie(mCategorysNetID);
+    co_await Seconds(kind.jitters ? Backoff(mGetNetCount) : std::ldexp(1.0f, mGetNetCount));
+  }
+  if (kind.showsBanner) {
+    co_await GetBannerPicture();
+    co_return;
+  }
+  ShowTexts();
+  mCategorys->GetImageUntilGet(true, {this, [this](GetNetDateType) { ShowPhoto(); }});
+}
+
+void CategoryBannerCard::ShowTexts() {
+  const int count = std::ssize(mCategorys->oneCategorys);
+  if (kind.texts == Kind::Texts::Localised) {
+    if (mName_txt) mName_txt->SetText(GetCateiorsName(*mCategorys));
+    if (mPieces_txt) {
+      const std::string puzzles = MulitLanguageManagerText::Instance().GetStringByID("Banner_Puzzles_Free", "Puzzles");
+      mPieces_txt->SetText(fmt::format("{} {}", count, puzzles));
+    }
+  } else if (kind.texts == Kind::Texts::Plain) {
+    if (mName_txt) mName_txt->SetText(mCategorys->categoryName);
+    if (mPieces_txt) mPieces_txt->SetText(fmt::format("{} Puzzles", count));
+  }
+}
+
+void CategoryBannerCard::ShowPhoto() {
+  if (!mCategorys || !mCategorys->categoryTexture) return;
+  Show(mPhoto, mCategorys->categoryTexture);
+  Show(mPhoto_BG, mCategorys->categoryTexture);
+  ReportReady();
+}
+
+Routine CategoryBannerCard::GetBannerPicture() {
+  while (mBannerData && !mBannerData->smallTexture) {
+    timer = Backoff(getNetCount);
+    co_await Seconds(timer);
+    if (!mBannerData) co_return;
+    mBannerData->GetImageOneTime(fmt::format("{} GetPthotImage", kind.label), BannerImageTypeData::Small, true);
+    ++getNetCount;
+  }
+  ShowBannerImage();
+}
+
+void CategoryBannerCard::ShowBannerImage() {
+  if (!mPhoto_BG || !mBannerData || !mBannerData->smallTexture) return;
+  Show(mPhoto_BG, mBannerData->smallTexture);
+  ReportReady();
+}
+
+void CategoryBannerCard::EnterFreePanel(bool fromUser) {
+  if (!mHomePanel || !mCategorys) return;
+  GameConfiguration::Instance().CateiorNetDataIsClick(mCategorys);
+  Analytic::Banner_Click(ReplaceSpicaleString(mCategorys->categoryName) + "_" +
+                         (mBannerData ? mBannerData->Net_Name : std::string()));
+  mHomePanel->ShowHomePanel({.ShowChoosePanel = HomeTabId::Cateories,
+                             .WhichCateor_Two = mCategorys->categoryName,
+                             .FromScene = "BannerPanel",
+                             .FromUser = fromUser,
+                             .SendEvent = fromUser});
+  BackUtils::Instance().Cateory_One_Back = BackUtils::FromBanner;
+}
+
+}  // namespace devava
