@@ -172,6 +172,8 @@ TEST_F(SpinWheel, ClosingCancelsTheAdWaitAndAFailedAdSpendsNothing) {
   EXPECT_FALSE(game.IsShown("adAgain/LoadingGroup"));
   game.Wait(5s);
   game.Tap("adAgain");
+  // The ad that began loading with the first tap may still need a few seconds; the wheel waits up to 10 for it.
+  game.WaitFor("AdCard/Close", 11s);
   game.Tap("AdCard/Close");
   game.WaitFor("BigWheel/ADNoticeImage");
   EXPECT_EQ(game.TextOf("BigWheel/ADNoticeImage"), "Network fail, please try again.");
