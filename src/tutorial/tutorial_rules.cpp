@@ -7,17 +7,7 @@ namespace devava::tutorial {
 namespace {
 
 using FragmentsExtension::IsAOTO;
-
-Fragments TypeWith(FragmentAOTU top, FragmentAOTU right, FragmentAOTU down, FragmentAOTU left) {
-  for (int value = 0; value < static_cast<int>(Fragments::MAX); ++value) {
-    const auto type = static_cast<Fragments>(value);
-    if (IsAOTO(type, FragmentDirection::TOP) == top && IsAOTO(type, FragmentDirection::RIGHT) == right &&
-        IsAOTO(type, FragmentDirection::DOWN) == down && IsAOTO(type, FragmentDirection::LEFT) == left) {
-      return type;
-    }
-  }
-  return Fragments::MAX;
-}
+using FragmentsExtension::TypeWith;
 
 FragmentAOTU Against(FragmentAOTU side) {
   return side == FragmentAOTU::TUChuLai ? FragmentAOTU::AOJinQu : FragmentAOTU::TUChuLai;

@@ -6,6 +6,7 @@ namespace devava {
 namespace {
 
 using FragmentsExtension::IsAOTO;
+using FragmentsExtension::TypeWith;
 
 /// What a side must be to meet that side of a neighbour. `MAX` stands for the outside of the board.
 FragmentAOTU Facing(Fragments neighbour, FragmentDirection side) {
@@ -16,17 +17,6 @@ FragmentAOTU Facing(Fragments neighbour, FragmentDirection side) {
 FragmentAOTU BorderOrAny(bool border) {
   if (border) return FragmentAOTU::Edge;
   return Random::Int(0, 2) == 0 ? FragmentAOTU::AOJinQu : FragmentAOTU::TUChuLai;
-}
-
-Fragments TypeWith(FragmentAOTU top, FragmentAOTU right, FragmentAOTU down, FragmentAOTU left) {
-  for (int value = 0; value < static_cast<int>(Fragments::MAX); ++value) {
-    const auto type = static_cast<Fragments>(value);
-    if (IsAOTO(type, FragmentDirection::TOP) == top && IsAOTO(type, FragmentDirection::RIGHT) == right &&
-        IsAOTO(type, FragmentDirection::DOWN) == down && IsAOTO(type, FragmentDirection::LEFT) == left) {
-      return type;
-    }
-  }
-  return Fragments::MAX;
 }
 
 PieceEdgeShape BorderOrAnyVariant(bool border) {

@@ -32,6 +32,17 @@ FragmentAOTU IsAOTO(Fragments type, FragmentDirection side) {
   return name[name.find_first_of("01") + 2 * digit] == '1' ? FragmentAOTU::TUChuLai : FragmentAOTU::AOJinQu;
 }
 
+Fragments TypeWith(FragmentAOTU top, FragmentAOTU right, FragmentAOTU down, FragmentAOTU left) {
+  for (int value = 0; value < static_cast<int>(Fragments::MAX); ++value) {
+    const auto type = static_cast<Fragments>(value);
+    if (IsAOTO(type, FragmentDirection::TOP) == top && IsAOTO(type, FragmentDirection::RIGHT) == right &&
+        IsAOTO(type, FragmentDirection::DOWN) == down && IsAOTO(type, FragmentDirection::LEFT) == left) {
+      return type;
+    }
+  }
+  return Fragments::MAX;
+}
+
 std::string_view SpliteFragMent_Str(Fragments type, FragmentDirection side) {
   constexpr std::string_view kDigits[] = {"-1", "0", "1", ""};
   return kDigits[static_cast<int>(IsAOTO(type, side))];

@@ -46,6 +46,8 @@ namespace FragmentsExtension {
 
 /// `MAX` for a value that is no type or no side.
 FragmentAOTU IsAOTO(Fragments type, FragmentDirection side);
+/// The type whose sides are these; `MAX` when there is none.
+Fragments TypeWith(FragmentAOTU top, FragmentAOTU right, FragmentAOTU down, FragmentAOTU left);
 /// The same as a digit: "1" a tab, "0" a blank, "-1" a border; else empty.
 std::string_view SpliteFragMent_Str(Fragments type, FragmentDirection side);
 
