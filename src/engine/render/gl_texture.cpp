@@ -1,10 +1,34 @@
 #include "engine/render/gl_texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
 namespace devava {
+namespace {
+
+/// The next level down: each pixel the mean of a square of four. Premultiplied pixels average as they are.
+Bitmap Halved(const Bitmap& level) {
+  Bitmap half(std::max(level.Width() / 2, 1), std::max(level.Height() / 2, 1));
+  for (int y = 0; y < half.Height(); ++y) {
+    const Pixel* low = level.Row(std::min(2 * y, level.Height() - 1));
+    const Pixel* high = level.Row(std::min(2 * y + 1, level.Height() - 1));
+    Pixel* target = half.Row(y);
+    for (int x = 0; x < half.Width(); ++x) {
+      const int left = std::min(2 * x, level.Width() - 1);
+      const int right = std::min(2 * x + 1, level.Width() - 1);
+      const auto mean = [&](uint8_t Pixel::*channel) {
+        return static_cast<uint8_t>(
+            (low[left].*channel + low[right].*channel + high[left].*channel + high[right].*channel + 2) / 4);
+      };
+      target[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+}  // namespace
 
 GlTexture::GlTexture(int width, int height, const Pixel* pixels) : width(width), height(height) {
   glGenTextures(1, &id);
@@ -23,11 +47,31 @@ GlTexture::~GlTexture() {
 void GlTexture::Bind(int level) {
   glBindTexture(GL_TEXTURE_2D, id);
   if (level == baseLevel) return;
-  if (!hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
-  hasLevels = true;
+  if (!hasLevels) MakeLevels(ReadBack());
   // A flat scene needs one level a batch, and a software rasteriser is much faster when it need not pick one a pixel.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
   baseLevel = level;
+}
+
+void GlTexture::MakeLevels(Bitmap level) {
+  // Made here rather than by the driver: a software rasteriser first compiles a program for it, which would cost
+  // the first frame a tenth of a second.
+  glBindTexture(GL_TEXTURE_2D, id);
+  for (int index = 1; level.Width() > 1 || level.Height() > 1; ++index) {
+    level = Halved(level);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.Data());
+  }
+  hasLevels = true;
+}
+
+Bitmap GlTexture::ReadBack() {
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  Bitmap pixels = Read();
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glBindTexture(GL_TEXTURE_2D, id);
+  return pixels;
 }
 
 void GlTexture::Write(const Picture::Patch& patch) {
@@ -72,10 +116,12 @@ ResidentPictures::~ResidentPictures() {
   while (!pictures.empty()) (*pictures.begin())->resident.reset();
 }
 
-GlTexture& ResidentPictures::TextureOf(Picture& picture) {
+GlTexture& ResidentPictures::TextureOf(Picture& picture, int level) {
   if (!picture.resident) {
-    const Bitmap pixels = picture.opaque ? std::exchange(picture.pixels, {}) : Premultiplied(picture.pixels);
-    picture.resident = std::make_unique<Entry>(*this, picture, pixels);
+    Bitmap pixels = picture.opaque ? std::exchange(picture.pixels, {}) : Premultiplied(picture.pixels);
+    auto entry = std::make_unique<Entry>(*this, picture, pixels);
+    if (level > 0 && !pixels.IsEmpty()) entry->texture.MakeLevels(std::move(pixels));
+    picture.resident = std::move(entry);
   }
   GlTexture& texture = static_cast<Entry&>(*picture.resident).texture;
   for (const Picture::Patch& patch : picture.patches) texture.Write(patch);

@@ -18,11 +18,17 @@ class GlTexture {
   Vec2 Size() const { return Vec2(width, height); }
   /// Binds it to the active unit, to be read from a copy that has been halved `level` times.
   void Bind(int level = 0);
+  /// Makes the halved copies from the pixels of the full-sized one, premultiplied.
+  void MakeLevels(Bitmap level);
+  /// Writes into the full-sized copy alone; the halved ones keep what they had.
   void Write(const Picture::Patch& patch);
   void BindAsTarget();
   Bitmap Read();
 
  private:
+  /// The full-sized copy, leaving the target that is drawn into as it was.
+  Bitmap ReadBack();
+
   int width;
   int height;
   unsigned id = 0;
@@ -39,8 +45,8 @@ class ResidentPictures {
   ResidentPictures& operator=(const ResidentPictures&) = delete;
   ~ResidentPictures();
 
-  /// Uploads whatever of the picture is not there yet.
-  GlTexture& TextureOf(Picture& picture);
+  /// Uploads whatever of the picture is not there yet; with its halved copies when it is first read from `level`.
+  GlTexture& TextureOf(Picture& picture, int level = 0);
 
  private:
   class Entry;
