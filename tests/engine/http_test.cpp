@@ -83,13 +83,15 @@ TEST_F(HttpServer, AnEndlessBodyIsCutOff) {
 }
 
 TEST_F(HttpServer, AStalledServerFailsAfterThirtySeconds) {
-  std::vector<HttpResult> answers;
-  Http::Instance().Get(origin + "/stall",
-                       {Owner::Forever(), [&](const auto& answer) { answers.push_back(answer.kind); }});
+  std::vector<HttpResponse> answers;
+  Http::Instance().Get(origin + "/stall", {Owner::Forever(), [&](const auto& answer) { answers.push_back(answer); }});
   StepSeconds(29);
   EXPECT_THAT(answers, ElementsAre());
   StepSeconds(2);
-  EXPECT_THAT(answers, ElementsAre(HttpResult::ConnectionError));
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].kind, HttpResult::ConnectionError);
+  EXPECT_EQ(answers[0].code, 0);
+  EXPECT_THAT(answers[0].error, testing::HasSubstr("timeout"));
 }
 
 class HttpHost : public EngineTest {

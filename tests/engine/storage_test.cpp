@@ -38,6 +38,10 @@ TEST_F(Storage, EveryUnreadablePreferencesFileIsSetAside) {
   for (const auto& file : std::filesystem::directory_iterator(data.Path())) kept.push_back(*files::Read(file));
   EXPECT_THAT(kept, testing::IsSupersetOf(broken));
   EXPECT_EQ(Preferences::Instance().GetInt("count"), 1);
+  // One clear line for each.
+  EXPECT_EQ(
+      std::ranges::count_if(logLines, [](const std::string& line) { return line.find("cannot be read") != line.npos; }),
+      std::size(broken));
 }
 
 TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFile) {
