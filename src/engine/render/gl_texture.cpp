@@ -31,12 +31,26 @@ Bitmap Halved(const Bitmap& level) {
 }  // namespace
 
 GlTexture::GlTexture(int width, int height, const Pixel* pixels) : width(width), height(height) {
+  Begin();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+GlTexture::GlTexture(const Bitmap& pixels) : width(pixels.Width()), height(pixels.Height()), fixedLevels(true) {
+  Begin();
+  // Room for every level at once, so that the driver need not move the picture as each is added.
+  int levels = 1;
+  while (std::max(width, height) >> levels > 0) ++levels;
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
+  MakeLevels(pixels);
+}
+
+void GlTexture::Begin() {
   glGenTextures(1, &id);
-  Bind();
+  glBindTexture(GL_TEXTURE_2D, id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 GlTexture::~GlTexture() {
@@ -53,14 +67,20 @@ void GlTexture::Bind(int level) {
   baseLevel = level;
 }
 
-void GlTexture::MakeLevels(Bitmap level) {
+void GlTexture::MakeLevels(const Bitmap& full) {
   // Made here rather than by the driver: a software rasteriser first compiles a program for it, which would cost
   // the first frame a tenth of a second.
   glBindTexture(GL_TEXTURE_2D, id);
-  for (int index = 1; level.Width() > 1 || level.Height() > 1; ++index) {
-    level = Halved(level);
-    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 level.Data());
+  Bitmap level;
+  for (int index = 1; std::max(width, height) >> index > 0; ++index) {
+    level = Halved(index == 1 ? full : level);
+    if (fixedLevels) {
+      glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Width(), level.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                      level.Data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.Data());
+    }
   }
   hasLevels = true;
 }
@@ -97,8 +117,12 @@ Bitmap GlTexture::Read() {
 
 class ResidentPictures::Entry : public Picture::Resident {
  public:
-  Entry(ResidentPictures& all, Picture& picture, const Bitmap& pixels)
-      : texture(picture.width, picture.height, pixels.IsEmpty() ? nullptr : pixels.Data()), all(all), picture(picture) {
+  Entry(ResidentPictures& all, Picture& picture, const Bitmap& pixels, bool halved)
+      : texture(halved && !pixels.IsEmpty()
+                    ? GlTexture(pixels)
+                    : GlTexture(picture.width, picture.height, pixels.IsEmpty() ? nullptr : pixels.Data())),
+        all(all),
+        picture(picture) {
     all.pictures.insert(&picture);
   }
   ~Entry() override { all.pictures.erase(&picture); }
@@ -118,10 +142,8 @@ ResidentPictures::~ResidentPictures() {
 
 GlTexture& ResidentPictures::TextureOf(Picture& picture, int level) {
   if (!picture.resident) {
-    Bitmap pixels = picture.opaque ? std::exchange(picture.pixels, {}) : Premultiplied(picture.pixels);
-    auto entry = std::make_unique<Entry>(*this, picture, pixels);
-    if (level > 0 && !pixels.IsEmpty()) entry->texture.MakeLevels(std::move(pixels));
-    picture.resident = std::move(entry);
+    const Bitmap pixels = picture.opaque ? std::exchange(picture.pixels, {}) : Premultiplied(picture.pixels);
+    picture.resident = std::make_unique<Entry>(*this, picture, pixels, level > 0);
   }
   GlTexture& texture = static_cast<Entry&>(*picture.resident).texture;
   for (const Picture::Patch& patch : picture.patches) texture.Write(patch);
