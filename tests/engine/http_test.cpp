@@ -4,6 +4,9 @@
 #include <thread>
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/time.h"
@@ -12,6 +15,7 @@
 namespace devava {
 namespace {
 
+namespace fs = std::filesystem;
 using httplib::Request;
 using httplib::Response;
 using testing::ElementsAre;
@@ -83,13 +87,56 @@ TEST_F(HttpServer, AnEndlessBodyIsCutOff) {
 }
 
 TEST_F(HttpServer, AStalledServerFailsAfterThirtySeconds) {
-  std::vector<HttpResult> answers;
-  Http::Instance().Get(origin + "/stall",
-                       {Owner::Forever(), [&](const auto& answer) { answers.push_back(answer.kind); }});
+  std::vector<HttpResponse> answers;
+  Http::Instance().Get(origin + "/stall", {Owner::Forever(), [&](const auto& answer) { answers.push_back(answer); }});
   StepSeconds(29);
   EXPECT_THAT(answers, ElementsAre());
   StepSeconds(2);
-  EXPECT_THAT(answers, ElementsAre(HttpResult::ConnectionError));
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].kind, HttpResult::ConnectionError);
+  EXPECT_EQ(answers[0].code, 0);
+  EXPECT_THAT(answers[0].error, testing::HasSubstr("timeout"));
+}
+
+/// A key and a certificate for 127.0.0.1 that no authority has signed, as PEM files.
+void WriteSelfSignedCertificate(const fs::path& certificateFile, const fs::path& keyFile) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_set_version(certificate.get(), 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  ASSERT_GT(X509_sign(certificate.get(), key.get(), EVP_sha256()), 0);
+  const auto write = [](const fs::path& file, const auto& writer) {
+    const std::unique_ptr<FILE, decltype(&fclose)> stream(fopen(file.c_str(), "w"), fclose);
+    ASSERT_TRUE(stream && writer(stream.get()));
+  };
+  write(certificateFile, [&](FILE* stream) { return PEM_write_X509(stream, certificate.get()); });
+  write(keyFile,
+        [&](FILE* stream) { return PEM_write_PrivateKey(stream, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+}
+
+TEST_F(HttpServer, AServerWhoseCertificateNoAuthoritySignedIsRefused) {
+  const fs::path certificate = data.Path() / "certificate.pem";
+  const fs::path key = data.Path() / "key.pem";
+  WriteSelfSignedCertificate(certificate, key);
+  httplib::SSLServer secure(certificate.c_str(), key.c_str());
+  secure.Get("/hello", [](const Request&, Response& response) { response.set_content("hi", "text/plain"); });
+  const int port = secure.bind_to_any_port("127.0.0.1");
+  std::thread secureListener([&] { secure.listen_after_bind(); });
+  while (!secure.is_running()) std::this_thread::yield();
+
+  const HttpResponse response = Fetch(fmt::format("https://127.0.0.1:{}/hello", port));
+  secure.stop();
+  secureListener.join();
+  EXPECT_EQ(response.kind, HttpResult::ConnectionError);
+  EXPECT_EQ(response.code, 0);
+  EXPECT_EQ(response.body, "");
+  EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
 }
 
 class HttpHost : public EngineTest {

@@ -1,4 +1,6 @@
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/scene/component.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
@@ -38,6 +40,10 @@ TEST_F(Storage, EveryUnreadablePreferencesFileIsSetAside) {
   for (const auto& file : std::filesystem::directory_iterator(data.Path())) kept.push_back(*files::Read(file));
   EXPECT_THAT(kept, testing::IsSupersetOf(broken));
   EXPECT_EQ(Preferences::Instance().GetInt("count"), 1);
+  // One clear line for each.
+  EXPECT_EQ(
+      std::ranges::count_if(logLines, [](const std::string& line) { return line.find("cannot be read") != line.npos; }),
+      std::size(broken));
 }
 
 TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFile) {
@@ -46,6 +52,22 @@ TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFile) {
   std::filesystem::create_symlink("/dev/full", data.Path() / "save.tmp");
   EXPECT_FALSE(files::Write(file, "new"));
   EXPECT_EQ(files::Read(file), "old");
+}
+
+TEST_F(Storage, WithoutASoundDeviceClipsPlaySilently) {
+  const char* const driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string before = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "nonesuch", 1);
+  Mixer::Instance().AllowDevice();
+  const auto speaker = Object::Create("Speaker")->Add<AudioSource>();
+  std::vector<std::string> played;
+  speaker->onPlay.Add(speaker, [&](const std::string& clip) { played.push_back(clip); });
+  speaker->Play("Audio/Finish_Audio");
+  speaker->PlayOneShot("Audio/Get_Audio");
+  Step();
+  driver ? setenv("SDL_AUDIODRIVER", before.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("There will be no sound")));
+  EXPECT_THAT(played, testing::ElementsAre("Audio/Finish_Audio", "Audio/Get_Audio"));
 }
 
 TEST_F(Storage, AMissingTextOrSoundIsOneFault) {

@@ -110,7 +110,9 @@ int GlDevice::Draw(const DrawList& list, const Target& target) {
 }
 
 void GlDevice::BindSources(const Batch& batch, GlTexture* layer) {
-  const auto bind = [&](const Batch::Source& source) { residents.TextureOf(*source.picture).Bind(source.level); };
+  const auto bind = [&](const Batch::Source& source) {
+    residents.TextureOf(*source.picture, source.level).Bind(source.level);
+  };
   if (layer || batch.shader) {
     glActiveTexture(GL_TEXTURE0 + GlPrograms::kMaskUnit);
     batch.mask.picture ? bind(batch.mask) : (layer ? *layer : neutralMask).Bind();

@@ -11,6 +11,8 @@ class GlTexture {
  public:
   /// Without `pixels` its content is undefined.
   GlTexture(int width, int height, const Pixel* pixels = nullptr);
+  /// Premultiplied pixels, with their halved copies.
+  explicit GlTexture(const Bitmap& pixels);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture();
@@ -18,17 +20,26 @@ class GlTexture {
   Vec2 Size() const { return Vec2(width, height); }
   /// Binds it to the active unit, to be read from a copy that has been halved `level` times.
   void Bind(int level = 0);
+  /// Writes into the full-sized copy alone; the halved ones keep what they had.
   void Write(const Picture::Patch& patch);
   void BindAsTarget();
   Bitmap Read();
 
  private:
+  void Begin();
+  /// Makes the halved copies from the pixels of the full-sized one, premultiplied.
+  void MakeLevels(const Bitmap& full);
+  /// The full-sized copy, leaving the target that is drawn into as it was.
+  Bitmap ReadBack();
+
   int width;
   int height;
   unsigned id = 0;
   unsigned framebuffer = 0;
   int baseLevel = 0;
   bool hasLevels = false;
+  /// Made with room for every level, which can then be written but not replaced.
+  bool fixedLevels = false;
 };
 
 /// The pictures that are on the graphics card. Each leaves it as it dies, or else when this does.
@@ -39,8 +50,8 @@ class ResidentPictures {
   ResidentPictures& operator=(const ResidentPictures&) = delete;
   ~ResidentPictures();
 
-  /// Uploads whatever of the picture is not there yet.
-  GlTexture& TextureOf(Picture& picture);
+  /// Uploads whatever of the picture is not there yet; with its halved copies when it is first read from `level`.
+  GlTexture& TextureOf(Picture& picture, int level = 0);
 
  private:
   class Entry;

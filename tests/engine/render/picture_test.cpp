@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/image_codec.h"
@@ -59,10 +60,16 @@ TEST(ImageCodec, RefusesEveryShortenedFile) {
   }
 }
 
-TEST(ImageCodec, RefusesAnOversizedPicture) {
+TEST(ImageCodec, RefusesAPictureOverTheLongestSideBeforeDecodingIt) {
   std::string jpeg = EncodeJpeg(BlueOverRed());
   jpeg.replace(jpeg.find("\xFF\xC0") + 7, 2, "\x20\x01");
-  EXPECT_THROW(DecodeImage(jpeg), ImageError);
+  std::string png = EncodePng(BlueOverRed());
+  png.replace(16, 4, "\x00\x00\x20\x01"sv);
+  std::string gif(kGif);
+  gif.replace(6, 2, "\x01\x20");
+  for (const std::string& file : {jpeg, png, gif}) {
+    EXPECT_THAT([&] { DecodeImage(file); }, testing::ThrowsMessage<ImageError>(testing::HasSubstr("8193")));
+  }
 }
 
 TEST(Bitmap, ResizingAveragesAndIgnoresTheColourOfClearPixels) {

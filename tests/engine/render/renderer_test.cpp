@@ -190,6 +190,20 @@ TEST_F(Drawing, TextHasTheSameInkAtAnyScaleAndFollowsItsFields) {
   EXPECT_EQ(RedArea(), 0);
 }
 
+TEST_F(Drawing, APictureShownSmallIsTheMeanOfItsPixelsWhicheverSizeCameFirst) {
+  Bitmap stripes(256, 256, kRed);
+  for (int y = 0; y < stripes.Height(); ++y) {
+    for (int x = 1; x < stripes.Width(); x += 2) stripes.Set(x, y, y % 4 < 2 ? kBlue : Pixel{0, 0, 255, 0});
+  }
+  for (const bool largeFirst : {false, true}) {
+    Show(R"(<Object name="Photo"><RawImage/></Object>)");
+    canvas->Child<ui::RawImage>("Photo")->texture = Texture(stripes);
+    if (largeFirst) EXPECT_GT(Renderer::Instance().Snapshot(800).Get(400, 400).r, 100);
+    // Half red, a quarter blue and a quarter clear, over black.
+    EXPECT_THAT(Renderer::Instance().Snapshot(50).Get(25, 25), Rgb(128, 0, 64)) << largeFirst;
+  }
+}
+
 TEST_F(Drawing, AMissingPictureIsNoneAndAFreedOneIsLoadedAnew) {
   EXPECT_FALSE(resources::LoadSprite("icons/Puzzle"));
   EXPECT_EQ(TakeFaults(), 1);

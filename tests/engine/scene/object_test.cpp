@@ -121,6 +121,12 @@ TEST_F(ObjectTest, RectanglesFollowTheirParentsAtOnce) {
   page->Child("Body")->SetOffsetMax({-100, 0});
   EXPECT_EQ(page->Child("Body")->WorldBounds(), (Rect{{0, 390}, {400, 2000}}));
 
+  // A new pivot moves the rectangle about the anchored position, which stays.
+  const auto icon = page->Child("Bar/Icon");
+  icon->SetPivot({1, 1});
+  EXPECT_THAT(icon->AnchoredPosition(), Near(-20, 0));
+  EXPECT_EQ(icon->WorldBounds(), (Rect{{230, 1790}, {330, 1890}}));
+
   EXPECT_TRUE(page->Contains({0, 0}));
   page->SetScale({0, 1});
   EXPECT_FALSE(page->Contains({0, 0}));
