@@ -189,6 +189,57 @@ TEST_F(Win, AFullBoxIsCountedAtOnceAndOpensTheNextChestWhichAnAdDoubles) {
   EXPECT_THAT(ledger->Tools(), ElementsAre("Tip 2 WinBouns", "Preview 2 WinBouns"));
 }
 
+TEST_F(Win, HammeringBothButtonsOfEachPaymentPaysItOnceHoweverTheAdEnds) {
+  const struct {
+    std::string ad;
+    platform::PlatformConfig::Ad rewarded;
+    /// How long the ad stays before it is closed; none when it never comes.
+    std::optional<TestGame::Duration> shown;
+    bool watched;
+  } cases[] = {{"never filled", {.fill = false}, std::nullopt, false},
+               {"filled late, closed early", {.fill = true, .loadSeconds = 4}, 0.5s, false},
+               {"filled late, watched", {.fill = true, .loadSeconds = 4}, 3.2s, true}};
+  WithholdAds();
+  Boot();
+  for (const auto& [ad, rewarded, shown, watched] : cases) {
+    SCOPED_TRACE(ad);
+    platform::PlatformConfig::Instance().rewarded = rewarded;
+    // Each time the first chest of the table, with coins and a hint.
+    Model().SetWinRewardData(0, -Model().GetWinReward_Bonus_AllCount());
+    ledger.emplace(game);
+    const auto hammer = [&](const std::string& panel, const std::string& notice) {
+      const Vec2 adButton = game.CentreOf(panel + "/ADButton"), claim = game.CentreOf(panel + "/CancelButton");
+      Hammer(panel + "/ADButton");
+      if (shown) {
+        CloseAdAfter(*shown);
+      } else {
+        game.WaitFor(notice, 11s);
+      }
+      // A cached ad would cover the panel at the first tap on its button, so the claim comes first.
+      for (int round = 0; round < 3; ++round) {
+        game.TapAt(claim);
+        game.TapAt(adButton);
+      }
+      EXPECT_GE(Model().GetCoinData(), 0);
+    };
+
+    JumpToWin(game, {}, 2);
+    game.WaitUntil([&] { return game.CanTap("EnoughPanel/ADButton") && game.IsInteractable("EnoughPanel/ADButton"); });
+    const int chest = std::stoi(game.TextOf("RewardItem0/numb"));
+    hammer("EnoughPanel", "WinBonus/ADNoticeImage");
+    WaitForWinCoins(game);
+    hammer("CoinPanel", "CoinPanel/ADNoticeImage");
+    WaitForWinPage(game);
+    game.Wait(5s);
+
+    const int factor = watched ? 2 : 1;
+    EXPECT_THAT(ledger->Coins(),
+                ElementsAre(fmt::format("{} WinBounsCoin", factor * chest), watched ? "30 Win_AD" : "10 Win_NoAD"));
+    EXPECT_THAT(ledger->Tools(), ElementsAre(fmt::format("Tip {} WinBouns", factor)));
+    EXPECT_FALSE(game.IsShown("AdCard"));
+  }
+}
+
 TEST_F(Win, TheSecondWinAsksForARatingAndClosesOnce) {
   const struct {
     std::vector<int> stars;
@@ -209,6 +260,7 @@ TEST_F(Win, TheSecondWinAsksForARatingAndClosesOnce) {
     if (!stars.empty()) EXPECT_THAT(game.SpriteOf("IconImage"), testing::EndsWith("face" + reported));
     game.Shot("win-rating" + reported);
     Hammer("EvaluatePanel_BG/" + button);
+    game.Get<ui::Button>("EvaluatePanel_BG/" + button)->Press();
     EXPECT_FALSE(game.IsShown("CoinPanel"));
     WaitForWinCoins(game);
 
