@@ -3,6 +3,7 @@
 #include "main/components.h"
 #include "rewards/coins/coin_move.h"
 #include "rewards/win/five_pieces_one.h"
+#include "rewards/win/next_image.h"
 #include "rewards/win/win_bonus_panel_enough.h"
 #include "tests/support/engine_test.h"
 #include "ui_kit/my_on_point.h"
@@ -47,6 +48,23 @@ TEST_F(WinLayouts, PanelsStartActiveAndTheirNoticesHidden) {
       if (part->Name() == "ADNoticeImage" || part->Name() == "Toast")
         EXPECT_FALSE(part->IsActiveSelf()) << part->Path();
     }
+  }
+}
+
+TEST_F(WinLayouts, TheSceneHoldsEveryPartThatItsControllerLooksUp) {
+  const Handle<Object> win = AsAuthored("Scenes/C_3WinScene")->Child("WinPanel");
+  for (const char* part : {"TopBottomGroup/CloseButton/WinText", "TopBottomGroup/SaveAndShareButton/Image/ReadPoint",
+                           "ScalePanel/FinshImage", "ScalePanel/LT_Scale", "ScalePanel/RB_Scale", "Panel_BGImage",
+                           "ScreenImage", "Toast", "BottomGroup/Grid", "CoinPanelGroup", "SharePanel", "WinBonus",
+                           "WinParticle/devava-fangxinglizi", "WinParticle/devava-star"}) {
+    EXPECT_TRUE(win->FindChild(part)) << part;
+  }
+  for (int card = 1; card <= 4; ++card) {
+    EXPECT_TRUE(win->FindChild<NextImage>(fmt::format("BottomGroup/Grid/Node_{0}/ButtonMask_{0}/NextImage", card)));
+  }
+  for (const char* shown : {"SharePanel", "WinBonus"}) EXPECT_TRUE(win->Child(shown)->IsActiveSelf()) << shown;
+  for (const char* hidden : {"Toast", "WinParticle/devava-fangxinglizi", "WinParticle/devava-star"}) {
+    EXPECT_FALSE(win->Child(hidden)->IsActiveSelf()) << hidden;
   }
 }
 
