@@ -5,6 +5,7 @@
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/raw_image.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
@@ -302,6 +303,28 @@ TEST_F(Win, CardsShowTheirPicturesStatesAndTheFirstExitHolds) {
   EXPECT_EQ(Model().chooseMapname, saved->PuzzleSid);
   EXPECT_EQ(AnalyticSceneData::Instance().TypeData, "continue");
   EXPECT_THAT(JournalEvents("game_win_close"), IsEmpty());
+}
+
+TEST_F(Win, TheNumberOfRecommendedPicturesSetsTheCardsAndTheirSize) {
+  const struct {
+    int pictures, cards;
+    float side;
+  } cases[] = {{0, 0, 340}, {1, 1, 340}, {2, 2, 340}, {3, 3, 280}, {5, 4, 208}};
+  Boot();
+  for (const auto& [pictures, cards, side] : cases) {
+    SCOPED_TRACE(pictures);
+    PuzzleInfoList next;
+    for (int i = 0; i < pictures; ++i) next.push_back(FeedPicture(i));
+    SceneUtils::JumpScene(SceneUtils::Home);
+    WaitForHome(game);
+    JumpToWin(game, {}, 0, next);
+    const auto grid = game.Get<ui::GridLayout>("BottomGroup/Grid");
+    EXPECT_EQ(grid->cellSize, Vec2(side, side));
+    int shown = 0;
+    for (const Handle<Object>& node : grid->object->Children()) shown += node->IsActiveSelf();
+    EXPECT_EQ(shown, cards);
+    EXPECT_EQ(game.Get("BottomGroup/Caption")->IsActiveSelf(), pictures > 0);
+  }
 }
 
 TEST_F(Win, APricedCardIsBoughtOnceAndOpensItsStartDialogAtHome) {
