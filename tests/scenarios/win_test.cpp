@@ -451,6 +451,21 @@ TEST_F(WinExport, SaveAndShareWriteTheSameStampedPicture) {
   }
 }
 
+TEST_F(WinExport, ASecondSaveDuringTheFirstOnesWaitReplacesItAndWritesAnotherFile) {
+  OpenPanel({});
+  game.Tap("SaveButton");
+  game.Wait(0.6s);
+  game.Tap("SaveButton");
+  game.Wait(0.9s);
+  EXPECT_THAT(JournalEvents("game_win_save_success"), IsEmpty()) << "the first save was cut short";
+  game.WaitFor(Labelled("Picture saved"));
+  game.Wait(1s);
+  EXPECT_THAT(Exports(), SizeIs(2));
+  EXPECT_THAT(JournalEvents("game_win_save"), SizeIs(2));
+  EXPECT_THAT(JournalEvents("game_win_save_success"), SizeIs(1));
+  EXPECT_FALSE(game.IsShown("SaveShareIng_Panel"));
+}
+
 TEST_F(WinExport, OnlyAWatchedAdRemovesTheWatermark) {
   OpenPanel({});
   EXPECT_FALSE(game.IsShown("CancelShuiYin"));
