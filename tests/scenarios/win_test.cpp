@@ -5,6 +5,7 @@
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/raw_image.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
@@ -189,6 +190,57 @@ TEST_F(Win, AFullBoxIsCountedAtOnceAndOpensTheNextChestWhichAnAdDoubles) {
   EXPECT_THAT(ledger->Tools(), ElementsAre("Tip 2 WinBouns", "Preview 2 WinBouns"));
 }
 
+TEST_F(Win, HammeringBothButtonsOfEachPaymentPaysItOnceHoweverTheAdEnds) {
+  const struct {
+    std::string ad;
+    platform::PlatformConfig::Ad rewarded;
+    /// How long the ad stays before it is closed; none when it never comes.
+    std::optional<TestGame::Duration> shown;
+    bool watched;
+  } cases[] = {{"never filled", {.fill = false}, std::nullopt, false},
+               {"filled late, closed early", {.fill = true, .loadSeconds = 4}, 0.5s, false},
+               {"filled late, watched", {.fill = true, .loadSeconds = 4}, 3.2s, true}};
+  WithholdAds();
+  Boot();
+  for (const auto& [ad, rewarded, shown, watched] : cases) {
+    SCOPED_TRACE(ad);
+    platform::PlatformConfig::Instance().rewarded = rewarded;
+    // Each time the first chest of the table, with coins and a hint.
+    Model().SetWinRewardData(0, -Model().GetWinReward_Bonus_AllCount());
+    ledger.emplace(game);
+    const auto hammer = [&](const std::string& panel, const std::string& notice) {
+      const Vec2 adButton = game.CentreOf(panel + "/ADButton"), claim = game.CentreOf(panel + "/CancelButton");
+      Hammer(panel + "/ADButton");
+      if (shown) {
+        CloseAdAfter(*shown);
+      } else {
+        game.WaitFor(notice, 11s);
+      }
+      // A cached ad would cover the panel at the first tap on its button, so the claim comes first.
+      for (int round = 0; round < 3; ++round) {
+        game.TapAt(claim);
+        game.TapAt(adButton);
+      }
+      EXPECT_GE(Model().GetCoinData(), 0);
+    };
+
+    JumpToWin(game, {}, 2);
+    game.WaitUntil([&] { return game.CanTap("EnoughPanel/ADButton") && game.IsInteractable("EnoughPanel/ADButton"); });
+    const int chest = std::stoi(game.TextOf("RewardItem0/numb"));
+    hammer("EnoughPanel", "WinBonus/ADNoticeImage");
+    WaitForWinCoins(game);
+    hammer("CoinPanel", "CoinPanel/ADNoticeImage");
+    WaitForWinPage(game);
+    game.Wait(5s);
+
+    const int factor = watched ? 2 : 1;
+    EXPECT_THAT(ledger->Coins(),
+                ElementsAre(fmt::format("{} WinBounsCoin", factor * chest), watched ? "30 Win_AD" : "10 Win_NoAD"));
+    EXPECT_THAT(ledger->Tools(), ElementsAre(fmt::format("Tip {} WinBouns", factor)));
+    EXPECT_FALSE(game.IsShown("AdCard"));
+  }
+}
+
 TEST_F(Win, TheSecondWinAsksForARatingAndClosesOnce) {
   const struct {
     std::vector<int> stars;
@@ -209,6 +261,7 @@ TEST_F(Win, TheSecondWinAsksForARatingAndClosesOnce) {
     if (!stars.empty()) EXPECT_THAT(game.SpriteOf("IconImage"), testing::EndsWith("face" + reported));
     game.Shot("win-rating" + reported);
     Hammer("EvaluatePanel_BG/" + button);
+    game.Get<ui::Button>("EvaluatePanel_BG/" + button)->Press();
     EXPECT_FALSE(game.IsShown("CoinPanel"));
     WaitForWinCoins(game);
 
@@ -250,6 +303,28 @@ TEST_F(Win, CardsShowTheirPicturesStatesAndTheFirstExitHolds) {
   EXPECT_EQ(Model().chooseMapname, saved->PuzzleSid);
   EXPECT_EQ(AnalyticSceneData::Instance().TypeData, "continue");
   EXPECT_THAT(JournalEvents("game_win_close"), IsEmpty());
+}
+
+TEST_F(Win, TheNumberOfRecommendedPicturesSetsTheCardsAndTheirSize) {
+  const struct {
+    int pictures, cards;
+    float side;
+  } cases[] = {{0, 0, 340}, {1, 1, 340}, {2, 2, 340}, {3, 3, 280}, {5, 4, 208}};
+  Boot();
+  for (const auto& [pictures, cards, side] : cases) {
+    SCOPED_TRACE(pictures);
+    PuzzleInfoList next;
+    for (int i = 0; i < pictures; ++i) next.push_back(FeedPicture(i));
+    SceneUtils::JumpScene(SceneUtils::Home);
+    WaitForHome(game);
+    JumpToWin(game, {}, 0, next);
+    const auto grid = game.Get<ui::GridLayout>("BottomGroup/Grid");
+    EXPECT_EQ(grid->cellSize, Vec2(side, side));
+    int shown = 0;
+    for (const Handle<Object>& node : grid->object->Children()) shown += node->IsActiveSelf();
+    EXPECT_EQ(shown, cards);
+    EXPECT_EQ(game.Get("BottomGroup/Caption")->IsActiveSelf(), pictures > 0);
+  }
 }
 
 TEST_F(Win, APricedCardIsBoughtOnceAndOpensItsStartDialogAtHome) {
@@ -374,6 +449,21 @@ TEST_F(WinExport, SaveAndShareWriteTheSameStampedPicture) {
   if (const char* shots = std::getenv("DEVAVA_SHOTS")) {
     files::Write(std::filesystem::path(shots) / "win-export.jpg", *files::Read(exports[0]));
   }
+}
+
+TEST_F(WinExport, ASecondSaveDuringTheFirstOnesWaitReplacesItAndWritesAnotherFile) {
+  OpenPanel({});
+  game.Tap("SaveButton");
+  game.Wait(0.6s);
+  game.Tap("SaveButton");
+  game.Wait(0.9s);
+  EXPECT_THAT(JournalEvents("game_win_save_success"), IsEmpty()) << "the first save was cut short";
+  game.WaitFor(Labelled("Picture saved"));
+  game.Wait(1s);
+  EXPECT_THAT(Exports(), SizeIs(2));
+  EXPECT_THAT(JournalEvents("game_win_save"), SizeIs(2));
+  EXPECT_THAT(JournalEvents("game_win_save_success"), SizeIs(1));
+  EXPECT_FALSE(game.IsShown("SaveShareIng_Panel"));
 }
 
 TEST_F(WinExport, OnlyAWatchedAdRemovesTheWatermark) {

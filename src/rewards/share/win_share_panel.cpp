@@ -54,7 +54,7 @@ void WinSharePanel::SetUpWatermark() {
   remove->onClick.Set(this, [dialog] { dialog->ShowPanel(true); });
   const auto removed = [this] {
     mHaveShuiYin = false;
-    composed = nullptr;
+    mNeedSave = mNeedShare = nullptr;
     mShowImage->Child("ShuiYin")->SetActive(false);
   };
   dialog->SetData({this, removed}, {this, [remove] { remove->object->SetActive(true); }});
@@ -73,8 +73,8 @@ void WinSharePanel::GetPuzzleImage() {
   mSaveButton->interactable = mShareButton->interactable = static_cast<bool>(source);
 }
 
-Texture WinSharePanel::GetSaveImage() {
-  if (composed) return composed;
+Texture WinSharePanel::GetSaveImage(Texture& cached) {
+  if (cached) return cached;
   constexpr int side = SavePhoto::kSide;
   std::vector<MergeTextureData> stamps;
   if (mHaveShuiYin) {
@@ -82,8 +82,8 @@ Texture WinSharePanel::GetSaveImage() {
     stamps.push_back({side - logo.Width(), side - logo.Height(), logo});
   }
   stamps.push_back({kBadgeMargin, kBadgeMargin, resources::LoadTexture(BadgeOf(pieceCount))});
-  composed = OtherTool::MergeTexture2D(OtherTool::ResizeTexture2D(source, side, side).Copy(), stamps);
-  return composed;
+  cached = OtherTool::MergeTexture2D(OtherTool::ResizeTexture2D(source, side, side).Copy(), stamps);
+  return cached;
 }
 
 void WinSharePanel::ShowPanel(bool show) {
@@ -124,7 +124,7 @@ Routine WinSharePanel::DoSave(Attempt attempt) {
   co_await NextFrame();
   mSaveButton->interactable = true;
 
-  const bool saved = SavePhoto::SavePhoto_1024(GetSaveImage(), true, name);
+  const bool saved = SavePhoto::SavePhoto_1024(GetSaveImage(mNeedSave), true, name);
   if (saved) {
     co_await Seconds(1);
     mSaveShareIng->SetActive(false);
@@ -141,7 +141,7 @@ Routine WinSharePanel::DoShare(Attempt attempt) {
   const std::string name = BeginExport(LastDoSaveOrShare::DoShare, "DevavaShare");
   co_await NextFrame();
 
-  const bool saved = SavePhoto::SavePhoto_1024(GetSaveImage(), true, name);
+  const bool saved = SavePhoto::SavePhoto_1024(GetSaveImage(mNeedShare), true, name);
   if (saved) {
     mControl->HideToast();
     co_await Seconds(0.5f);

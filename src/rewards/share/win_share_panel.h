@@ -28,7 +28,8 @@ class WinSharePanel : public Component {
 
   void SetUpWatermark();
   void GetPuzzleImage();
-  Texture GetSaveImage();
+  /// The picture as it is exported, made on first use into `cached`.
+  Texture GetSaveImage(Texture& cached);
 
   void StartSave(Attempt attempt);
   void StartShare(Attempt attempt);
@@ -43,8 +44,9 @@ class WinSharePanel : public Component {
   std::string sid;
   int pieceCount = 0;
   Texture source;
-  /// The picture as it is exported, made on first use.
-  Texture composed;
+  /// Each export composes its own copy of the source, so that no stamp is ever applied twice.
+  Texture mNeedSave;
+  Texture mNeedShare;
   bool mHaveShuiYin = true;
   /// An export has failed before.
   bool mDenyToBtn = false;

@@ -58,7 +58,13 @@ void WinBonusPanel_Enough::DoAD() {
   const auto failed = [this] {
     ShowNotice(Child<AuToFade>("../ADNoticeImage"), "Network fail, please try again.", 0.5f, 0.5f);
   };
-  offer.WatchAd("rewarded_winbonus", {this, [this] { DoClamp(true); }}, {this, failed});
+  try {
+    offer.WatchAd("rewarded_winbonus", {this, [this] { DoClamp(true); }}, {this, failed});
+  } catch (const std::exception& failure) {
+    DeBug_My::LogError("Wheel_DoAD {}  {}", failure.what(), "");
+    offer.CancelAd();
+    failed();
+  }
 }
 
 void WinBonusPanel_Enough::DoClamp(bool afterAd) {

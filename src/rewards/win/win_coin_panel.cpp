@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "app/audio_manger.h"
+#include "app/debug_my.h"
 #include "config/coin_data.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas_group.h"
@@ -89,8 +90,14 @@ void WinCoinPanel_Normal::ClaimButton_Click() {
 
 void WinCoinPanel_Normal::DoAD() {
   Analytic::GameWinrGetCoin_AD();
-  offer.WatchAd("rewarded_windouble", {this, [this] { GetReward_Succeed(); }},
-                {this, [this] { Child<AuToFade>("ADNoticeImage")->StartFade(1, 0, 0.5f, 0.5f); }});
+  const Action failed{this, [this] { Child<AuToFade>("ADNoticeImage")->StartFade(1, 0, 0.5f, 0.5f); }};
+  try {
+    offer.WatchAd("rewarded_windouble", {this, [this] { GetReward_Succeed(); }}, failed);
+  } catch (const std::exception& failure) {
+    DeBug_My::LogError("WinCoinPanel_DoAD {}  {}", failure.what(), "");
+    offer.CancelAd();
+    failed();
+  }
 }
 
 void WinCoinPanel_Normal::GetReward_Succeed() {

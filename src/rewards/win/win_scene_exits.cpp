@@ -76,7 +76,12 @@ void WinSceneScript::ShowWinAd(std::string_view scene, const FromJumpSceneData& 
     SceneUtils::AllowSceneActive();
   };
   if (!ADManager::CanShowInterstitalAd()) return jump();
-  ADManager::ShowInterstitial("interstitial_gamewin", {this, [jump](bool, ADManager::FailReason) { jump(); }});
+  try {
+    ADManager::ShowInterstitial("interstitial_gamewin", {this, [jump](bool, ADManager::FailReason) { jump(); }});
+  } catch (const std::exception& failure) {
+    DeBug_My::LogError("ShowStartAd EXception :{}   {}", failure.what(), "");
+    jump();
+  }
 }
 
 }  // namespace devava

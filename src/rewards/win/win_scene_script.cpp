@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/audio_manger.h"
+#include "app/debug_my.h"
 #include "app/game_manager.h"
 #include "app/scene_utils.h"
 #include "engine/anim/tween.h"
@@ -59,7 +60,11 @@ void WinSceneScript::OnWake() {
   mWinParticle_Star = Child("WinParticle/devava-star");
 
   auto& game = GameConfiguration::Instance();
-  if (const auto won = game.GetNowPlayGameInfo()) puzzle_Win = game.GetOnePuzzleInfo(won->puzzleName);
+  const auto won = game.GetNowPlayGameInfo();
+  if (won) puzzle_Win = game.GetOnePuzzleInfo(won->puzzleName);
+  // The win goes on with the board's capture alone.
+  if (!puzzle_Win)
+    DeBug_My::LogError("WinSceneScript: the won picture {} is not in the catalogue", won ? won->puzzleName : "");
   SetUpShareButton();
   SetUpCards();
 

@@ -49,6 +49,7 @@ void EvaluatePanel::RegistryButton(int stars) {
 }
 
 void EvaluatePanel::Send() {
+  if (closing) return;
   if (LastIndex == kBestRating) {
     platform::UrlOpener::Open(platform::AppSettings::Get("store_page"));
   } else {
@@ -58,6 +59,7 @@ void EvaluatePanel::Send() {
 }
 
 void EvaluatePanel::ClosePanel(int rating) {
+  if (std::exchange(closing, true)) return;
   Analytic::GameWin_Evaluate(rating);
   const auto box = Child<ui::CanvasGroup>("EvaluatePanel_BG");
   box->takesHits = false;

@@ -27,6 +27,8 @@ class EvaluatePanel : public Component {
   Action mFinishAction;
   /// The stars chosen.
   int LastIndex = 0;
+  /// Send or Cancel has been taken; later taps, even in the same frame, do nothing.
+  bool closing = false;
 };
 
 }  // namespace devava
