@@ -226,5 +226,17 @@ TEST_F(HomeUnlock, WithoutCoinsOrAdsLeftNothingIsBought) {
   EXPECT_TRUE(IsLock(picture->PuzzleSid));
 }
 
+TEST_F(HomeUnlock, APriceBelowZeroUnlocksForNothingAndPaysNoCoins) {
+  OpenDialog(0);
+  const int balance = Model().GetCoinData();
+  picture->BasePrice = -40;
+  game.Tap("UnlockthePuzzlePanel/NoADButton");
+  EXPECT_EQ(Model().GetCoinData(), balance);
+  EXPECT_THAT(game.Sql(kStore, "SELECT Variation FROM OrderData WHERE DoWhat = 'NoADBuyPuzzle' AND Variation > 0"),
+              IsEmpty());
+  EXPECT_THAT(game.SqlColumn(kStore, "SELECT Cost FROM UnLockData"), ElementsAre("0"));
+  EXPECT_EQ(Model().chooseMapname, picture->PuzzleSid);
+}
+
 }  // namespace
 }  // namespace devava
