@@ -165,6 +165,20 @@ TEST_F(MyPuzzles, ThePageBarReportsOnlyAChangeOfPage) {
   EXPECT_THAT(JournalEvents("main_my_pv"), SizeIs(1));
 }
 
+TEST_F(MyPuzzles, AReturnToAPageThatTheTabLacksShowsTheTabAsItWas) {
+  BootToHome(game);
+  SceneUtils::SetFromJumpSceneData(FromJumpSceneData{.wentToHomeScene = "MyPuzzlesPanel", .wentToHomePageScene = "X"});
+  const Handle<Object> oldScene = game.Get("Panel");
+  SceneUtils::JumpScene(SceneUtils::Home);
+  game.WaitUntil([&] { return !oldScene; });
+  WaitForHome(game);
+  game.Wait(1s);
+  EXPECT_TRUE(game.IsShown(kInProgress));
+  EXPECT_TRUE(game.IsShown("NoPuzzle"));
+  EXPECT_FALSE(game.IsShown("GalleryPanel"));
+  EXPECT_THAT(game.SpriteOf("BottomNavigationBar/MyPuzzles/Icon"), testing::EndsWith("MyPuzzles_Select"));
+}
+
 TEST_F(MyPuzzles, TheBottomBarClosesTheSettings) {
   BootToHome(game);
   OpenTab();
