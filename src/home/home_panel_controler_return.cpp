@@ -45,6 +45,11 @@ std::optional<ShowRightHomeData> RequestFor(HomeTabId tab, const FromJumpSceneDa
   return request;
 }
 
+/// Where a return point that names no tab, or no page of its tab, leads instead: the feed, or that tab's first page.
+ShowRightHomeData FallbackFor(HomeTabId tab, const FromJumpSceneData& point) {
+  return {.ShowChoosePanel = tab == MyPuzzles ? MyPuzzles : Gallery, .SendEvent = !point.ShowDifficultySelection};
+}
+
 }  // namespace
 
 void HomePanelControler::SetCurrentSceneData() {
@@ -71,6 +76,7 @@ Routine HomePanelControler::ShowRightPanel() {
     point->ShowDifficultySelection = false;
   } else {
     DeBug_My::LogError("HomePanelControler:jumpSceneData == null");
+    ShowHomePanel(Gallery, false, true);
   }
   mLoadingSmall->SetActive(false);
   mLoadingBig->ShowLoading(false);
@@ -89,7 +95,10 @@ void HomePanelControler::CoverWithPicture(const std::string& sid) {
 
 void HomePanelControler::ReturnToTab(const FromJumpSceneData& point) {
   const auto names = std::ranges::find(kTabNames, point.wentToHomeScene, &TabNames::panel);
-  if (names == std::end(kTabNames)) return DeBug_My::LogError("HomePanelControler: no tab for {}", point.ToString());
+  if (names == std::end(kTabNames)) {
+    DeBug_My::LogError("HomePanelControler: no tab for {}", point.ToString());
+    return ShowHomePanel(FallbackFor(Gallery, point));
+  }
 
   const bool reopensStartDialog = point.ShowDifficultySelection;
   if (const auto request = RequestFor(names->id, point)) {
@@ -100,6 +109,9 @@ void HomePanelControler::ReturnToTab(const FromJumpSceneData& point) {
     if (const auto tab = TabOf(names->id); tab && scrollsBack && !reopensStartDialog) {
       tab->SetCreateCount(point.willShowvalue);
     }
+  } else {
+    DeBug_My::LogError("HomePanelControler: no page for {}", point.ToString());
+    ShowHomePanel(FallbackFor(names->id, point));
   }
   // A reopened start dialog starts the popups when it closes.
   if (names->id != Activity && !reopensStartDialog) AutoPopCreate("jumpSceneData.wentToHomeScene)");

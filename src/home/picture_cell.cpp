@@ -17,6 +17,13 @@ constexpr float kPriceShrinkSeconds = 1.2f;
 constexpr float kRetrySeconds = 5;
 constexpr float kRetrySpread = 2;
 
+/// Reading a thumbnail from the store decodes it, and a fling brings in a whole row of cells at once: each frame, one
+/// cell reads, and the others wait for a later frame.
+bool TakeReadingTurn() {
+  static int64_t lastFrame = -1;
+  return std::exchange(lastFrame, Time::Frame()) != Time::Frame();
+}
+
 }  // namespace
 
 bool IsLock(const std::string& sid) {
@@ -91,7 +98,12 @@ Handle<ui::RawImage> PictureCell::Face() const {
 
 void PictureCell::GetPthotImage() {
   ShowItemImage();
+  waitsToRead = false;
   if (!puzzleInfo || puzzleInfo->thumbnail) return;
+  if (!TakeReadingTurn()) {
+    waitsToRead = true;
+    return;
+  }
   // The answer may find the cell rebound; it then only refreshes the current picture.
   puzzleInfo->GetImageUntilGet(std::string(kind.loadScene), PuzzleInfo::ImageType::Thumbnail, true,
                                {this, [this](GetNetDateType, PuzzleInfoPtr) { ShowItemImage(); }});
@@ -128,6 +140,7 @@ void PictureCell::ClearPuzzleImage(Handle<Object> cell) {
 
 void PictureCell::OnUpdate() {
   if (!puzzleInfo) return;
+  if (waitsToRead) return GetPthotImage();
   timeer -= Time::Delta();
   // Thumbnails are shared: another screen may have freed the one on show.
   const bool freedElsewhere = !Face()->texture;

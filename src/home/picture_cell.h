@@ -91,6 +91,8 @@ class PictureCell : public Item_View {
   Tween photoFade;
   Tween priceShrink;
   bool isNeedRefreshPhotoDoFade = true;
+  /// The thumbnail is to be read in a later frame.
+  bool waitsToRead = false;
   /// Seconds to the next look at a missing thumbnail.
   float timeer = 5;
 };

@@ -76,6 +76,8 @@ void DevavaDatabase::RenameColmunImage_Cache() {
   const auto step = [&](std::string_view label, const char* statement) {
     images->Run(AsInfo(label), [&](Connection& connection) { connection.Execute(statement); });
   };
+  // The index would go with the old table, and its name would keep the new table from having one.
+  step("DropIndexOld：", "DROP INDEX IF EXISTS ImageCache_PuzzleName");
   step("RenameListOld：", "ALTER TABLE ImageCache RENAME TO Old_ImageCache");
   CreateTables(DatabaseFile::ImageCache);
   step("InsertTableFromOld：",

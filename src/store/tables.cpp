@@ -55,7 +55,8 @@ Table<CacheNetJson> ReplyTable(std::string_view name, bool withDigest) {
 }
 
 sql::Schema PictureSchema(std::string_view name, std::string_view key, std::vector<std::string_view> pictures) {
-  sql::Schema schema{name, {{key, Type::TEXT, true}}};
+  // A picture is read whenever a list shows it: without an index, each read would go through the whole table.
+  sql::Schema schema{name, {{key, Type::TEXT, true}}, key};
   for (const std::string_view picture : pictures) schema.columns.push_back({picture, Type::BLOB});
   return schema;
 }

@@ -120,8 +120,17 @@ TEST_F(HomeFeed, ATapChoosesThePictureAndTheFeedComesBackWhereItWas) {
   EXPECT_THAT(Events("game_select_pv"), SizeIs(2));
   EXPECT_FALSE(SceneUtils::LastScenedata()->ShowDifficultySelection);
 
-  SceneUtils::SetFromJumpSceneData(FromJumpSceneData{.wentToHomeScene = "Nowhere", .willShowvalue = 5});
-  ReenterHome();
+  for (const std::optional<FromJumpSceneData>& nowhere :
+       {std::optional(FromJumpSceneData{.wentToHomeScene = "Nowhere", .willShowvalue = 5}),
+        std::optional<FromJumpSceneData>()}) {
+    SceneUtils::SetFromJumpSceneData(nowhere);
+    ReenterHome();
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("GalleryScrollView"));
+    EXPECT_EQ(Scrolled(), 0);
+    EXPECT_TRUE(game.CanTap(ShowFeedPicture(game, 0)->Child("EveryItem")));
+  }
+  EXPECT_THAT(Events("main_home_pv"), SizeIs(4));
 }
 
 TEST_F(HomeFeed, APictureThatIsUnknownOrNotLoadedIgnoresTapsUntilItArrives) {
@@ -224,6 +233,18 @@ TEST_F(HomeUnlock, WithoutCoinsOrAdsLeftNothingIsBought) {
   game.WaitUntilGone("UnlockthePuzzlePanel");
   EXPECT_THAT(Charges(), IsEmpty());
   EXPECT_TRUE(IsLock(picture->PuzzleSid));
+}
+
+TEST_F(HomeUnlock, APriceBelowZeroUnlocksForNothingAndPaysNoCoins) {
+  OpenDialog(0);
+  const int balance = Model().GetCoinData();
+  picture->BasePrice = -40;
+  game.Tap("UnlockthePuzzlePanel/NoADButton");
+  EXPECT_EQ(Model().GetCoinData(), balance);
+  EXPECT_THAT(game.Sql(kStore, "SELECT Variation FROM OrderData WHERE DoWhat = 'NoADBuyPuzzle' AND Variation > 0"),
+              IsEmpty());
+  EXPECT_THAT(game.SqlColumn(kStore, "SELECT Cost FROM UnLockData"), ElementsAre("0"));
+  EXPECT_EQ(Model().chooseMapname, picture->PuzzleSid);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/scene_utils.h"
 #include "home/lists/ui_circular_scroll_view.h"
+#include "home/navigation/top_navigation.h"
 #include "home/picture_cell.h"
 #include "model/game_configuration.h"
 #include "tests/support/board_steps.h"
@@ -148,6 +149,34 @@ TEST_F(MyPuzzles, APictureThatTheCatalogueLacksIsAskedFor) {
   game.Tap(Cells(kInProgress)[0]->Child("EveryItem"));
   game.WaitFor("PlayPuzzlePanel/ContinueButton");
   EXPECT_THAT(JournalEvents("my_item_click"), SizeIs(1));
+}
+
+TEST_F(MyPuzzles, ThePageBarReportsOnlyAChangeOfPage) {
+  BootToHome(game);
+  OpenTab();
+  EXPECT_THAT(JournalEvents("main_my_pv"), SizeIs(1));
+  EXPECT_THAT(JournalEvents("progress_pv"), SizeIs(1));
+  for (int press = 0; press < 2; ++press) ShowCompleted();
+  EXPECT_THAT(JournalEvents("complete_pv"), SizeIs(1));
+  EXPECT_EQ(game.Get<TopNavigation_Mine>("TopNavigationBar")->mCurrentIndex, TopNavigation_Mine::INDEX_Completed);
+  game.Tap("TopNavigationBar/Inprogress/Button");
+  game.Wait(0.3s);
+  EXPECT_THAT(JournalEvents("progress_pv"), SizeIs(2));
+  EXPECT_THAT(JournalEvents("main_my_pv"), SizeIs(1));
+}
+
+TEST_F(MyPuzzles, AReturnToAPageThatTheTabLacksShowsTheTabAsItWas) {
+  BootToHome(game);
+  SceneUtils::SetFromJumpSceneData(FromJumpSceneData{.wentToHomeScene = "MyPuzzlesPanel", .wentToHomePageScene = "X"});
+  const Handle<Object> oldScene = game.Get("Panel");
+  SceneUtils::JumpScene(SceneUtils::Home);
+  game.WaitUntil([&] { return !oldScene; });
+  WaitForHome(game);
+  game.Wait(1s);
+  EXPECT_TRUE(game.IsShown(kInProgress));
+  EXPECT_TRUE(game.IsShown("NoPuzzle"));
+  EXPECT_FALSE(game.IsShown("GalleryPanel"));
+  EXPECT_THAT(game.SpriteOf("BottomNavigationBar/MyPuzzles/Icon"), testing::EndsWith("MyPuzzles_Select"));
 }
 
 TEST_F(MyPuzzles, TheBottomBarClosesTheSettings) {

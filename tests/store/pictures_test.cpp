@@ -36,6 +36,14 @@ TEST_F(PictureCache, OneRowHoldsEverySizeOfAPicture) {
   EXPECT_EQ(Logged("ReadImage"), 0);
 }
 
+TEST_F(PictureCache, ReadsFindTheirRowByAnIndex) {
+  for (const auto& [table, key] :
+       {std::pair{"ImageCache", "PuzzleName"}, {"CateoriesImageCache", "NetId"}, {"BannerImageCache", "BannerNetId"}}) {
+    const auto plan = Sql(fmt::format("EXPLAIN QUERY PLAN SELECT * FROM {} WHERE {} = 'x'", table, key), kImages);
+    EXPECT_THAT(plan, ElementsAre(testing::HasSubstr("USING INDEX"))) << table;
+  }
+}
+
 TEST_F(PictureCache, APictureThatDoesNotDecodeIsAbsent) {
   Store().SaveImageToCache("page", Thumbnail, "<html>Not found</html>");
   Store().SaveImageToCache("cut", Thumbnail, Jpeg(16).substr(0, 40));

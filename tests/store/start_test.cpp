@@ -93,6 +93,8 @@ TEST_F(StoreStart, OlderDatabasesAreBroughtUpToDate) {
   EXPECT_EQ(Store().GetToolTotals(UseToolData::ToolName_E::Tip).Balance(), 12);
   EXPECT_THAT(Sql("SELECT * FROM ImageCache", kImages), ElementsAre("7|101|small|NULL|large|NULL|NULL"));
   EXPECT_THAT(Sql("SELECT name FROM sqlite_master WHERE name LIKE 'Old%'", kImages), IsEmpty());
+  EXPECT_THAT(Sql("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name LIKE 'ImageCache%'", kImages),
+              ElementsAre("ImageCache"));
   EXPECT_FALSE(Store().NeedRenameImage_Cache());
 }
 

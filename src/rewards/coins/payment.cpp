@@ -1,5 +1,7 @@
 #include "rewards/coins/payment.h"
 
+#include <algorithm>
+
 #include "app/debug_my.h"
 #include "config/coin_data.h"
 #include "config/design_tables.h"
@@ -24,7 +26,8 @@ Result BuyPuzzle(const PuzzleInfo& puzzle, bool afterAd) {
   auto& game = GameConfiguration::Instance();
   const std::string& sid = puzzle.PuzzleSid;
   if (game.GetOneIsUnLock(sid)) return Result::Owned;
-  const int price = afterAd ? puzzle.ADPrice : puzzle.BasePrice;
+  // A price below 0 in the catalogue would pay the player for the picture.
+  const int price = std::max(afterAd ? puzzle.ADPrice : puzzle.BasePrice, 0);
   return Charge(price, afterAd ? reasons::kADBuyPuzzle : reasons::kNoADBuyPuzzle, sid,
                 [&] { game.SetUnLockData(sid, std::to_string(price)); });
 }

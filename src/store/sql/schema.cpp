@@ -14,6 +14,7 @@ void Schema::Create(Connection& connection) const {
     definitions += fmt::format(", {} {}{}", column.name, EnumName(column.type), column.notNull ? " NOT NULL" : "");
   }
   connection.Execute(fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", name, definitions));
+  if (!lookUp.empty()) connection.Execute(fmt::format("CREATE INDEX IF NOT EXISTS {0}_{1} ON {0} ({1})", name, lookUp));
 }
 
 // SQLite can add neither a key nor a NOT NULL column to a table, so reads go by "rowid", which "_id" only renames.

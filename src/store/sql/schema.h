@@ -20,6 +20,8 @@ struct Column {
 struct Schema {
   std::string_view name;
   std::vector<Column> columns;
+  /// A column that reads look rows up by, which gets an index; none when empty.
+  std::string_view lookUp;
 
   /// Does nothing when the table exists.
   void Create(Connection& connection) const;
