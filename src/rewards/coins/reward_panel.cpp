@@ -92,9 +92,7 @@ void RewardPanel::OnWake() {
   // Last, so that the icons fly over the tool balance.
   mToolMove = Instantiate<CoinMove>(CoinMove::kTemplate, object);
 
-  // INTERIM: create it unconditionally once the free-coins panel has its template.
-  if (!HasLayout("Prefabs/HomeScene/EarnFreeCoinsPanel")) return;
-  mEarnFreeCoinsPanel = Instantiate<EarnFreeCoinsPanel>("Prefabs/HomeScene/EarnFreeCoinsPanel", object->Parent());
+  mEarnFreeCoinsPanel = Instantiate<EarnFreeCoinsPanel>(EarnFreeCoinsPanel::kTemplate, object->Parent());
   mEarnFreeCoinsPanel->object->SetSiblingIndex(object->SiblingIndex() + 1);
   for (const Handle<Object>& part : mEarnFreeCoinsPanel->object->Descendants(Inactive::Include)) {
     part->layer = object->layer;
@@ -164,7 +162,6 @@ void RewardPanel::DoToolsShow(bool showTools) {
 }
 
 void RewardPanel::OpenFreeCoins(const std::string& reason, int neededCoins) {
-  if (!mEarnFreeCoinsPanel) return EnableBuyButtons();
   mEarnFreeCoinsPanel->Show(reason, true, neededCoins, nullptr);
 }
 

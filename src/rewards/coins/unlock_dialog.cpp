@@ -65,6 +65,12 @@ void UnlockDialog::RefreshUnLockCoin() const {
   Child<AddCoin>("RightUp/CoinBackGround/CoinCount")->Show(GameConfiguration::Instance().GetCoinData());
 }
 
+void UnlockDialog::SetButtonInteractable(bool coinButton, bool adButton) {
+  if (!box) return;
+  box->Child<ui::Button>("NoADButton")->interactable = coinButton;
+  box->Child<ui::Button>("ADButton")->interactable = adButton && offer.IsOpen() && !offer.IsWaiting();
+}
+
 void UnlockDialog::NoADBuyPuzzle() {
   if (!offer.IsOpen()) return;
   offer.CancelAd();
