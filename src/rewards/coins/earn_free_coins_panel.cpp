@@ -179,6 +179,8 @@ void EarnFreeCoinsPanel::HideEarnCoins(bool animated, bool /*fromUser*/) {
   }
   mExit_Action();
   residueCount->object->SetActive(false);
+  // A second close while the first still fades lets that fade end.
+  if (animated && !wasOpen && object->IsActive()) return;
   if (!animated || !wasOpen || !object->IsActive()) {
     // Not yet woken when its host closes it before the first opening.
     if (mAnimationGroup) mAnimationGroup->Stop();

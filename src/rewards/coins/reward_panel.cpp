@@ -184,6 +184,8 @@ void RewardPanel::BuyWithCoins() {
 }
 
 void RewardPanel::BuyAfterAd() {
+  // Every ReadyShowAD must be matched by an EndShowAD, so no second wait is begun.
+  if (!offer.IsOpen() || offer.IsWaiting()) return;
   if (!payment::CanAfford(ADNeedCoins)) {
     adButton->interactable = false;
     return OpenFreeCoins("ad", ADNeedCoins);

@@ -32,6 +32,8 @@ void UnlockDialog::ShowUnLockPanel(const std::string& sid, Handle<Item_View> cel
 
   object->SetActive(true);
   offer.Open();
+  SetButtonInteractable(true, true);
+  box->Child<ui::Button>("ExitButton")->interactable = true;
   RefreshUnLockCoin();
   box->Child<ui::Text>("NoADButton/NoADText")->SetText(std::to_string(puzzle->BasePrice));
   box->Child<ui::Text>("ADButton/ShowGroup/ADTextCoin")->SetText(std::to_string(puzzle->ADPrice));
