@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/payment.h"
+#include "tests/support/ad_weather.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
 #include "tests/support/ledger_watch.h"
@@ -157,8 +158,9 @@ TEST_F(FreeCoins, ClosingDuringTheCountDropsTheRequestButNotTheBalance) {
 
 TEST_F(FreeCoins, StillShortAfterTheAdTheUnlockDialogIsBackInFront) {
   Boot(0);
+  CoinConfig::Instance().mCoinData.EveryDatAd = {10, 20};
   const PuzzleInfoPtr picture = OpenUnlock();
-  Model().SetCoinData(picture->ADPrice - 60, "Test");
+  ASSERT_GT(picture->ADPrice, 10);
   game.Tap("UnlockthePuzzlePanel/ADButton");
   game.Wait(0.5s);
   game.Tap("EarnFreeCoinsPanel/RewardButton");
@@ -166,7 +168,7 @@ TEST_F(FreeCoins, StillShortAfterTheAdTheUnlockDialogIsBackInFront) {
   game.WaitUntilGone("EarnFreeCoinsPanel");
   EXPECT_TRUE(game.IsInteractable("UnlockthePuzzlePanel/ADButton"));
   EXPECT_TRUE(game.IsInteractable("UnlockthePuzzlePanel/NoADButton"));
-  EXPECT_EQ(game.TextOf("UnlockthePuzzlePanel/CoinCount"), std::to_string(picture->ADPrice - 10));
+  EXPECT_EQ(game.TextOf("UnlockthePuzzlePanel/CoinCount"), "10");
   EXPECT_FALSE(Model().GetOneIsUnLock(picture->PuzzleSid));
 }
 
@@ -190,6 +192,51 @@ TEST_F(FreeCoins, TheWinScenePanelTopsUpAndBuysTheNextPuzzle) {
   EXPECT_THAT(ledger->Coins(), ElementsAre("50 EarnFreeCoins", fmt::format("-{} NoADBuyPuzzle", priced->BasePrice)));
   EXPECT_EQ(payment::BuyPuzzle(*priced, false), payment::Result::Owned);
 }
+
+class UnlockRapidTaps : public FreeCoins, public testing::WithParamInterface<AdWeather> {};
+
+TEST_P(UnlockRapidTaps, BuyOnceAndNeverGoBelowZero) {
+  GetParam().Apply(game);
+  Boot(0);
+  const PuzzleInfoPtr picture = OpenUnlock();
+  // Short of both prices, by less than the first free ad.
+  Model().SetCoinData(picture->ADPrice - 10, "Test");
+  ledger.emplace(game);
+  for (int round = 0; round < 1500 && game.Scene() == "Home" && !game.IsShown(Labelled("Start")); ++round) {
+    if (GetParam().Answer(game)) continue;
+    for (const char* button : {"UnlockthePuzzlePanel/NoADButton", "UnlockthePuzzlePanel/ADButton",
+                               "EarnFreeCoinsPanel/RewardButton", "UnlockthePuzzlePanel/ADButton"}) {
+      if (game.IsShown(button)) game.TapAt(game.CentreOf(button));
+    }
+    if (round % 90 == 89 && game.IsShown("EarnFreeCoinsPanel/ExitButton")) {
+      game.TapAt(game.CentreOf("EarnFreeCoinsPanel/ExitButton"));
+    }
+    game.Step(round % 5 + 1);
+    ASSERT_GE(Model().GetCoinData(), 0);
+  }
+  for (int frame = 0; frame < 900; ++frame) {
+    if (!GetParam().Answer(game)) game.Step();
+  }
+
+  std::vector<std::string> free, paid;
+  for (const std::string& row : ledger->Coins()) (row.ends_with(" EarnFreeCoins") ? free : paid).push_back(row);
+  const std::vector<std::string> ladder = {"50 EarnFreeCoins", "100 EarnFreeCoins", "150 EarnFreeCoins"};
+  ASSERT_LE(free.size(), ladder.size());
+  EXPECT_TRUE(std::equal(free.begin(), free.end(), ladder.begin()));
+  if (!GetParam().fills || GetParam().closedEarly) {
+    EXPECT_THAT(ledger->Coins(), IsEmpty());
+    return;
+  }
+  // Bought once, either way, and started.
+  ASSERT_EQ(paid.size(), 1);
+  EXPECT_TRUE(paid[0] == fmt::format("-{} ADBuyPuzzle", picture->ADPrice) ||
+              paid[0] == fmt::format("-{} NoADBuyPuzzle", picture->BasePrice))
+      << paid[0];
+  EXPECT_THAT(game.SqlColumn("DevavaGameCache.db", "SELECT Cost FROM UnLockData"), testing::SizeIs(1));
+  EXPECT_EQ(Model().chooseMapname, picture->PuzzleSid);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeCoins, UnlockRapidTaps, kAdWeathers, [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace devava
