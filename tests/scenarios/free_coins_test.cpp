@@ -1,5 +1,6 @@
 #include "config/coin_config.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/payment.h"
 #include "tests/support/ad_weather.h"
@@ -191,6 +192,19 @@ TEST_F(FreeCoins, TheWinScenePanelTopsUpAndBuysTheNextPuzzle) {
   WaitForHome(game);
   EXPECT_THAT(ledger->Coins(), ElementsAre("50 EarnFreeCoins", fmt::format("-{} NoADBuyPuzzle", priced->BasePrice)));
   EXPECT_EQ(payment::BuyPuzzle(*priced, false), payment::Result::Owned);
+}
+
+TEST_F(FreeCoins, NoTextOverflowsInOtherLanguages) {
+  for (const std::string locale : {"de_DE", "es_ES", "ar_EG"}) {
+    game.options.locale = locale;
+    Boot(0);
+    OpenUnlock();
+    game.Tap("UnlockthePuzzlePanel/NoADButton");
+    game.Wait(1.6s);
+    game.Shot("free-coins-" + locale);
+    for (const Handle<ui::Text>& text : game.All<ui::Text>()) EXPECT_FALSE(text->Overflows()) << text->GetText();
+    game.Quit();
+  }
 }
 
 class UnlockRapidTaps : public FreeCoins, public testing::WithParamInterface<AdWeather> {};
