@@ -132,6 +132,25 @@ TEST_F(ToolPurchase, WithNoFreeCoinsLeftItOnlySaysSo) {
   EXPECT_THAT(ledger->Tools(), IsEmpty());
 }
 
+TEST_F(ToolPurchase, ShortOfCoinsTheFreeCoinsPanelTopsUpAndTheShopSellsAfterIt) {
+  Begin(50);
+  CoinConfig::Instance().mCoinData.EveryDatAd = {50, 100};
+  Open();
+  game.Tap("NoADBuy");
+  game.Wait(0.5s);
+  game.Shot("buy-free-coins");
+  EXPECT_EQ(game.TextOf("EarnFreeCoinsPanel/ResidueCount"), "50 Coins");
+  game.Tap("EarnFreeCoinsPanel/RewardButton");
+  WatchAd();
+  game.WaitUntilGone("EarnFreeCoinsPanel");
+  EXPECT_EQ(game.TextOf("RewardPanel/CoinCount"), "100");
+  EXPECT_TRUE(game.IsInteractable("ADBuy"));
+  TapEverything();
+  game.WaitUntilGone("RewardPanel");
+  EXPECT_THAT(ledger->Coins(), ElementsAre("50 EarnFreeCoins", "-90 NoADBuyTip"));
+  EXPECT_THAT(ledger->Tools(), ElementsAre("Tip 3 noADbuy"));
+}
+
 TEST_F(ToolPurchase, ASingleToolCanBeFreeForAnAd) {
   Begin(0);
   CoinData& prices = CoinConfig::Instance().mCoinData;

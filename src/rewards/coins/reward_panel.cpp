@@ -94,6 +94,8 @@ void RewardPanel::OnWake() {
 
   mEarnFreeCoinsPanel = Instantiate<EarnFreeCoinsPanel>(EarnFreeCoinsPanel::kTemplate, object->Parent());
   mEarnFreeCoinsPanel->object->SetSiblingIndex(object->SiblingIndex() + 1);
+  // One balance on screen, whichever dialog is in front.
+  mEarnFreeCoinsPanel->object->Child("RightUp")->SetAnchoredPosition(Child("CoinRightUp")->AnchoredPosition());
   for (const Handle<Object>& part : mEarnFreeCoinsPanel->object->Descendants(Inactive::Include)) {
     part->layer = object->layer;
   }
