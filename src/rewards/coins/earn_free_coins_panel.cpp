@@ -152,13 +152,15 @@ void EarnFreeCoinsPanel::PayOut() {
   mAnimationGroup->DoAnimation(kFlyingCoins, coinImage->Position(), Child("RightUp/CoinBackGround/Coin")->Position());
 
   counting = true;
-  coinLabel->ChangeCoin_Text(before, ThisReward, kCountSeconds, "", {this, [this, opening = openings] {
-                                                                       if (!std::exchange(counting, false)) return;
-                                                                       mRefresh_Action();
-                                                                       if (opening == openings && opened)
-                                                                         Show(mShowScene, false, mNeedCoins,
-                                                                              mEnoughCoinsAction);
-                                                                     }});
+  coinLabel->ChangeCoin_Text(before, ThisReward, kCountSeconds, "",
+                             {this, [this, opening = openings] { AfterCount(opening); }});
+}
+
+void EarnFreeCoinsPanel::AfterCount(int opening) {
+  // A close during the count has refreshed the balances already.
+  if (!std::exchange(counting, false)) return;
+  mRefresh_Action();
+  if (opening == openings && opened) Show(mShowScene, false, mNeedCoins, mEnoughCoinsAction);
 }
 
 void EarnFreeCoinsPanel::ShowToast(std::string text) {

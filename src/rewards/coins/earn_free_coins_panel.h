@@ -42,6 +42,8 @@ class EarnFreeCoinsPanel : public Component {
   void ShowOffer();
   void DoAD();
   void PayOut();
+  /// The count of a payout has ended: the host's balances catch up and the panel shows the next offer.
+  void AfterCount(int opening);
   void ShowToast(std::string text);
 
   std::string mShowScene;
