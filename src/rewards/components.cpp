@@ -3,6 +3,7 @@
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/coin_move.h"
 #include "rewards/coins/coin_panel.h"
+#include "rewards/coins/earn_free_coins_panel.h"
 #include "rewards/coins/new_player_coins_panel.h"
 #include "rewards/coins/win_unlock_panel.h"
 #include "rewards/reel/lao_hu_ji.h"
@@ -26,7 +27,7 @@ void RegisterRewardsComponents(ComponentRegistry& registry) {
   registry.Add<Win_Scrollbar, FivePieces_One, WinSharePanel, DeleteShuiYinPanel>();
 
   // Shared by the paying panels
-  registry.Add<CoinPanel, AddCoin, CoinMove, OneCoin>();
+  registry.Add<CoinPanel, AddCoin, CoinMove, OneCoin, EarnFreeCoinsPanel, WinEarnFreePanel>();
 
   // A slot machine that no screen shows
   registry.Add<LaoHuJi>();

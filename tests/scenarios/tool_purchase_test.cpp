@@ -1,6 +1,10 @@
+#include <map>
+
 #include "config/coin_config.h"
 #include "model/game_configuration.h"
+#include "rewards/coins/reward_panel.h"
 #include "services/analytic_scene_data.h"
+#include "tests/support/ad_weather.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/journal_entries.h"
 #include "tests/support/ledger_watch.h"
@@ -128,6 +132,25 @@ TEST_F(ToolPurchase, WithNoFreeCoinsLeftItOnlySaysSo) {
   EXPECT_THAT(ledger->Tools(), IsEmpty());
 }
 
+TEST_F(ToolPurchase, ShortOfCoinsTheFreeCoinsPanelTopsUpAndTheShopSellsAfterIt) {
+  Begin(50);
+  CoinConfig::Instance().mCoinData.EveryDatAd = {50, 100};
+  Open();
+  game.Tap("NoADBuy");
+  game.Wait(0.5s);
+  game.Shot("buy-free-coins");
+  EXPECT_EQ(game.TextOf("EarnFreeCoinsPanel/ResidueCount"), "50 Coins");
+  game.Tap("EarnFreeCoinsPanel/RewardButton");
+  WatchAd();
+  game.WaitUntilGone("EarnFreeCoinsPanel");
+  EXPECT_EQ(game.TextOf("RewardPanel/CoinCount"), "100");
+  EXPECT_TRUE(game.IsInteractable("ADBuy"));
+  TapEverything();
+  game.WaitUntilGone("RewardPanel");
+  EXPECT_THAT(ledger->Coins(), ElementsAre("50 EarnFreeCoins", "-90 NoADBuyTip"));
+  EXPECT_THAT(ledger->Tools(), ElementsAre("Tip 3 noADbuy"));
+}
+
 TEST_F(ToolPurchase, ASingleToolCanBeFreeForAnAd) {
   Begin(0);
   CoinData& prices = CoinConfig::Instance().mCoinData;
@@ -142,6 +165,62 @@ TEST_F(ToolPurchase, ASingleToolCanBeFreeForAnAd) {
   EXPECT_THAT(ledger->Coins(), ElementsAre("0 ADBuyPreview"));
   EXPECT_THAT(ledger->Tools(), ElementsAre("Preview 1 ADbuy"));
 }
+
+}  // namespace
+}  // namespace devava
+
+namespace devava {
+namespace {
+
+class ToolRapidTaps : public ToolPurchase, public testing::WithParamInterface<AdWeather> {};
+
+TEST_P(ToolRapidTaps, NeverChargeTwiceNorGoBelowZero) {
+  GetParam().Apply(game);
+  Begin(40);
+  CoinConfig::Instance().mCoinData.EveryDatAd = {50, 100, 150};
+  Open();
+  const Handle<RewardPanel> panel = game.Get<RewardPanel>("RewardPanel");
+  for (int round = 0; round < 1500; ++round) {
+    if (GetParam().Answer(game)) continue;
+    if (!game.IsShown("RewardPanel")) panel->ShowRewardPanel(round % 2 ? Game_ToolType::Tip : Game_ToolType::Preview);
+    for (const char* button : {"NoADBuy", "ADBuy", "EarnFreeCoinsPanel/RewardButton", "NoADBuy", "ADBuy"}) {
+      if (game.IsShown(button)) game.TapAt(game.CentreOf(button));
+    }
+    if (round % 70 == 69) {
+      for (const char* exit : {"EarnFreeCoinsPanel/ExitButton", "RewardPanel/ExitButton"}) {
+        if (game.IsShown(exit)) game.TapAt(game.CentreOf(exit));
+      }
+    }
+    game.Step(round % 5 + 1);
+    ASSERT_GE(Model().GetCoinData(), 0);
+  }
+  // A late ad may still come, and is answered as the others.
+  for (int frame = 0; frame < 900; ++frame) {
+    if (!GetParam().Answer(game)) game.Step();
+  }
+
+  // Each pack is one tool row and one charge at the price of its way; each free ad pays the next amount of the day.
+  const std::map<std::string, std::string> charges = {{"Tip 3 noADbuy", "-90 NoADBuyTip"},
+                                                      {"Tip 3 ADbuy", "-30 ADBuyTip"},
+                                                      {"Preview 3 noADbuy", "-60 NoADBuyPreview"},
+                                                      {"Preview 3 ADbuy", "-20 ADBuyPreview"}};
+  std::vector<std::string> expected, paid;
+  for (const std::string& row : ledger->Tools()) expected.push_back(charges.at(row));
+  std::vector<std::string> free;
+  for (const std::string& row : ledger->Coins()) (row.ends_with(" EarnFreeCoins") ? free : paid).push_back(row);
+  EXPECT_EQ(paid, expected);
+  const std::vector<std::string> ladder = {"50 EarnFreeCoins", "100 EarnFreeCoins", "150 EarnFreeCoins"};
+  ASSERT_LE(free.size(), ladder.size());
+  EXPECT_TRUE(std::equal(free.begin(), free.end(), ladder.begin()));
+  if (!GetParam().fills || GetParam().closedEarly) {
+    EXPECT_THAT(ledger->Coins(), IsEmpty());
+  } else {
+    EXPECT_THAT(free, testing::Not(IsEmpty()));
+    EXPECT_THAT(paid, testing::Not(IsEmpty()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ToolPurchase, ToolRapidTaps, kAdWeathers, [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace devava

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <string>
+
 #include "home/home_panel_parent.h"
-#include "home/unlock/unlockthe_puzzle_panel.h"
 
 namespace devava {
 
-// INTERIM: the home coin panel has its unlock dialog, but no free coins yet.
+class EarnFreeCoinsPanel;
+class UnlockthePuzzlePanel;
+
+/// The home panel that holds the two coin dialogs: the unlock dialog for priced pictures and the free-coins panel.
 class CoinPanel : public HomePanelParent {
  public:
-  void FindObject() override {
-    unlock = Child<UnlockthePuzzlePanel>("UnlockthePuzzlePanel");
-    unlock->SetControl(this);
-  }
-  void ShowInHome() { unlock->HideUnLockPanel(false); }
-  void ShowUnLockPanel(const std::string& sid, Handle<Item_View> cell) { unlock->ShowUnLockPanel(sid, cell); }
-  void ShowEarnCoins(const std::string& /*scene*/, int /*neededCoins*/, Action /*enoughCoins*/) {}
+  void FindObject() override;
+
+  /// Opens the free-coins panel, which runs `enoughCoins` once the player holds `neededCoins`.
+  void ShowEarnCoins(const std::string& reason, int neededCoins, Action enoughCoins);
+  void HideEarnCoins(bool animated, bool fromUser = false);
+  /// Every coin display of the home screen.
+  void ReFreshCoin();
+  /// Closes both dialogs at once.
+  void ShowInHome();
+  void ShowUnLockPanel(const std::string& sid, Handle<Item_View> cell);
+  void RefreshUnLockCoin();
 
  private:
+  Handle<EarnFreeCoinsPanel> mEarnFreeCoinsPanel;
   Handle<UnlockthePuzzlePanel> unlock;
 };
 

@@ -92,10 +92,10 @@ void RewardPanel::OnWake() {
   // Last, so that the icons fly over the tool balance.
   mToolMove = Instantiate<CoinMove>(CoinMove::kTemplate, object);
 
-  // INTERIM: create it unconditionally once the free-coins panel has its template.
-  if (!HasLayout("Prefabs/HomeScene/EarnFreeCoinsPanel")) return;
-  mEarnFreeCoinsPanel = Instantiate<EarnFreeCoinsPanel>("Prefabs/HomeScene/EarnFreeCoinsPanel", object->Parent());
+  mEarnFreeCoinsPanel = Instantiate<EarnFreeCoinsPanel>(EarnFreeCoinsPanel::kTemplate, object->Parent());
   mEarnFreeCoinsPanel->object->SetSiblingIndex(object->SiblingIndex() + 1);
+  // One balance on screen, whichever dialog is in front.
+  mEarnFreeCoinsPanel->object->Child("RightUp")->SetAnchoredPosition(Child("CoinRightUp")->AnchoredPosition());
   for (const Handle<Object>& part : mEarnFreeCoinsPanel->object->Descendants(Inactive::Include)) {
     part->layer = object->layer;
   }
@@ -164,7 +164,6 @@ void RewardPanel::DoToolsShow(bool showTools) {
 }
 
 void RewardPanel::OpenFreeCoins(const std::string& reason, int neededCoins) {
-  if (!mEarnFreeCoinsPanel) return EnableBuyButtons();
   mEarnFreeCoinsPanel->Show(reason, true, neededCoins, nullptr);
 }
 
@@ -187,6 +186,8 @@ void RewardPanel::BuyWithCoins() {
 }
 
 void RewardPanel::BuyAfterAd() {
+  // Every ReadyShowAD must be matched by an EndShowAD, so no second wait is begun.
+  if (!offer.IsOpen() || offer.IsWaiting()) return;
   if (!payment::CanAfford(ADNeedCoins)) {
     adButton->interactable = false;
     return OpenFreeCoins("ad", ADNeedCoins);

@@ -32,6 +32,8 @@ void UnlockDialog::ShowUnLockPanel(const std::string& sid, Handle<Item_View> cel
 
   object->SetActive(true);
   offer.Open();
+  SetButtonInteractable(true, true);
+  box->Child<ui::Button>("ExitButton")->interactable = true;
   RefreshUnLockCoin();
   box->Child<ui::Text>("NoADButton/NoADText")->SetText(std::to_string(puzzle->BasePrice));
   box->Child<ui::Text>("ADButton/ShowGroup/ADTextCoin")->SetText(std::to_string(puzzle->ADPrice));
@@ -63,6 +65,12 @@ void UnlockDialog::HideUnLockPanel(bool animated) {
 
 void UnlockDialog::RefreshUnLockCoin() const {
   Child<AddCoin>("RightUp/CoinBackGround/CoinCount")->Show(GameConfiguration::Instance().GetCoinData());
+}
+
+void UnlockDialog::SetButtonInteractable(bool coinButton, bool adButton) {
+  if (!box) return;
+  box->Child<ui::Button>("NoADButton")->interactable = coinButton;
+  box->Child<ui::Button>("ADButton")->interactable = adButton && offer.IsOpen() && !offer.IsWaiting();
 }
 
 void UnlockDialog::NoADBuyPuzzle() {

@@ -22,6 +22,8 @@ class UnlockDialog : public Component {
   void HideUnLockPanel(bool animated);
   /// Shows the live balance. It is all that the dialog needs when the free-coins panel pays or closes.
   void RefreshUnLockCoin() const;
+  /// The ad button comes back to life only while the offer is open and no ad is awaited.
+  void SetButtonInteractable(bool coinButton, bool adButton);
 
  protected:
   /// Opens the free-coins panel, which runs `enough` once the player has `needed` coins.
