@@ -1,4 +1,5 @@
 #include "events/core/activity_panel.h"
+#include "events/core/jie_ri_data.h"
 #include "events/shu/shu_festival_page.h"
 #include "events/shu/shu_puzzle_cell.h"
 #include "events/shu/shu_stage_header.h"
@@ -153,6 +154,78 @@ TEST_F(FestivalVertical, HalloweenGreysALockedStageAndOpensAtTheStageBeingPlayed
   EXPECT_EQ(game.SpriteOf(header(1, "")), "UITexture/Home/Activity/WanShengJie_2021/unlock");
   EXPECT_TRUE(game.Get(header(1, "/GourpText"))->IsActiveSelf()) << "above the view now";
   EXPECT_FALSE(LockShown(kHalloween, "2-0"));
+}
+
+TEST_F(FestivalVertical, AWinFromAFestivalPageCompletesEveryFestivalThatItFinishes) {
+  Boot();
+  const auto christmas = Stages(Activity_type::ActivityName_ShengDanJie_2021);
+  std::vector<std::string> all;
+  for (const auto& stage : christmas) all.insert(all.end(), stage.begin(), stage.end());
+  const std::string last = all.back(), beforeLast = all[all.size() - 2];
+  all.resize(all.size() - 2);
+  Finish(all);
+  const auto halloween = Stages(Activity_type::ActivityName_WanShengJie_2021);
+  for (const auto& stage : halloween) Finish(stage);
+
+  const struct {
+    std::string sid;
+    GameReferrer referrer;
+    size_t completions;
+  } wins[] = {
+      {beforeLast, GameReferrer::ACTIVITY, 0},  // one puzzle is left
+      {last, GameReferrer::NORMAL, 0},          // not played from the page
+      {last, GameReferrer::ACTIVITY, 1},
+      {last, GameReferrer::ACTIVITY, 2},             // every later win reports it again
+      {halloween[0][0], GameReferrer::ACTIVITY, 2},  // Halloween counts the stage being played, and never completes
+  };
+  for (const auto& win : wins) {
+    JumpToWin(game, {.sid = win.sid, .referrer = win.referrer});
+    game.Wait(0.5s);
+    EXPECT_THAT(JournalEvents("event_complete"), SizeIs(win.completions)) << win.sid;
+  }
+}
+
+TEST_F(FestivalVertical, TheBoardReportsTheFestivalProgressOfAWonFestivalPuzzle) {
+  Boot();
+  const auto stages = Stages(Activity_type::ActivityName_ShengDanJie_2021);
+  Finish(stages[0]);
+  StartPuzzle(game, {.size = PiecesCount::P_3X3, .sid = stages[1][0], .referrer = GameReferrer::ACTIVITY});
+  SolvePuzzle(game);
+  EXPECT_THAT(JournalEvents("event_game_win"), ElementsAre(R"({"group":"1","progress":"5"})"));
+}
+
+TEST_F(FestivalVertical, TheStartDialogShowsTheLeavesThatASpringWinPays) {
+  game.options.now = DateTime(2022, 3, 12, 10, 0, 0);
+  game.preferences["KEY_Game_Collect_Test"] = "B";
+  Boot();
+  const auto spring = Stages(Activity_type::ActivityName_ChunJiJieRi_2022);
+  const auto dialog = game.Get<HomePanelControler>("Panel")->mSelectionPanel;
+  for (const auto& [sid, shown] : {std::pair(spring[0][0], true), std::pair(std::string(), false)}) {
+    const std::string picture = sid.empty() ? Model().everyPuzzleInfo.front()->PuzzleSid : sid;
+    dialog->StartOrContinue(picture, "activity", GameReferrer::ACTIVITY, true);
+    game.Wait(0.8s);
+    EXPECT_EQ(dialog->Child("Photo/Reward_BackGround/RewardImage_Chip")->IsActiveSelf(), shown) << picture;
+    if (shown) {
+      game.Shot("start-dialog-leaves");
+      EXPECT_EQ(game.TextOf(dialog->Child("Photo/Reward_BackGround/RewardImage_Chip")),
+                std::to_string(ChunJiJieRi_2022_Data::GetWinChipBase(Model().piecesCount, Model().isRotation)));
+    }
+    dialog->ClosePanel(false);
+    game.Wait(0.5s);
+  }
+}
+
+TEST_F(FestivalVertical, AfterAFestivalWinTheOpenFestivalOffersItsNextPuzzle) {
+  game.options.now = DateTime(2022, 3, 12, 10, 0, 0);
+  Boot();
+  const auto spring = Stages(Activity_type::ActivityName_ChunJiJieRi_2022);
+  Finish({spring[0][0]});
+  const PuzzleInfoPtr won = Model().GetOnePuzzleInfo(spring[0][0]);
+  const PuzzleInfoPtr next =
+      RecommendationAlgorithm::Instance().GetOne(GameReferrer::ACTIVITY, Model().everyPuzzleInfo, won, true, {});
+  ASSERT_TRUE(next);
+  EXPECT_THAT(spring[0], testing::Contains(next->PuzzleSid));
+  EXPECT_NE(next->PuzzleSid, won->PuzzleSid);
 }
 
 }  // namespace
