@@ -156,6 +156,53 @@ TEST_F(FestivalVertical, HalloweenGreysALockedStageAndOpensAtTheStageBeingPlayed
   EXPECT_FALSE(LockShown(kHalloween, "2-0"));
 }
 
+TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {
+  Boot();
+  const auto stages = Stages(Activity_type::ActivityName_ShengDanJie_2021);
+  for (int k = 0; k < 3; ++k) Finish(stages[k]);
+  const auto page = Open<ShengDanJie_Shu_2021_Activity>();
+  const auto header = game.Get<ShengDanJie_Shu_2021_Activity_PuzzleGroup>(Path(kChristmas, "2"));
+  game.WaitUntil([&] { return !header->GetNeedRewardPuzzle().empty(); });
+  page->StartCreateItem();
+  game.Wait(1s);
+  EXPECT_THAT(JournalEvents("event_chest1_active"), SizeIs(1)) << "once a showing, however often it is bound";
+  EXPECT_THAT(JournalEvents("event_chest2_active"), IsEmpty());
+
+  header->ClickBox();
+  header->ClickBox();
+  game.WaitUntil([&] { return !Model().GetActivityRewardPuzzleData().empty(); });
+  game.Wait(2s);
+  header->ClickBox();
+  game.Wait(1s);
+  const auto rows = Model().GetActivityRewardPuzzleData();
+  ASSERT_THAT(rows, SizeIs(1));
+  EXPECT_EQ(rows[0].PuzzleSid, header->GetNeedRewardPuzzle());
+  EXPECT_EQ(rows[0].Source, "Activity_ShengDan_2021");
+  EXPECT_THAT(JournalEvents("event_chest1_open"), SizeIs(1));
+  page->StartCreateItem();
+  game.Wait(1s);
+  EXPECT_EQ(game.SpriteOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage/Button/FirstImage"),
+            "UITexture/Home/Activity/ShengDanJie_2021/All/ShengDanLiHe_Xiao_Kai");
+
+  // A sixth stage has no picture of its own: it keeps the one it has, and its cells are bound all the same.
+  const auto before = game.SpriteOf(Path(kChristmas, "2") + "/TitleImage");
+  header->SetTagName(5, page->Activity_Categorys[2], page);
+  EXPECT_EQ(game.SpriteOf(Path(kChristmas, "2") + "/TitleImage"), before);
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage"), "Stage 6");
+}
+
+TEST_F(FestivalVertical, ThePagesSpeakThePlayersLanguage) {
+  game.options.locale = "de_DE";
+  Boot();
+  Open<ShengDanJie_Shu_2021_Activity>();
+  game.Shot("christmas-vertical-german");
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title/Stage"), "Etappe 1");
+  EXPECT_EQ(game.TextOf(std::string(kChristmas) + "/Title"), "Weihnachtspuzzles");
+  Open<WanShengJie_2021_Activity>();
+  game.Shot("halloween-vertical-german");
+  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title/Stage"), "Etappe 2");
+}
+
 TEST_F(FestivalVertical, AWinFromAFestivalPageCompletesEveryFestivalThatItFinishes) {
   Boot();
   const auto christmas = Stages(Activity_type::ActivityName_ShengDanJie_2021);

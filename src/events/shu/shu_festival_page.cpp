@@ -129,13 +129,18 @@ void ShuFestivalPage::Show(bool isOpen) {
 
 void ShuFestivalPage::RequestStages() {
   if (!httpdata::IsNetwork()) return;
-  httpdata::Instance().Getgroupids(std::string(rules.requestKey), GroupId(), {this, [this](GetNetDateType outcome) {
-                                                                                if (outcome == GetNetDateType::Error) {
-                                                                                  return;
-                                                                                }
-                                                                                ReadStages();
-                                                                                StartCreateItem();
-                                                                              }});
+  httpdata::Instance().Getgroupids(std::string(rules.requestKey), GroupId(),
+                                   {this, [this](GetNetDateType outcome) { StagesArrived(outcome); }});
+}
+
+void ShuFestivalPage::StagesArrived(GetNetDateType outcome) {
+  // A failed request ends the loading: the overlay offers to retry rather than load for ever.
+  if (outcome == GetNetDateType::Error) {
+    if (nonetPanel) nonetPanel->GetData_NoNet(HaveStages());
+    return;
+  }
+  ReadStages();
+  StartCreateItem();
 }
 
 void ShuFestivalPage::StartCreateItem() {

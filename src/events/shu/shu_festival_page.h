@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/client/get_net_date_type.h"
 #include "catalogue/client/server_ids.h"
 #include "engine/core/routine.h"
 #include "events/core/activity_base.h"
@@ -89,6 +90,7 @@ class ShuFestivalPage : public Activity_Base {
   bool HaveStages() const { return !Activity_Categorys.empty(); }
   void NoNetShow();
   void RequestStages();
+  void StagesArrived(GetNetDateType outcome);
   void ReadStages();
   Routine AdaptLayout();
   void FitColumns();
