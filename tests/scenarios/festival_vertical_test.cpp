@@ -1,3 +1,4 @@
+#include "engine/scene/layout.h"
 #include "events/core/activity_panel.h"
 #include "events/core/jie_ri_data.h"
 #include "events/shu/shu_festival_page.h"
@@ -154,6 +155,30 @@ TEST_F(FestivalVertical, HalloweenGreysALockedStageAndOpensAtTheStageBeingPlayed
   EXPECT_EQ(game.SpriteOf(header(1, "")), "UITexture/Home/Activity/WanShengJie_2021/unlock");
   EXPECT_TRUE(game.Get(header(1, "/GourpText"))->IsActiveSelf()) << "above the view now";
   EXPECT_FALSE(LockShown(kHalloween, "2-0"));
+
+  game.Tap(std::string(kHalloween) + "/BackButton");
+  game.WaitUntilGone("ActivityPanel");
+  EXPECT_TRUE(game.IsShown("GalleryPanel"));
+  EXPECT_THAT(JournalEvents("event_page_back"), SizeIs(1));
+}
+
+TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWithIt) {
+  Boot();
+  Host()->NoAnimationInScene();
+  for (const char* xml : {R"(<Object name="Bare" stretch="0"><WanShengJie_2021_Activity/></Object>)",
+                          R"(<Object name="Bare" stretch="0"><ShengDanJie_Shu_2021_Activity/></Object>)"}) {
+    const auto page = InstantiateXml(xml, Host()->object)->Get<ShuFestivalPage>();
+    page->SetData(Host());
+    page->ShowThisPanel(true, "", true);
+    game.Wait(1.5s);
+    EXPECT_EQ(page->GetFirstItemIndex(), 0);
+    EXPECT_THAT(page->Activity_Categorys, SizeIs(5));
+    page->ShowThisPanel(false, "", false);
+    // A build that is still to run ends with its page.
+    page->StartCreateItem();
+    page->object->DestroyNow();
+    game.Wait(0.5s);
+  }
 }
 
 TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {

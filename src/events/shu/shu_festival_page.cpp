@@ -91,7 +91,8 @@ Routine ShuFestivalPage::AdaptLayout() {
 // Centres the two columns, and leans them to the right, where the headers' connectors run. The list anchors its
 // content as it first lays out, so a build fits them again.
 void ShuFestivalPage::FitColumns() {
-  if (!mcircluarScrollview || !mcircluarScrollview->m_CellGameObject) return;
+  if (!mcircluarScrollview) return;
+  if (!mcircluarScrollview->m_CellGameObject) return DeBug_My::LogError("{}: the list has no cell", Activity_Name);
   if (content_weight == 0) content_weight = ExpandContent->Width();
   const Handle<Object> cell = mcircluarScrollview->m_CellGameObject;
   const float cellW = cell->Width();
