@@ -193,6 +193,9 @@ TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {
   EXPECT_THAT(JournalEvents("event_chest1_active"), SizeIs(1)) << "once a showing, however often it is bound";
   EXPECT_THAT(JournalEvents("event_chest2_active"), IsEmpty());
 
+  page->List()->ShowItem(std::abs(page->List()->GetExpandPosInfo(2).y + 50));
+  game.Wait(0.6s);
+  game.Shot("christmas-chest-ready");
   header->ClickBox();
   header->ClickBox();
   game.WaitUntil([&] { return !Model().GetActivityRewardPuzzleData().empty(); });
