@@ -140,6 +140,7 @@ TEST_F(FestivalVertical, HalloweenGreysALockedStageAndOpensAtTheStageBeingPlayed
   EXPECT_TRUE(game.IsShown(header(0, "/Title/FirstImage")));
   EXPECT_EQ(game.SpriteOf(header(1, "")), "UITexture/Home/Activity/WanShengJie_2021/lock");
   EXPECT_FALSE(game.IsShown(header(1, "/GourpText")));
+  EXPECT_TRUE(game.IsShown(header(1, "/Medal/Lock")));
   EXPECT_FALSE(game.IsShown(header(1, "/Title/FirstImage")));
   EXPECT_EQ(game.TextOf(header(1, "/Title/Stage")), "Stage 2");
   EXPECT_EQ(game.Get(header(1, "/ShuImage"))->Height(), 2 * 440 + 140);

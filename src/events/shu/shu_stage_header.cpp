@@ -113,6 +113,8 @@ void WanShengJie_2021_Activity_PuzzleGroup::InitShow() {
     if (text) text->color = locked ? kLockedText : kOpenText;
   }
   if (mTitleImage) mTitleImage->sprite = resources::LoadSprite(kPumpkins[locked ? 1 : 0]);
+  // The medal bears a lock in place of the number.
+  if (const auto lock = FindChild("TitleImage/Medal/Lock")) lock->SetActive(locked);
 }
 
 // Christmas
