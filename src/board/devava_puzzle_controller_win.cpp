@@ -4,6 +4,7 @@
 #include "board/pieces/piece.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
+#include "events/core/activity_data_manger.h"
 #include "game_screen/game_button_panel.h"
 #include "game_screen/win_particle_image.h"
 #include "model/game_configuration.h"
@@ -51,7 +52,13 @@ void DevavaPuzzleController::DealWinData() {
   player.WinGameCount.Set(player.WinGameCount.Get() + 1);
   Analytic::GameWin_Pv(mapSid, ThisMapPlayCount, MinutesPlayed(), PieceTotal(), isRotation, player.WinGameCount.Get(),
                        (Clock::Now() - player.InstallDay.Get()).TotalMinutes(), gameMode);
-  // INTERIM: Analytic::Activity_Game_Win for each festival that has this picture, once Activity_DataManger is there
+  const Activity_DataManger& festivals = Activity_DataManger::Instance();
+  for (const Activity_type festival : Activity_DataManger::kFestivals) {
+    if (!festivals.GetNowActivityIsActivityPuzzle_Info(festival, mapSid)) continue;
+    int groups = 0, puzzles = 0;
+    festivals.GetNowActivityFinish_Info(festival, groups, puzzles);
+    Analytic::Activity_Game_Win(groups, puzzles);
+  }
   if (GameConfiguration::Instance().GetOneIsDaily(mapSid)) {
     Analytic::Daily_GameWin_Pv(mapSid, ThisMapPlayCount, MinutesPlayed(), PieceTotal(), isRotation);
   }

@@ -5,13 +5,18 @@
 #include "events/core/activity_panel.h"
 #include "events/pages/festival_pages.h"
 #include "events/popups/festival_invitation.h"
+#include "events/shu/shu_festival_page.h"
+#include "events/shu/shu_puzzle_cell.h"
+#include "events/shu/shu_stage_header.h"
 
 namespace devava {
 
 void RegisterEventsComponents(ComponentRegistry& registry) {
   registry.Add<Activity_Panel, ChunJiJieRi_2022_Collect, WinCoinPanel_ChunJiJieRi>();
-  registry.Add<WanShengJie_2021_Activity, ShengDanJie_Shu_2021_Activity, ShengDanJie_Heng_2021_Activity,
-               QingRenJie_Heng_Activity, ChunJiJieRi_2022_Heng_Activity>();
+  registry.Add<ShengDanJie_Heng_2021_Activity, QingRenJie_Heng_Activity, ChunJiJieRi_2022_Heng_Activity>();
+  registry.Add<WanShengJie_2021_Activity, WanShengJie_2021_Activity_PuzzleGroup, WanShengJie_2021_Activity_Item_View>();
+  registry.Add<ShengDanJie_Shu_2021_Activity, ShengDanJie_Shu_2021_Activity_PuzzleGroup,
+               ShengDanJie_Shu_2021_Activity_Item_View>();
   registry.Add<WanShengJie_2021_AutoPopup, ShengDanJie_2021_AutoPopup, QingRenJie_2022_AutoPopup,
                ChunJiJieRi_2022_AutoPopup>();
 }

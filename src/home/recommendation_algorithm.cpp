@@ -7,6 +7,7 @@
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "events/core/activity_data_manger.h"
 #include "model/game_configuration.h"
 
 namespace devava {
@@ -57,9 +58,10 @@ PuzzleInfoPtr PickDaily(const PuzzleInfo& won, const Names& excluded, bool atRan
   return nullptr;
 }
 
-PuzzleInfoPtr PickFestival(const PuzzleInfoPtr& /*won*/, const Names& /*excluded*/) {
-  // INTERIM: ask the open festival (Activity_DataManger) for its next picture.
-  return nullptr;
+PuzzleInfoPtr PickFestival(const PuzzleInfoPtr& won, const Names& excluded) {
+  const Activity_DataManger& festivals = Activity_DataManger::Instance();
+  const FestivalData* open = festivals.Festival(festivals.GetNowActivity());
+  return open ? open->GetOneReCommand(won, excluded) : nullptr;
 }
 
 /// The last of the picture's categories that is not the home feed's own.

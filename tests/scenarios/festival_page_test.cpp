@@ -1,5 +1,6 @@
 #include "events/core/activity_panel.h"
 #include "events/pages/festival_pages.h"
+#include "events/shu/shu_festival_page.h"
 #include "home/home_panel_controler.h"
 #include "model/player_configuration.h"
 #include "tests/support/home_steps.h"

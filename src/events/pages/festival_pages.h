@@ -40,16 +40,6 @@ class FestivalPage : public Base {
   Handle<Object> stages;
 };
 
-class WanShengJie_2021_Activity : public FestivalPage<Activity_Base> {
- public:
-  WanShengJie_2021_Activity() : FestivalPage(Activity_type::ActivityName_WanShengJie_2021) {}
-};
-
-class ShengDanJie_Shu_2021_Activity : public FestivalPage<Activity_Base> {
- public:
-  ShengDanJie_Shu_2021_Activity() : FestivalPage(Activity_type::ActivityName_ShengDanJie_2021) {}
-};
-
 class ShengDanJie_Heng_2021_Activity : public FestivalPage<Activity_Base> {
  public:
   ShengDanJie_Heng_2021_Activity() : FestivalPage(Activity_type::ActivityName_ShengDanJie_2021) {}

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
+#include "events/core/activity_data_manger.h"
 #include "home/recommendation_algorithm.h"
 #include "i18n/change_language.h"
 #include "model/game_configuration.h"
@@ -118,8 +119,14 @@ void WinSceneScript::CountWin() {
   auto& game = GameConfiguration::Instance();
   mNowRewardBonus = game.GetWinRewarddata_Win_AllCount();
   game.SetWinRewardData(1, 0);
-  // INTERIM: with the referrer ACTIVITY, Activity_DataManger finishes each festival that holds `chooseMapname` and is
-  // now all finished.
+  if (game.gameReferrer != GameReferrer::ACTIVITY) return;
+  const Activity_DataManger& festivals = Activity_DataManger::Instance();
+  for (const Activity_type festival : Activity_DataManger::kFestivals) {
+    if (festivals.GetNowActivityIsActivityPuzzle_Info(festival, game.chooseMapname) &&
+        festivals.IsAllFinish(festival)) {
+      festivals.FinishActivity(festival);
+    }
+  }
 }
 
 void WinSceneScript::OnStart() {
