@@ -93,7 +93,7 @@ TEST_F(FestivalChips, AFullCollectionIsExchangedForTheSpringTheme) {
   game.Shot("collect-too-few");
   EXPECT_EQ(game.TextOf("CollectSlider_FG_Text"), "119/120");
   EXPECT_THAT(JournalEvents("event_reward_pv"), SizeIs(1));
-  game.Tap("PlayButton");
+  game.Tap("CollectPanel/PlayButton");
   game.WaitUntilGone("CollectPanel_MaskBG");
 
   Spring().AddChip(1, "Test");

@@ -4,7 +4,6 @@
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "events/collect/chun_ji_jie_ri_2022_collect.h"
 #include "events/core/activity_panel.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
@@ -61,22 +60,5 @@ void FestivalPage<Base>::ShowStages() {
 
 template class FestivalPage<Activity_Base>;
 template class FestivalPage<Activity_Heng_Base>;
-
-void ChunJiJieRi_2022_Heng_Activity::OnWake() {
-  FestivalPage::OnWake();
-  collect = Child<ChunJiJieRi_2022_Collect>("Collect");
-  collect->SetControl(this);
-  collect->ShowButton(false);
-  collect->ShowPanel_Immediately(false);
-}
-
-void ChunJiJieRi_2022_Heng_Activity::Send_PV_Event() {
-  FestivalPage::Send_PV_Event();
-  collect->ShowButton(true);
-}
-
-void ChunJiJieRi_2022_Heng_Activity::HideOneSelection() {
-  if (collect->Chip_FullAndUnLock()) Analytic::CanGetChipReward_ChunJiHuoDong();
-}
 
 }  // namespace devava

@@ -50,29 +50,4 @@ class ShengDanJie_Shu_2021_Activity : public FestivalPage<Activity_Base> {
   ShengDanJie_Shu_2021_Activity() : FestivalPage(Activity_type::ActivityName_ShengDanJie_2021) {}
 };
 
-class ShengDanJie_Heng_2021_Activity : public FestivalPage<Activity_Base> {
- public:
-  ShengDanJie_Heng_2021_Activity() : FestivalPage(Activity_type::ActivityName_ShengDanJie_2021) {}
-};
-
-class QingRenJie_Heng_Activity : public FestivalPage<Activity_Heng_Base> {
- public:
-  QingRenJie_Heng_Activity() : FestivalPage(Activity_type::ActivityName_QingRenJie_2022) {}
-};
-
-class ChunJiJieRi_2022_Collect;
-
-class ChunJiJieRi_2022_Heng_Activity : public FestivalPage<Activity_Heng_Base> {
- public:
-  ChunJiJieRi_2022_Heng_Activity() : FestivalPage(Activity_type::ActivityName_ChunJiJieRi_2022) {}
-  void Send_PV_Event() override;
-  void HideOneSelection() override;
-
- protected:
-  void OnWake() override;
-
- private:
-  Handle<ChunJiJieRi_2022_Collect> collect;
-};
-
 }  // namespace devava

@@ -1,0 +1,182 @@
+#include "catalogue/client/httpdata.h"
+#include "engine/ui/button.h"
+#include "events/core/activity_data_manger.h"
+#include "events/heng/heng_activity.h"
+#include "events/heng/jie_ri_heng_one_selection.h"
+#include "events/heng/jie_ri_select_categroy.h"
+#include "events/heng/jie_ri_select_one.h"
+#include "home/home_panel_controler.h"
+#include "model/game_configuration.h"
+#include "model/player_configuration.h"
+#include "settings/themes/bg_theme.h"
+#include "tests/support/board_steps.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/journal_entries.h"
+#include "tests/support/win_steps.h"
+
+namespace devava {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kPage = "Activity_ChunJiJieRi_2022_Selection";
+constexpr const char* kGrid = "Activity_ChunJiJieRi_Heng_One_Selection";
+constexpr const char* kOverlay = "JieRiBaoXiang_Panel";
+
+class SpringPage : public Scenario {
+ protected:
+  void Boot(std::string collectTest = "B", int animated = -1) {
+    game.options.now = DateTime(2022, 3, 12, 10, 0, 0);
+    game.preferences["KEY_Game_Collect_Test"] = std::move(collectTest);
+    game.preferences["KEY_ChunJiJieRiDongHuaFinish2022"] = animated;
+    BootToHome(game);
+  }
+  static const ChunJiJieRi_2022_Data& Spring() { return ChunJiJieRi_2022_Data::Instance(); }
+  static std::string Puzzle(int group, int index) { return Spring().Groups()[group]->oneCategorys[index].PuzzleSid; }
+  /// Stores wins of every puzzle of the first `groups` groups, and of the first `more` of the next.
+  static void Finish(int groups, int more = 0) {
+    for (int group = 0; group <= groups && group < std::ssize(Spring().Groups()); ++group) {
+      const int count = group < groups ? std::ssize(Spring().Groups()[group]->oneCategorys) : more;
+      for (int index = 0; index < count; ++index) StoreWin({.sid = Puzzle(group, index)});
+    }
+    GameConfiguration::Instance().GetFinishPuzzleInfo();
+  }
+  void Open() {
+    game.Get<HomePanelControler>("Panel")->ShowHomePanel({.ShowChoosePanel = HomeTabId::Activity,
+                                                          .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
+                                                          .SendEvent = true});
+    game.WaitFor(kPage);
+  }
+  Handle<HengActivity> Page() { return game.Get<HengActivity>(kPage); }
+  /// Waits until the unlock of newly finished groups has played and the page takes taps again.
+  void WaitForInput() {
+    game.WaitUntil([&] { return !Page()->mProcessPoint_List.empty() && !game.IsShown("BlokeScreen"); });
+    game.Wait(0.5s);
+  }
+  Handle<Object> Point(int index) { return Page()->mProcessPoint_List.at(index); }
+  std::vector<std::string> Rewards() const {
+    return game.SqlColumn("DevavaGameCache.db", "SELECT PuzzleName || ' ' || Source FROM ActivityRewardPuzzle");
+  }
+  std::vector<std::string> Chips() const {
+    return game.SqlColumn("DevavaGameCache.db", "SELECT ChangeCount || ' ' || Source FROM ChipsData ORDER BY rowid");
+  }
+  /// The chest events so far, in order.
+  static std::vector<std::string> ChestEvents() {
+    std::vector<std::string> names;
+    for (const std::string& name : JournalNames("firebase", "event")) {
+      if (name.starts_with("event_chest")) names.push_back(name);
+    }
+    return names;
+  }
+  void OpenChest(int point) {
+    game.Tap(Point(point));
+    game.WaitFor(std::string(kOverlay) + "/GetButton");
+    game.Wait(1s);
+  }
+  void Collect() {
+    game.Tap(std::string(kOverlay) + "/GetButton");
+    game.WaitUntilGone(kOverlay);
+  }
+};
+
+TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
+  Boot();
+  Finish(0, 3);
+  Open();
+  EXPECT_TRUE(game.IsShown("BlokeScreen")) << "the first group's unlock holds input";
+  WaitForInput();
+  game.Shot("spring-page");
+  EXPECT_EQ(game.Preference("KEY_ChunJiJieRiDongHuaFinish2022"), 0);
+  EXPECT_THAT(Page()->mProcessPoint_List, SizeIs(6));
+  EXPECT_THAT(game.Texts(Page()->mScrollView->Cards().front()), testing::Contains("3/4"));
+  EXPECT_FALSE(game.IsShown(Point(1)->Child("PointBG"))) << "no group finished, no chest yet";
+
+  // A group not reached yet offers the way back to the current one.
+  game.TapAt({1040, game.CentreOf(Page()->mScrollView->Cards()[0]).y});
+  game.Wait(1s);
+  EXPECT_EQ(Page()->Current_Categorys_Index, 1);
+  game.Shot("spring-page-locked-group");
+  EXPECT_FALSE(game.IsShown("PlayButton"));
+  game.Tap("PlayPreviousButton");
+  game.Wait(1s);
+  EXPECT_EQ(Page()->Current_Categorys_Index, 0);
+  game.Tap(Page()->mScrollView->Cards()[0]);
+  game.WaitFor(kGrid);
+  game.Wait(1s);
+  game.Shot("spring-grid");
+  EXPECT_EQ(game.TextOf(std::string(kGrid) + "/PuzzleCount"), "3/4");
+
+  const std::string last = Puzzle(0, 3);
+  const auto cell = game.Get(kGrid)->FindChild("ScrollView/Content/3/EveryItem");
+  ASSERT_TRUE(cell);
+  game.WaitUntil([&] {
+    return GameConfiguration::Instance().GetOnePuzzleInfo(last)->HaveImage_ByCache(PuzzleInfo::ImageType::Thumbnail);
+  });
+  game.Tap(cell);
+  game.Tap("StartButton");
+  WaitForPlay(game);
+  EXPECT_EQ(GameConfiguration::Instance().gameReferrer, GameReferrer::ACTIVITY);
+  SolvePuzzle(game);
+  ClaimWin(game);
+  EXPECT_THAT(Chips(), ElementsAre(testing::EndsWith(" Win_NoAD"))) << "a festival win pays leaves";
+  game.Tap("TopBottomGroup/CloseButton");
+  WaitForHome(game);
+
+  // Back on the page, the second group unlocks; the grid does not open over the animation.
+  game.WaitFor(kPage);
+  EXPECT_FALSE(game.IsShown(kGrid));
+  WaitForInput();
+  EXPECT_EQ(game.Preference("KEY_ChunJiJieRiDongHuaFinish2022"), 1);
+  EXPECT_EQ(Page()->Current_Categorys_Index, 1);
+  EXPECT_TRUE(game.IsShown(Point(1)->Child("PointBG")));
+  EXPECT_THAT(JournalEvents("event_chest1_active"), Not(IsEmpty()));
+  game.Shot("spring-chest-ready");
+
+  OpenChest(1);
+  game.Shot("spring-chest-open");
+  Collect();
+  const std::string reward = GameConfiguration::Instance().GetActivityRewardPuzzleName(
+      httpdata::Instance().ActivityReward_ChunJiJieRi_2022_TagID, 0);
+  EXPECT_THAT(Rewards(), ElementsAre(reward + " ChunJiJieRi_Heng_Activity"));
+  EXPECT_THAT(JournalEvents("event_chest1_open"), SizeIs(1));
+  EXPECT_EQ(game.SpriteOf(Point(1)->Child("FirstImage")),
+            "UITexture/Home/Activity/ChunJiJieRi_2022/JieRi_LiHe_Xiao_Kai");
+
+  // An open chest stays open and takes no taps.
+  game.TapAt(game.CentreOf(Point(1)));
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown(kOverlay));
+  EXPECT_THAT(Rewards(), SizeIs(1));
+}
+
+// With every group finished, the page view lists the chests from the last; the last gives players outside the chip
+// test the collection's theme, with leaves topped up to the collection and spent on it at once.
+TEST_F(SpringPage, TheLastChestGivesTheThemeOutsideTheChipTest) {
+  Boot("A", 5);
+  Finish(5);
+  Open();
+  WaitForInput();
+  EXPECT_THAT(ChestEvents(), ElementsAre("event_chest3_active", "event_chest2_active", "event_chest1_active"));
+  OpenChest(5);
+  Collect();
+  EXPECT_THAT(Chips(), ElementsAre("120 ChunJiJieRi_Gift_5", "-120 UserUse"));
+  EXPECT_TRUE(Spring().NowChipUnLock());
+  EXPECT_THAT(Rewards(), SizeIs(1));
+}
+
+TEST_F(SpringPage, InTheChipTestTheLastChestGivesOnlyItsPicture) {
+  Boot("B", 5);
+  Finish(5);
+  Open();
+  WaitForInput();
+  OpenChest(5);
+  Collect();
+  EXPECT_THAT(Chips(), IsEmpty());
+  EXPECT_FALSE(Spring().NowChipUnLock());
+  EXPECT_THAT(Rewards(), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace devava
