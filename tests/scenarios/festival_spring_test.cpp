@@ -27,8 +27,9 @@ constexpr const char* kOverlay = "JieRiBaoXiang_Panel";
 
 class SpringPage : public Scenario {
  protected:
-  void Boot(std::string collectTest = "B", int animated = -1) {
+  void Boot(std::string collectTest = "B", int animated = -1, std::string locale = "en_US") {
     game.options.now = DateTime(2022, 3, 12, 10, 0, 0);
+    game.options.locale = std::move(locale);
     game.preferences["KEY_Game_Collect_Test"] = std::move(collectTest);
     game.preferences["KEY_ChunJiJieRiDongHuaFinish2022"] = animated;
     BootToHome(game);
@@ -167,12 +168,19 @@ TEST_F(SpringPage, TheLastChestGivesTheThemeOutsideTheChipTest) {
 }
 
 TEST_F(SpringPage, InTheChipTestTheLastChestGivesOnlyItsPicture) {
-  Boot("B", 5);
+  Boot("B", 5, "de_DE");
   Finish(5);
   Open();
   WaitForInput();
+  game.Shot("spring-page-finished-de");
+  EXPECT_EQ(Page()->Current_Categorys_Index, 4) << "with every group finished, the row rests on the last";
   OpenChest(5);
+  game.Shot("spring-chest-de");
   Collect();
+  game.Tap("PlayButton");
+  game.WaitFor(kGrid);
+  game.Wait(1s);
+  game.Shot("spring-grid-de");
   EXPECT_THAT(Chips(), IsEmpty());
   EXPECT_FALSE(Spring().NowChipUnLock());
   EXPECT_THAT(Rewards(), SizeIs(1));

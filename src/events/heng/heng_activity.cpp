@@ -129,6 +129,12 @@ void HengActivity::ShowThisPanel(bool isOpen, const std::string& whichCategorys,
     if (const auto loading = mHomePanelParent->homePanelControler->mLoadingBig) loading->ShowLoading(false);
   }
   NoNetShow();
+  // Until there are groups there is nothing to play and no bar to fill.
+  if (Activity_Categorys.empty()) {
+    mPlay_Btn->object->SetActive(false);
+    if (mPlayPrevious_Btn) mPlayPrevious_Btn->object->SetActive(false);
+  }
+  mProcess_Slider_BG->SetActive(!Activity_Categorys.empty());
   GameConfiguration& game = GameConfiguration::Instance();
   game.GetBuildingPuzzleInfo();
   game.GetFinishPuzzleInfo();
@@ -216,6 +222,7 @@ Routine HengActivity::CreateItem(std::string label) {
   const std::string_view cards =
       row.cardTemplate.empty() ? ShengDanJie_SelectCategroy_2021::kCardTemplate : row.cardTemplate;
   mScrollView->Create(cards, Activity_Categorys, NeedMoveIndex, NeedAnimation);
+  mProcess_Slider_BG->SetActive(!Activity_Categorys.empty());
   NoNetShow();
   CreatePoints();
   DoMovePerson(NeedShowIndex, NeedShowIndex, {});
