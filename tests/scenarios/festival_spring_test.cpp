@@ -131,6 +131,10 @@ TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
   WaitForInput();
   EXPECT_EQ(game.Preference("KEY_ChunJiJieRiDongHuaFinish2022"), 1);
   EXPECT_EQ(Page()->Current_Categorys_Index, 1);
+  // The points share the bar evenly, and the fill stops 10 short of the last: one group of five is a fifth of the rest.
+  const float bar = Point(5)->AnchoredPosition().x;
+  EXPECT_FLOAT_EQ(Point(2)->AnchoredPosition().x, bar * 2 / 5);
+  EXPECT_FLOAT_EQ(game.Get("ShowContent/AllProcess_Slider_BG/Process_Slider")->Width(), (bar - 10) / 5);
   EXPECT_TRUE(game.IsShown(Point(1)->Child("PointBG")));
   EXPECT_THAT(JournalEvents("event_chest1_active"), Not(IsEmpty()));
   game.Shot("spring-chest-ready");

@@ -79,6 +79,12 @@ TEST_F(ValentinePage, AFinishedFirstGroupUnlocksTheSecondAndItsChestOpensOnceHow
   game.WaitUntilGone(kOverlay);
   EXPECT_TRUE(Page()->mScrollView->Get<ui::ScrollView>()->draggable);
   EXPECT_THAT(Rewards(), SizeIs(1));
+
+  game.Tap("PlayButton");
+  game.WaitFor("Activity_QingRenJie_Heng_One_Selection");
+  game.Wait(1s);
+  game.Shot("valentine-grid");
+  EXPECT_EQ(game.TextOf("Activity_QingRenJie_Heng_One_Selection/PuzzleCount"), "0/4");
 }
 
 TEST_F(ValentinePage, AFirstVisitWithoutGroupsGivesInputBackAfterTwoSeconds) {
