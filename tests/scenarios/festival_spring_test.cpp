@@ -87,6 +87,8 @@ TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
   Finish(0, 3);
   Open();
   EXPECT_TRUE(game.IsShown("BlokeScreen")) << "the first group's unlock holds input";
+  game.Wait(0.3s);
+  game.Shot("spring-unlocking");
   WaitForInput();
   game.Shot("spring-page");
   EXPECT_EQ(game.Preference("KEY_ChunJiJieRiDongHuaFinish2022"), 0);
