@@ -158,6 +158,27 @@ TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
   EXPECT_THAT(Rewards(), SizeIs(1));
 }
 
+// Coming back from a festival puzzle, any group hint reopens the grid of the first unfinished group, unless an unlock
+// is about to play.
+TEST_F(SpringPage, AGroupHintReopensTheFirstUnfinishedGroupUnlessAnUnlockIsDue) {
+  Boot("B", 1);
+  Finish(1, 2);
+  Open();
+  WaitForInput();
+  const auto second = Spring().Groups()[1];
+  for (const std::string& hint : {std::string("0"), std::to_string(Spring().Groups()[3]->categoryNetid)}) {
+    Page()->ShowThisPanel(true, hint, false);
+    game.WaitFor(kGrid);
+    EXPECT_EQ(Page()->mJieRi_Heng_One_Selection->Shown(), second) << hint;
+    EXPECT_EQ(Page()->GetCurrentCategorysNetID(), second->categoryNetid);
+  }
+  PlayerConfiguration::Instance().ChunJiJieRiDongHuaFinish2022.Set(0);
+  Page()->ShowThisPanel(true, "0", false);
+  game.Step(2);
+  EXPECT_FALSE(game.IsShown(kGrid));
+  EXPECT_TRUE(game.IsShown("BlokeScreen"));
+}
+
 // With every group finished, the page view lists the chests from the last; the last gives players outside the chip
 // test the collection's theme, with leaves topped up to the collection and spent on it at once.
 TEST_F(SpringPage, TheLastChestGivesTheThemeOutsideTheChipTest) {
