@@ -105,6 +105,17 @@ TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
   game.Tap("PlayPreviousButton");
   game.Wait(1s);
   EXPECT_EQ(Page()->Current_Categorys_Index, 0);
+
+  // A fling coasts, then the row settles with one card exactly in the middle.
+  const float y = game.CentreOf(Page()->mScrollView->Cards()[0]).y;
+  game.Swipe({900, y}, {300, y});
+  game.Wait(3s);
+  const int settled = Page()->Current_Categorys_Index;
+  EXPECT_GT(settled, 0);
+  EXPECT_NEAR(game.CentreOf(Page()->mScrollView->Cards()[settled]).x, 540, 1);
+  game.Tap("PlayPreviousButton");
+  game.Wait(1.5s);
+  EXPECT_EQ(Page()->Current_Categorys_Index, 0);
   game.Tap(Page()->mScrollView->Cards()[0]);
   game.WaitFor(kGrid);
   game.Wait(1s);
