@@ -1,5 +1,4 @@
 #include "events/core/activity_panel.h"
-#include "events/pages/festival_pages.h"
 #include "events/shu/shu_festival_page.h"
 #include "home/home_panel_controler.h"
 #include "model/player_configuration.h"
@@ -38,7 +37,7 @@ TEST_F(FestivalHost, IsMadeOnceAndOnlyWhileItsFestivalIsOpen) {
   Open("ActivityName_ChunJiJieRi_2022", HomeEntrance::AtOnce);
   EXPECT_THAT(Host()->mActivity_List, SizeIs(1));
   EXPECT_TRUE(game.IsShown("Activity_ChunJiJieRi_2022_Selection"));
-  EXPECT_EQ(Host()->GetFirstItemIndex(), -1);
+  EXPECT_EQ(Host()->GetFirstItemIndex(), 0) << "the page keeps no scroll position";
   Open("ActivityName_QingRenJie_2022");
   EXPECT_THAT(Host()->mActivity_List, SizeIs(1));
 
@@ -54,14 +53,14 @@ TEST_F(FestivalHost, AReopenedPageIsNotHiddenByTheEndOfTheLastSlideOut) {
   Boot(DateTime(2022, 3, 12, 10, 0, 0));
   Open("ActivityName_ChunJiJieRi_2022");
   game.Wait(0.5s);
-  game.Tap("Activity_ChunJiJieRi_2022_Selection/Header/BackButton");
+  game.Tap("Activity_ChunJiJieRi_2022_Selection/BackButton");
   game.Wait(0.1s);
   Open("ActivityName_ChunJiJieRi_2022");
   game.Wait(1s);
   EXPECT_TRUE(game.IsShown("Activity_ChunJiJieRi_2022_Selection"));
-  EXPECT_TRUE(game.CanTap("Activity_ChunJiJieRi_2022_Selection/Header/BackButton"));
+  EXPECT_TRUE(game.CanTap("Activity_ChunJiJieRi_2022_Selection/BackButton"));
 
-  game.Tap("Activity_ChunJiJieRi_2022_Selection/Header/BackButton");
+  game.Tap("Activity_ChunJiJieRi_2022_Selection/BackButton");
   game.WaitUntilGone("ActivityPanel");
   EXPECT_TRUE(game.IsShown("GalleryPanel"));
 }

@@ -60,7 +60,7 @@ TEST_F(Popups, AFestivalInvitesOnceADayAndLeadsIntoItsPage) {
   game.Shot("festival-page-spring");
 
   // Back on the feed; a later visit of the same day is not invited again, the next day's is.
-  game.Tap(std::string(kSpringPage) + "/Header/BackButton");
+  game.Tap(std::string(kSpringPage) + "/BackButton");
   game.WaitUntilGone(kSpringPage);
   EXPECT_TRUE(game.IsShown("GalleryPanel"));
   Arrive(false, Wheel::Seen, std::chrono::hours(2));

@@ -1,0 +1,215 @@
+#include "events/heng/jie_ri_select_categroy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/debug_my.h"
+#include "app/game_manager.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "engine/scene/layout.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
+#include "events/core/activity_base.h"
+#include "events/heng/jie_ri_select_one.h"
+
+namespace devava {
+
+void JieRi_SelectCategroy::FindScroll() {
+  if (!mSR) mSR = Get<ui::ScrollView>();
+  if (!mSR_Content && mSR) mSR_Content = mSR->content;
+}
+
+void JieRi_SelectCategroy::SetData(Handle<Activity_Heng_Base> page) {
+  FindScroll();
+  mActivity_Heng_control = page;
+}
+
+int JieRi_SelectCategroy::GetFinishGroup_Info() const {
+  return mActivity_Heng_control ? mActivity_Heng_control->GetFinishGroup_Info() : 0;
+}
+
+void JieRi_SelectCategroy::SetCanMove(bool canMove) {
+  FindScroll();
+  if (mSR) mSR->draggable = canMove;
+}
+
+Handle<JieRi_SelectOne> JieRi_SelectCategroy::MakeCard() {
+  if (!HasLayout(mSelectDiffItems_PreoFabs)) {
+    DeBug_My::LogError("JieRi_SelectCategroy: no card template {}", mSelectDiffItems_PreoFabs);
+    return {};
+  }
+  const Handle<Object> card = Instantiate(mSelectDiffItems_PreoFabs, mSR_Content);
+  return card ? card->Get<JieRi_SelectOne>() : Handle<JieRi_SelectOne>();
+}
+
+Handle<JieRi_SelectOne> JieRi_SelectCategroy::OutFactory_SelectDiffItem() {
+  Handle<JieRi_SelectOne> card;
+  while (!card && !mSelectDiffItems_Factory.empty()) {
+    card = mSelectDiffItems_Factory.front();
+    mSelectDiffItems_Factory.pop_front();
+  }
+  if (card) {
+    card->object->SetParent(mSR_Content);
+  } else {
+    card = MakeCard();
+  }
+  if (card) card->object->SetActive(true);
+  return card;
+}
+
+void JieRi_SelectCategroy::InFactory_SelectDiffItem(Handle<JieRi_SelectOne> card) {
+  if (!card) return;
+  card->object->SetActive(false);
+  card->object->SetParent(object);
+  mSelectDiffItems_Factory.push_back(card);
+}
+
+void JieRi_SelectCategroy::Create(std::string_view cardTemplate, const CategorysList& categorys, int count,
+                                  bool needAnimation) {
+  FindScroll();
+  if (!mSR || !mSR_Content) return DeBug_My::LogError("JieRi_SelectCategroy: no scroll view or content");
+  mSelectDiffItems_PreoFabs = std::string(cardTemplate);
+  _ShengDanCategorys = categorys;
+  const int n = static_cast<int>(categorys.size());
+  while (std::ssize(selectDiffItems) < n) {
+    const Handle<JieRi_SelectOne> card = OutFactory_SelectDiffItem();
+    if (!card) break;
+    selectDiffItems.push_back(card);
+  }
+  while (std::ssize(selectDiffItems) > n) {
+    InFactory_SelectDiffItem(selectDiffItems.back());
+    selectDiffItems.pop_back();
+  }
+  for (int index = 0; index < std::ssize(selectDiffItems); ++index) {
+    const Handle<JieRi_SelectOne>& card = selectDiffItems[index];
+    card->object->SetSiblingIndex(index);
+    card->SetData(this, index, categorys[index], needAnimation && count == index);
+    if (const auto button = card->object->Get<ui::Button>()) button->onClick.Set(this, [this, index] { Tap(index); });
+  }
+  _childrenPos.clear();
+  UIAdapt();
+  if (!selectDiffItems.empty()) ChoseIndex_Now(std::min(count, static_cast<int>(selectDiffItems.size()) - 1));
+}
+
+void JieRi_SelectCategroy::UIAdapt() {
+  const auto layout = mSR_Content->Get<ui::HorizontalLayout>();
+  if (!layout) return DeBug_My::LogError("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
+  mSR->movement = ui::ScrollView::Movement::Unrestricted;
+  if (selectDiffItems.empty()) return;
+  const float w = selectDiffItems.front()->object->Width();
+  float designWidth = 1080;
+  if (const auto manager = GameManager::Instance(); manager && manager->GetInitWithHeightBase()) {
+    designWidth = manager->adapt_Width();
+  } else if (const auto scaler = FindInScene<ui::Canvas>("Canvas")) {
+    designWidth = scaler->referenceResolution.x;
+  }
+  float position = designWidth / 2 - w / 2;
+  for (int i = 0; i < std::ssize(selectDiffItems); ++i) {
+    if (i > 0) position -= w + layout->spacing;
+    _childrenPos.push_back({i, position});
+  }
+  for (const auto& card : selectDiffItems) card->object->SetScale(1);
+}
+
+void JieRi_SelectCategroy::SetContentX(float x) {
+  mSR_Content->SetAnchoredPosition({x, mSR_Content->AnchoredPosition().y});
+}
+
+void JieRi_SelectCategroy::OnUpdate() {
+  if (_childrenPos.empty() || !mSR) return;
+  // The scroll view tells of drags; a drag that has just ended leaves the row coasting.
+  const bool dragging = mSR->IsDragging();
+  if (BeginDrag && !dragging) OverDrag = true;
+  BeginDrag = dragging;
+
+  const float x = mSR_Content->AnchoredPosition().x;
+  mSR->inertia = true;
+  if (x >= _childrenPos.front().pos) {
+    mSR->inertia = false;
+    SetContentX(_childrenPos.front().pos);
+  } else if (x <= _childrenPos.back().pos) {
+    mSR->inertia = false;
+    SetContentX(_childrenPos.back().pos);
+  }
+  const float velocity = mSR->velocity.x;
+  if (velocity != 0) NeedAuToChoose = false;
+  if (std::abs(velocity) <= 100 && OverDrag) {
+    OverDrag = false;
+    NeedAuToChoose = true;
+  }
+  if (NeedAuToChoose) {
+    CurrentIndex = GetMidChildIndex();
+    ChoseIndex(CurrentIndex);
+    NeedAuToChoose = false;
+  }
+  if (!OverDrag && !BeginDrag) {
+    const float now = mSR_Content->AnchoredPosition().x;
+    const float t = std::clamp(centerSpeed * Time::Delta(), 0.0f, 1.0f);
+    float next = now + (_targetPos - now) * t;
+    if (std::abs(next - _targetPos) < 0.01f) next = _targetPos;
+    if (next != now) {
+      mSR->velocity.x = 0;
+      SetContentX(next);
+    }
+  }
+  if (mActivity_Heng_control) mActivity_Heng_control->SetCurrentCategorys(GetMidChildIndex());
+}
+
+int JieRi_SelectCategroy::GetMidChildIndex() const {
+  const float half = static_cast<float>(Screen::Width() / 2);
+  int best = 0;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (int i = 0; i < mSR_Content->ChildCount(); ++i) {
+    const Handle<Object> card = mSR_Content->ChildAt(i);
+    if (card->ChildCount() == 0) continue;
+    const float distance = std::abs(std::floor(card->ChildAt(0)->Position().x) - half);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = i;
+    }
+  }
+  return best;
+}
+
+void JieRi_SelectCategroy::ChoseIndex(int index) {
+  if (!mSR_Content || mSR_Content->ChildCount() == 0) return;
+  const auto entry = std::ranges::find(_childrenPos, index, &OneDiffData::i);
+  if (entry == _childrenPos.end()) return;
+  _targetPos = entry->pos;
+  CurrentIndex = index;
+  if (mActivity_Heng_control) mActivity_Heng_control->SetCurrentCategorys(index);
+}
+
+void JieRi_SelectCategroy::ChoseIndex_Now(int index) {
+  ChoseIndex(index);
+  const auto entry = std::ranges::find(_childrenPos, index, &OneDiffData::i);
+  if (entry != _childrenPos.end() && mSR_Content) SetContentX(entry->pos);
+}
+
+void JieRi_SelectCategroy::Tap(int position) {
+  if (TapOpensGroup() && position <= GetFinishGroup_Info() && position == CurrentIndex) {
+    if (mActivity_Heng_control) mActivity_Heng_control->EnterActivityPanel(position);
+    return;
+  }
+  if (position < std::ssize(selectDiffItems)) ChoseIndex(selectDiffItems[position]->mIndex);
+}
+
+void JieRi_SelectCategroy::StartUnLockAnimation(int needMoveIndex, Action finishAction) {
+  const int cards = static_cast<int>(selectDiffItems.size());
+  if (finishAction && needMoveIndex == cards) return finishAction();
+  if (needMoveIndex >= 0 && needMoveIndex < cards) {
+    selectDiffItems[needMoveIndex]->ShowUnLockAnimation(true, std::move(finishAction));
+  }
+}
+
+void ShengDanJie_SelectCategroy_2021::Create(const CategorysList& categorys, int count, bool needAnimation) {
+  JieRi_SelectCategroy::Create(kCardTemplate, categorys, count, needAnimation);
+}
+
+Handle<JieRi_SelectOne> ShengDanJie_SelectCategroy_2021::MakeCard() { return JieRi_SelectCategroy::MakeCard(); }
+
+}  // namespace devava

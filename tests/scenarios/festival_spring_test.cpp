@@ -1,0 +1,228 @@
+#include "catalogue/client/httpdata.h"
+#include "engine/ui/button.h"
+#include "events/core/activity_data_manger.h"
+#include "events/heng/heng_activity.h"
+#include "events/heng/jie_ri_heng_one_selection.h"
+#include "events/heng/jie_ri_select_categroy.h"
+#include "events/heng/jie_ri_select_one.h"
+#include "home/home_panel_controler.h"
+#include "model/game_configuration.h"
+#include "model/player_configuration.h"
+#include "settings/themes/bg_theme.h"
+#include "tests/support/board_steps.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/journal_entries.h"
+#include "tests/support/win_steps.h"
+
+namespace devava {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kPage = "Activity_ChunJiJieRi_2022_Selection";
+constexpr const char* kGrid = "Activity_ChunJiJieRi_Heng_One_Selection";
+constexpr const char* kOverlay = "JieRiBaoXiang_Panel";
+
+class SpringPage : public Scenario {
+ protected:
+  void Boot(std::string collectTest = "B", int animated = -1, std::string locale = "en_US") {
+    game.options.now = DateTime(2022, 3, 12, 10, 0, 0);
+    game.options.locale = std::move(locale);
+    game.preferences["KEY_Game_Collect_Test"] = std::move(collectTest);
+    game.preferences["KEY_ChunJiJieRiDongHuaFinish2022"] = animated;
+    BootToHome(game);
+  }
+  static const ChunJiJieRi_2022_Data& Spring() { return ChunJiJieRi_2022_Data::Instance(); }
+  static std::string Puzzle(int group, int index) { return Spring().Groups()[group]->oneCategorys[index].PuzzleSid; }
+  /// Stores wins of every puzzle of the first `groups` groups, and of the first `more` of the next.
+  static void Finish(int groups, int more = 0) {
+    for (int group = 0; group <= groups && group < std::ssize(Spring().Groups()); ++group) {
+      const int count = group < groups ? std::ssize(Spring().Groups()[group]->oneCategorys) : more;
+      for (int index = 0; index < count; ++index) StoreWin({.sid = Puzzle(group, index)});
+    }
+    GameConfiguration::Instance().GetFinishPuzzleInfo();
+  }
+  void Open() {
+    game.Get<HomePanelControler>("Panel")->ShowHomePanel({.ShowChoosePanel = HomeTabId::Activity,
+                                                          .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
+                                                          .SendEvent = true});
+    game.WaitFor(kPage);
+  }
+  Handle<HengActivity> Page() { return game.Get<HengActivity>(kPage); }
+  /// Waits until the unlock of newly finished groups has played and the page takes taps again.
+  void WaitForInput() {
+    game.WaitUntil([&] { return !Page()->mProcessPoint_List.empty() && !game.IsShown("BlokeScreen"); });
+    game.Wait(0.5s);
+  }
+  Handle<Object> Point(int index) { return Page()->mProcessPoint_List.at(index); }
+  std::vector<std::string> Rewards() const {
+    return game.SqlColumn("DevavaGameCache.db", "SELECT PuzzleName || ' ' || Source FROM ActivityRewardPuzzle");
+  }
+  std::vector<std::string> Chips() const {
+    return game.SqlColumn("DevavaGameCache.db", "SELECT ChangeCount || ' ' || Source FROM ChipsData ORDER BY rowid");
+  }
+  /// The chest events so far, in order.
+  static std::vector<std::string> ChestEvents() {
+    std::vector<std::string> names;
+    for (const std::string& name : JournalNames("firebase", "event")) {
+      if (name.starts_with("event_chest")) names.push_back(name);
+    }
+    return names;
+  }
+  void OpenChest(int point) {
+    game.Tap(Point(point));
+    game.WaitFor(std::string(kOverlay) + "/GetButton");
+    game.Wait(1s);
+  }
+  void Collect() {
+    game.Tap(std::string(kOverlay) + "/GetButton");
+    game.WaitUntilGone(kOverlay);
+  }
+};
+
+TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
+  Boot();
+  Finish(0, 3);
+  Open();
+  EXPECT_TRUE(game.IsShown("BlokeScreen")) << "the first group's unlock holds input";
+  game.Wait(0.3s);
+  game.Shot("spring-unlocking");
+  WaitForInput();
+  game.Shot("spring-page");
+  EXPECT_EQ(game.Preference("KEY_ChunJiJieRiDongHuaFinish2022"), 0);
+  EXPECT_THAT(Page()->mProcessPoint_List, SizeIs(6));
+  EXPECT_THAT(game.Texts(Page()->mScrollView->Cards().front()), testing::Contains("3/4"));
+  EXPECT_FALSE(game.IsShown(Point(1)->Child("PointBG"))) << "no group finished, no chest yet";
+
+  // A group not reached yet offers the way back to the current one.
+  game.TapAt({1040, game.CentreOf(Page()->mScrollView->Cards()[0]).y});
+  game.Wait(1s);
+  EXPECT_EQ(Page()->Current_Categorys_Index, 1);
+  game.Shot("spring-page-locked-group");
+  EXPECT_FALSE(game.IsShown("Scroll View/PlayButton"));
+  game.Tap("PlayPreviousButton");
+  game.Wait(1s);
+  EXPECT_EQ(Page()->Current_Categorys_Index, 0);
+
+  // A fling coasts, then the row settles with one card exactly in the middle.
+  const float y = game.CentreOf(Page()->mScrollView->Cards()[0]).y;
+  game.Swipe({900, y}, {300, y});
+  game.Wait(3s);
+  const int settled = Page()->Current_Categorys_Index;
+  EXPECT_GT(settled, 0);
+  EXPECT_NEAR(game.CentreOf(Page()->mScrollView->Cards()[settled]).x, 540, 1);
+  game.Tap("PlayPreviousButton");
+  game.Wait(1.5s);
+  EXPECT_EQ(Page()->Current_Categorys_Index, 0);
+  game.Tap(Page()->mScrollView->Cards()[0]);
+  game.WaitFor(kGrid);
+  game.Wait(1s);
+  game.Shot("spring-grid");
+  EXPECT_EQ(game.TextOf(std::string(kGrid) + "/PuzzleCount"), "3/4");
+
+  const std::string last = Puzzle(0, 3);
+  const auto cell = game.Get(kGrid)->FindChild("ScrollView/Content/3/EveryItem");
+  ASSERT_TRUE(cell);
+  game.WaitUntil([&] {
+    return GameConfiguration::Instance().GetOnePuzzleInfo(last)->HaveImage_ByCache(PuzzleInfo::ImageType::Thumbnail);
+  });
+  game.Tap(cell);
+  game.Tap("StartButton");
+  WaitForPlay(game);
+  EXPECT_EQ(GameConfiguration::Instance().gameReferrer, GameReferrer::ACTIVITY);
+  SolvePuzzle(game);
+  ClaimWin(game);
+  EXPECT_THAT(Chips(), ElementsAre(testing::EndsWith(" Win_NoAD"))) << "a festival win pays leaves";
+  game.Tap("TopBottomGroup/CloseButton");
+  WaitForHome(game);
+
+  // Back on the page, the second group unlocks; the grid does not open over the animation.
+  game.WaitFor(kPage);
+  EXPECT_FALSE(game.IsShown(kGrid));
+  WaitForInput();
+  EXPECT_EQ(game.Preference("KEY_ChunJiJieRiDongHuaFinish2022"), 1);
+  EXPECT_EQ(Page()->Current_Categorys_Index, 1);
+  // The points share the bar evenly, and the fill stops 10 short of the last: one group of five is a fifth of the rest.
+  const float bar = Point(5)->AnchoredPosition().x;
+  EXPECT_FLOAT_EQ(Point(2)->AnchoredPosition().x, bar * 2 / 5);
+  EXPECT_FLOAT_EQ(game.Get("ShowContent/AllProcess_Slider_BG/Process_Slider")->Width(), (bar - 10) / 5);
+  EXPECT_TRUE(game.IsShown(Point(1)->Child("PointBG")));
+  EXPECT_THAT(JournalEvents("event_chest1_active"), Not(IsEmpty()));
+  game.Shot("spring-chest-ready");
+
+  OpenChest(1);
+  game.Shot("spring-chest-open");
+  Collect();
+  const std::string reward = GameConfiguration::Instance().GetActivityRewardPuzzleName(
+      httpdata::Instance().ActivityReward_ChunJiJieRi_2022_TagID, 0);
+  EXPECT_THAT(Rewards(), ElementsAre(reward + " ChunJiJieRi_Heng_Activity"));
+  EXPECT_THAT(JournalEvents("event_chest1_open"), SizeIs(1));
+  EXPECT_EQ(game.SpriteOf(Point(1)->Child("FirstImage")),
+            "UITexture/Home/Activity/ChunJiJieRi_2022/JieRi_LiHe_Xiao_Kai");
+
+  // An open chest stays open and takes no taps.
+  game.TapAt(game.CentreOf(Point(1)));
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown(kOverlay));
+  EXPECT_THAT(Rewards(), SizeIs(1));
+}
+
+// Coming back from a festival puzzle, any group hint reopens the grid of the first unfinished group, unless an unlock
+// is about to play.
+TEST_F(SpringPage, AGroupHintReopensTheFirstUnfinishedGroupUnlessAnUnlockIsDue) {
+  Boot("B", 1);
+  Finish(1, 2);
+  Open();
+  WaitForInput();
+  const auto second = Spring().Groups()[1];
+  for (const std::string& hint : {std::string("0"), std::to_string(Spring().Groups()[3]->categoryNetid)}) {
+    Page()->ShowThisPanel(true, hint, false);
+    game.WaitFor(kGrid);
+    EXPECT_EQ(Page()->mJieRi_Heng_One_Selection->Shown(), second) << hint;
+    EXPECT_EQ(Page()->GetCurrentCategorysNetID(), second->categoryNetid);
+  }
+  PlayerConfiguration::Instance().ChunJiJieRiDongHuaFinish2022.Set(0);
+  Page()->ShowThisPanel(true, "0", false);
+  game.Step(2);
+  EXPECT_FALSE(game.IsShown(kGrid));
+  EXPECT_TRUE(game.IsShown("BlokeScreen"));
+}
+
+// With every group finished, the page view lists the chests from the last; the last gives players outside the chip
+// test the collection's theme, with leaves topped up to the collection and spent on it at once.
+TEST_F(SpringPage, TheLastChestGivesTheThemeOutsideTheChipTest) {
+  Boot("A", 5);
+  Finish(5);
+  Open();
+  WaitForInput();
+  EXPECT_THAT(ChestEvents(), ElementsAre("event_chest3_active", "event_chest2_active", "event_chest1_active"));
+  OpenChest(5);
+  Collect();
+  EXPECT_THAT(Chips(), ElementsAre("120 ChunJiJieRi_Gift_5", "-120 UserUse"));
+  EXPECT_TRUE(Spring().NowChipUnLock());
+  EXPECT_THAT(Rewards(), SizeIs(1));
+}
+
+TEST_F(SpringPage, InTheChipTestTheLastChestGivesOnlyItsPicture) {
+  Boot("B", 5, "de_DE");
+  Finish(5);
+  Open();
+  WaitForInput();
+  game.Shot("spring-page-finished-de");
+  EXPECT_EQ(Page()->Current_Categorys_Index, 4) << "with every group finished, the row rests on the last";
+  OpenChest(5);
+  game.Shot("spring-chest-de");
+  Collect();
+  game.Tap("Scroll View/PlayButton");
+  game.WaitFor(kGrid);
+  game.Wait(1s);
+  game.Shot("spring-grid-de");
+  EXPECT_THAT(Chips(), IsEmpty());
+  EXPECT_FALSE(Spring().NowChipUnLock());
+  EXPECT_THAT(Rewards(), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace devava

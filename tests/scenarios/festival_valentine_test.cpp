@@ -1,0 +1,108 @@
+#include "catalogue/client/httpdata.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "events/core/activity_data_manger.h"
+#include "events/heng/heng_activity.h"
+#include "events/heng/jie_ri_dong_hua_2022.h"
+#include "events/heng/jie_ri_select_categroy.h"
+#include "home/home_panel_controler.h"
+#include "model/game_configuration.h"
+#include "tests/support/direct_start.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/journal_entries.h"
+
+namespace devava {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kPage = "Activity_QingRenJie_2022_Selection";
+constexpr const char* kOverlay = "JieRiBaoXiang_Panel";
+
+class ValentinePage : public Scenario {
+ protected:
+  void Boot() {
+    game.options.now = DateTime(2022, 2, 5, 10, 0, 0);
+    game.options.locale = locale;
+    BootToHome(game);
+  }
+  static const QingRenJie_2022_Data& Valentine() { return QingRenJie_2022_Data::Instance(); }
+  static void FinishFirstGroup() {
+    for (const OneCategory& entry : Valentine().Groups().front()->oneCategorys) StoreWin({.sid = entry.PuzzleSid});
+    GameConfiguration::Instance().GetFinishPuzzleInfo();
+  }
+  void Open() {
+    game.Get<HomePanelControler>("Panel")->ShowHomePanel(
+        {.ShowChoosePanel = HomeTabId::Activity, .WhichCateor_Two = "ActivityName_QingRenJie_2022", .SendEvent = true});
+    game.WaitFor(kPage);
+  }
+  Handle<HengActivity> Page() { return game.Get<HengActivity>(kPage); }
+  std::vector<std::string> Rewards() const {
+    return game.SqlColumn("DevavaGameCache.db", "SELECT PuzzleName || ' ' || Source FROM ActivityRewardPuzzle");
+  }
+
+  std::string locale = "en_US";
+};
+
+TEST_F(ValentinePage, AFinishedFirstGroupUnlocksTheSecondAndItsChestOpensOnceHoweverOftenItIsTapped) {
+  Boot();
+  FinishFirstGroup();
+  Open();
+  EXPECT_TRUE(game.IsShown("BlokeScreen"));
+  game.WaitUntil([&] { return !Page()->mProcessPoint_List.empty() && !game.IsShown("BlokeScreen"); });
+  game.Wait(0.5s);
+  game.Shot("valentine-page");
+  EXPECT_EQ(game.Preference("KEY_QingRenJieDongHuaFinish2022"), 1);
+  EXPECT_EQ(Page()->Current_Categorys_Index, 1) << "the row settles on the first group not finished";
+  EXPECT_THAT(JournalEvents("event_chest1_active"), Not(IsEmpty())) << "an available chest reports as it is drawn";
+
+  // The chest keeps its listener until it opens, so quick taps all reach it; it opens once.
+  const auto chest = Page()->mProcessPoint_List.at(1)->Get<ui::Button>();
+  chest->Press();
+  chest->Press();
+  game.WaitFor(std::string(kOverlay) + "/GetButton");
+  chest->Press();
+  game.Wait(1s);
+  game.Shot("valentine-chest");
+  EXPECT_THAT(game.All<JieRiDongHua_2022>(), SizeIs(1));
+  EXPECT_THAT(JournalEvents("event_chest1_open"), SizeIs(1));
+  const std::string reward = GameConfiguration::Instance().GetActivityRewardPuzzleName(
+      httpdata::Instance().ActivityReward_QingRenJie_2022_TagID, 0);
+  EXPECT_THAT(Rewards(), ElementsAre(reward + " Activity_QingRenJie_2022"));
+
+  // Collect works once, and gives the carousel back.
+  const auto collect = game.Get<ui::Button>(std::string(kOverlay) + "/GetButton");
+  collect->Press();
+  collect->Press();
+  game.WaitUntilGone(kOverlay);
+  EXPECT_TRUE(Page()->mScrollView->Get<ui::ScrollView>()->draggable);
+  EXPECT_THAT(Rewards(), SizeIs(1));
+
+  game.Tap("Scroll View/PlayButton");
+  game.WaitFor("Activity_QingRenJie_Heng_One_Selection");
+  game.Wait(1s);
+  game.Shot("valentine-grid");
+  EXPECT_EQ(game.TextOf("Activity_QingRenJie_Heng_One_Selection/PuzzleCount"), "0/4");
+}
+
+TEST_F(ValentinePage, AFirstVisitWithoutGroupsGivesInputBackAfterTwoSeconds) {
+  locale = "de_DE";
+  Boot();
+  game.SetNetwork(false);
+  httpdata::Instance().Activity_QingRenJie_2022_GID = 999999;
+  Open();
+  game.Step(2);
+  EXPECT_TRUE(game.IsShown("BlokeScreen"));
+  EXPECT_TRUE(game.IsShown("QingRenJie_NoNet/NoData")) << "offline, the page offers a retry";
+  game.Wait(2.1s);
+  game.Shot("valentine-offline");
+  EXPECT_FALSE(game.IsShown("BlokeScreen"));
+  EXPECT_TRUE(game.CanTap("QingRenJie_NoNet/NoNet_Button"));
+  EXPECT_TRUE(Page()->mProcessPoint_List.empty()) << "nothing is built";
+  EXPECT_FALSE(game.IsShown("Scroll View/PlayButton"));
+}
+
+}  // namespace
+}  // namespace devava
