@@ -7,8 +7,10 @@
 #include "app/loading/loading_big.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
+#include "engine/scene/layout.h"
 #include "engine/ui/button.h"
 #include "events/core/activity_panel.h"
+#include "events/heng/jie_ri_dong_hua_2022.h"
 #include "events/shu/shu_puzzle_cell.h"
 #include "events/shu/shu_stage_header.h"
 #include "home/home_panel_controler.h"
@@ -350,12 +352,25 @@ Routine ShengDanJie_Shu_2021_Activity::GetRewardImage() {
   }
 }
 
-void ShengDanJie_Shu_2021_Activity::PlayAnimation(float /*x*/, float /*y*/, float /*z*/, Action onDone,
-                                                  Texture /*photo*/) {
-  // The opening scene is still to come: the reward is stored by then, so the chest shows open at once.
-  if (List()) List()->SetCanMove(false);
-  onDone();
-  if (List()) List()->SetCanMove(true);
+void ShengDanJie_Shu_2021_Activity::PlayAnimation(float x, float y, float z, Action onDone, Texture photo) {
+  constexpr std::string_view kOverlay =
+      "Prefabs/Activity/ActivityPrefabs/ShengDanJie2021/All/ShengDanJieBaoXiang_Panel";
+  const auto list = List();
+  if (list) list->SetCanMove(false);
+  const auto overlay = Instantiate<ShengDanJieDongHua_2021>(kOverlay, object);
+  if (!overlay) {
+    DeBug_My::LogError("ShengDanJie_Shu_2021_Activity PlayAnimation: no overlay");
+    onDone();
+    if (list) list->SetCanMove(true);
+    return;
+  }
+  overlay->SetBaoXiangStartMove(x, y, z,
+                                {this,
+                                 [this, onDone] {
+                                   onDone();
+                                   if (const auto list = List()) list->SetCanMove(true);
+                                 }},
+                                photo);
 }
 
 }  // namespace devava
