@@ -12,6 +12,8 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "events/core/activity_data_manger.h"
+#include "events/core/jie_ri_data.h"
 #include "game_screen/dialogs/select_diff.h"
 #include "home/home_panel_controler.h"
 #include "i18n/mulit_language_manager_text.h"
@@ -165,9 +167,9 @@ void SelectionPanel::RefreashReward() {
   const auto& game = GameConfiguration::Instance();
   const std::vector<int> rewards = game.GetThisReward();
   const int coins = std::accumulate(rewards.begin(), rewards.end(), 0);
-  // INTERIM: the festivals say how many chips a win pays, and whether this picture shows them.
-  const std::string chips = "0";
-  const bool showChips = false;
+  const auto& festivals = Activity_DataManger::Instance();
+  const std::string chips = festivals.GetNowChipReward(festivals.GetNowActivity(), game.piecesCount, game.isRotation);
+  const bool showChips = ChunJiJieRi_2022_Data::Instance().NeedShowChip_FullAndLock(game.chooseMapname);
 
   const auto label = mReward_BackGround->Child<ui::Text>("RewardText");
   label->SetText(Localised("Home_SelectionDifficulty_Reward", "Reward"));
