@@ -201,6 +201,8 @@ TEST_F(Celebrations, TheWinHandsItsCapturesToTheWinScene) {
   StartArrangedPuzzle(game, {}, {Locked([](BoardCell cell) { return cell.row + cell.col > 0; })});
   SolvePuzzle(game);
   EXPECT_FALSE(game.IsInteractable("backButton"));
+  game.Wait(1s);
+  game.Shot("win-wave");
   game.WaitUntil([] { return SceneUtils::LastWinSceneData() != nullptr; }, 3s);
   const auto captures = SceneUtils::LastWinSceneData();
   EXPECT_EQ(captures->AllScreenImage_Win.Size(), Vec2(1080, 1920));
