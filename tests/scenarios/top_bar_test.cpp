@@ -120,6 +120,30 @@ TEST_F(TopBar, TheEdgeButtonFiltersOnlyWhileEdgesAreLeft) {
   EXPECT_THAT(JournalEvents("game_edge"), ElementsAre(kOn, kOff));
 }
 
+TEST_F(TopBar, TheSettingsButtonClearsItsDotForGoodAndTheSoundSwitchIsHeard) {
+  game.preferences["KEY_GameSettingShowRedPoint"] = 1;
+  StartPuzzle(game, {P_4X4});
+  EXPECT_TRUE(game.IsShown("changeBGReadPointImage"));
+  game.Tap("changeBGButton");
+  game.Wait(0.4s);
+  EXPECT_TRUE(game.IsShown("GameSettingImage"));
+  EXPECT_FALSE(game.IsShown("changeBGReadPointImage"));
+  EXPECT_THAT(game.SpriteOf("changeBGImage"), EndsWith("/Settinging"));
+  EXPECT_EQ(game.Preference("KEY_GameSettingShowRedPoint"), 0);
+
+  game.Tap("SoundToggle");
+  game.Wait(0.4s);
+  EXPECT_EQ(game.Preference("KEY_SoundOnOff"), 0);
+  EXPECT_THAT(JournalEvents("game_sound"), ElementsAre(R"({"mode":"off","from":"game"})"));
+  game.TapAt({100, 600});
+  game.Wait(0.4s);
+  EXPECT_FALSE(game.IsShown("GameSettingImage"));
+  EXPECT_THAT(game.SpriteOf("changeBGImage"), EndsWith("/Setting"));
+
+  StartPuzzle(game, {P_4X4});
+  EXPECT_FALSE(game.IsShown("changeBGReadPointImage"));
+}
+
 TEST_F(TopBar, NoButtonWorksWhileAnotherFingerIsDown) {
   StartPuzzle(game, {P_4X4});
   const LedgerWatch ledger(game);
