@@ -101,6 +101,19 @@ TEST_F(TopBar, ThePreviewAndTheBoardShareOneView) {
   EXPECT_LT(glm::distance(game.CentreOf(grid), left), 0.5f);
 }
 
+TEST_F(TopBar, InBlockModeThePreviewLiesOverTheZoomedBoardToo) {
+  StartArrangedPuzzle(game, {.size = P_12X12, .mode = GameMode::BLOKE}, {});
+  game.WaitUntil([] { return Board()->CanMovePiece(); });
+  ASSERT_GT(Board()->GetScalePanel()->Scale().x, 1.2f);
+  game.Tap("PreviewImageButton");
+  game.Wait(0.5s);
+  game.Shot("preview-block");
+  const Rect picture = game.Get("ShowImage")->WorldBounds();
+  const Rect grid = Board()->GetGridPanel()->WorldBounds();
+  EXPECT_LT(glm::distance(picture.min, grid.min), 0.5f);
+  EXPECT_LT(glm::distance(picture.max, grid.max), 0.5f);
+}
+
 TEST_F(TopBar, TheEdgeButtonFiltersOnlyWhileEdgesAreLeft) {
   StartPuzzle(game, {P_4X4});
   game.Tap("edgeButton");
