@@ -1,6 +1,7 @@
 #include "app/scene_utils.h"
 #include "engine/ui/button.h"
 #include "game_screen/pause_panel.h"
+#include "model/game_configuration.h"
 #include "services/ad_manager.h"
 #include "services/analytic_scene_data.h"
 #include "tests/support/board_steps.h"
@@ -88,11 +89,14 @@ TEST_F(Pausing, BackWhileContinuesAdIsPendingGoesHomeOnce) {
 
 TEST_F(Pausing, RestartReopensTheStartDialogWithoutAnAd) {
   PauseWithAnAdDue();
+  const GameConfiguration& model = GameConfiguration::Instance();
+  const std::string savedAt = model.GetOneBuildingPuzzleInfo(model.chooseMapname)->saveTimeinfo;
   const size_t adsBefore = game.Journal("ads", "show").size();
   game.Tap("Pause_Restart");
   game.WaitForScene(SceneUtils::Home, 1s);
   game.WaitFor("SelectionPanel");
   EXPECT_THAT(game.Journal("ads", "show"), SizeIs(adsBefore));
+  EXPECT_EQ(model.GetOneBuildingPuzzleInfo(model.chooseMapname)->saveTimeinfo, savedAt) << "not saved again";
   EXPECT_THAT(JournalEvents("game_pause_restart"), SizeIs(1));
 }
 

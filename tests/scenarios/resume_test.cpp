@@ -51,14 +51,23 @@ TEST_F(GameInProgress, TheContinueDialogClosesOnItsBackdropAndContinues) {
 }
 
 TEST_F(GameInProgress, RestartKeepsTheOldGameUntilANewOneIsCut) {
+  game.options.locale = "de_DE";
+  ComeBack();
+  game.Wait(0.5s);
+  game.Shot("resume-window-de_DE");
   OpenContinueDialog();
+  game.Shot("continue-dialog-de_DE");
   game.Tap("PuzzleInfo/RestartButton");
   game.Wait(1s);
+  game.Tap("IsRoutation");
+  game.Wait(0.3s);
+  game.Shot("start-dialog-restart-de_DE");
   EXPECT_EQ(GameConfiguration::Instance().GetOneBuildingPuzzleInfo(sid)->finishPersent, 25);
   game.Tap("StartButton");
   WaitForPlay(game);
   EXPECT_EQ(GameConfiguration::Instance().chooseMapname, sid);
   EXPECT_EQ(Board()->GetPieces().Count(), 36);
+  EXPECT_TRUE(Board()->isRotation);
   EXPECT_EQ(Board()->GetFinishPiecesCount(), 0);
 }
 

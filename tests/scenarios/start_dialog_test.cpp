@@ -1,4 +1,6 @@
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "events/core/jie_ri_data.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
@@ -120,6 +122,34 @@ TEST_F(StartDialog, ReopenedWhileLeavingItStaysAndShowsTheNewPicture) {
   game.Wait(1s);
   game.Shot("start-dialog-mystery");
   EXPECT_TRUE(game.IsShown("Photo_Mysterious"));
+}
+
+TEST_F(StartDialog, AFestivalPictureShowsTheLeavesAWinPaysBesideTheCoins) {
+  game.preferences["KEY_Game_Collect_Test"] = "B";
+  game.options.now = DateTime(2022, 3, 15, 10, 0, 0);
+  BootToHome(game, 0);
+  const auto strip = [&] { return game.Get<ui::Image>("SelectionPanel/Reward_BackGround")->object->Width(); };
+  const auto paysLeaves = [](const PuzzleInfo& one) {
+    return ChunJiJieRi_2022_Data::Instance().NeedShowChip_FullAndLock(one.PuzzleSid);
+  };
+  OpenFor(Picture([&](const PuzzleInfo& one) { return !paysLeaves(one); }));
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown("RewardImage_Chip"));
+  const float plain = strip();
+
+  OpenFor(Picture(paysLeaves));
+  game.Wait(1s);
+  const float y = game.CentreOf("Scroll View").y;
+  for (int flick = 0; flick < 3; ++flick) {
+    game.Swipe({1000, y}, {100, y});
+    game.Wait(2s);
+  }
+  ASSERT_EQ(Model().piecesCount, P_20X20);
+  game.Shot("start-dialog-leaves");
+  EXPECT_TRUE(game.IsShown("RewardImage_Chip"));
+  EXPECT_EQ(game.TextOf("SelectionPanel/ChipText"), "20");
+  EXPECT_GT(strip(), plain + 20 + 56);
+  EXPECT_EQ(game.SpriteOf("RewardImage_Chip"), "UITexture/Home/Activity/ChunJiJieRi_2022/Leaf_56");
 }
 
 }  // namespace

@@ -101,6 +101,19 @@ TEST_F(TopBar, ThePreviewAndTheBoardShareOneView) {
   EXPECT_LT(glm::distance(game.CentreOf(grid), left), 0.5f);
 }
 
+TEST_F(TopBar, InBlockModeThePreviewLiesOverTheZoomedBoardToo) {
+  StartArrangedPuzzle(game, {.size = P_12X12, .mode = GameMode::BLOKE}, {});
+  game.WaitUntil([] { return Board()->CanMovePiece(); });
+  ASSERT_GT(Board()->GetScalePanel()->Scale().x, 1.2f);
+  game.Tap("PreviewImageButton");
+  game.Wait(0.5s);
+  game.Shot("preview-block");
+  const Rect picture = game.Get("ShowImage")->WorldBounds();
+  const Rect grid = Board()->GetGridPanel()->WorldBounds();
+  EXPECT_LT(glm::distance(picture.min, grid.min), 0.5f);
+  EXPECT_LT(glm::distance(picture.max, grid.max), 0.5f);
+}
+
 TEST_F(TopBar, TheEdgeButtonFiltersOnlyWhileEdgesAreLeft) {
   StartPuzzle(game, {P_4X4});
   game.Tap("edgeButton");
@@ -118,6 +131,30 @@ TEST_F(TopBar, TheEdgeButtonFiltersOnlyWhileEdgesAreLeft) {
   game.Tap("edgeButton");
   EXPECT_FALSE(game.IsShown("NoticeImage"));
   EXPECT_THAT(JournalEvents("game_edge"), ElementsAre(kOn, kOff));
+}
+
+TEST_F(TopBar, TheSettingsButtonClearsItsDotForGoodAndTheSoundSwitchIsHeard) {
+  game.preferences["KEY_GameSettingShowRedPoint"] = 1;
+  StartPuzzle(game, {P_4X4});
+  EXPECT_TRUE(game.IsShown("changeBGReadPointImage"));
+  game.Tap("changeBGButton");
+  game.Wait(0.4s);
+  EXPECT_TRUE(game.IsShown("GameSettingImage"));
+  EXPECT_FALSE(game.IsShown("changeBGReadPointImage"));
+  EXPECT_THAT(game.SpriteOf("changeBGImage"), EndsWith("/Settinging"));
+  EXPECT_EQ(game.Preference("KEY_GameSettingShowRedPoint"), 0);
+
+  game.Tap("SoundToggle");
+  game.Wait(0.4s);
+  EXPECT_EQ(game.Preference("KEY_SoundOnOff"), 0);
+  EXPECT_THAT(JournalEvents("game_sound"), ElementsAre(R"({"mode":"off","from":"game"})"));
+  game.TapAt({100, 600});
+  game.Wait(0.4s);
+  EXPECT_FALSE(game.IsShown("GameSettingImage"));
+  EXPECT_THAT(game.SpriteOf("changeBGImage"), EndsWith("/Setting"));
+
+  StartPuzzle(game, {P_4X4});
+  EXPECT_FALSE(game.IsShown("changeBGReadPointImage"));
 }
 
 TEST_F(TopBar, NoButtonWorksWhileAnotherFingerIsDown) {
@@ -201,6 +238,8 @@ TEST_F(Celebrations, TheWinHandsItsCapturesToTheWinScene) {
   StartArrangedPuzzle(game, {}, {Locked([](BoardCell cell) { return cell.row + cell.col > 0; })});
   SolvePuzzle(game);
   EXPECT_FALSE(game.IsInteractable("backButton"));
+  game.Wait(1s);
+  game.Shot("win-wave");
   game.WaitUntil([] { return SceneUtils::LastWinSceneData() != nullptr; }, 3s);
   const auto captures = SceneUtils::LastWinSceneData();
   EXPECT_EQ(captures->AllScreenImage_Win.Size(), Vec2(1080, 1920));

@@ -2,6 +2,8 @@
 #include "engine/ui/image.h"
 #include "tests/support/engine_test.h"
 #include "ui_kit/dialog_transition.h"
+#include "ui_kit/fade_scene.h"
+#include "ui_kit/scale_scene.h"
 #include "ui_kit/slider_scene.h"
 
 namespace devava {
@@ -73,6 +75,32 @@ TEST_F(Transitions, APanelSlidesInFromTheRightAndACancelledExitRunsNoAction) {
   StepSeconds(0.4);
   EXPECT_EQ(panel->Position(), Vec2(1620, 960));
   EXPECT_EQ(actions, 2);
+}
+
+TEST_F(Transitions, NoElementsDestroyedOnesAndZeroTimesAreHarmless) {
+  SliderScene empty;
+  empty.In_Scene(count);
+  empty.Out_Scene(count);
+  empty.NoAnimation_InScene();
+
+  FadeScene fade;
+  fade.SetData({panel->Child("Box"), panel->Child("Glass/Pane")});
+  fade.SetSpecialData({{panel->Child("Box/Gone"), 0, 0, 1}});
+  panel->Child("Box")->DestroyNow();
+  fade.In_Scene(count, 0, 0);
+  Step(2);
+  EXPECT_EQ(Alpha("Glass/Pane"), 1);
+  fade.Out_Scene(count, 0, 0);
+
+  ScaleScene scale;
+  scale.SetData({panel});
+  scale.SetNormalData({0.2f, {1.1f, 1}, {0.25f}});  // one time short: no keyframes
+  scale.In_Scene(count, 0, 0);
+  Step(3);
+  EXPECT_EQ(actions, 3);
+  EXPECT_EQ(panel->Scale().x, 1);
+  EXPECT_EQ(Alpha("Glass/Pane"), 0);
+  EXPECT_EQ(panel->Position(), Vec2(540, 960));
 }
 
 }  // namespace

@@ -154,6 +154,14 @@ TEST_F(UiKit, ACardSettlesOnTheCellThatItMet) {
   EXPECT_EQ(card->Position(), Vec2(540, 1360));
 }
 
+TEST_F(UiKit, ACardThatMetNoCellStaysWhereItWasDropped) {
+  const auto card = Show(R"(
+    <Object><Image/><MyDrag panel=".."/><Object><Object><BoxCollider isTrigger="true"/><coll/></Object></Object></Object>)");
+  Gesture({{540, 960}, {500, 900}, {300, 700}});
+  StepSeconds(0.5);
+  EXPECT_EQ(card->Position(), Vec2(300, 700));
+}
+
 TEST_F(UiKit, APanelMakesRoomForANotchOnce) {
   Screen::SetUnsafeBands({.top = 80});
   const auto panel = Show("<Object stretch='0'><SafeAreaAdapt/></Object>");
@@ -164,6 +172,8 @@ TEST_F(UiKit, APanelMakesRoomForANotchOnce) {
 TEST(BezierTool, APathLeavesOutItsStartAndEndsAtItsEnd) {
   EXPECT_THAT(BezierTool::Bezier2Path(2, {0, 0}, {0, 8}, {8, 8}), ElementsAre(Vec2(2, 6), Vec2(8, 8)));
   EXPECT_THAT(BezierTool::Bezier3Path(2, {0, 0}, {0, 8}, {8, 8}, {8, 0}), ElementsAre(Vec2(4, 6), Vec2(8, 0)));
+  EXPECT_THAT(BezierTool::Bezier2Path(0, {0, 0}, {0, 8}, {8, 8}), testing::IsEmpty());
+  EXPECT_THAT(BezierTool::Bezier2Path(1, {3, 3}, {3, 3}, {3, 3}), ElementsAre(Vec2(3, 3)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/debug_my.h"
 #include "engine/core/time.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
@@ -25,13 +26,15 @@ constexpr float kStill = 0.01f;
 }  // namespace
 
 void SelectDiff::OnWake() {
-  scrollView = Child<ui::ScrollView>(".");
+  scrollView = Get<ui::ScrollView>();
+  if (!scrollView) return DeBug_My::LogError("CenterOnChild: No ScrollRect");
   scrollView->movement = ui::ScrollView::Movement::Unrestricted;
   container = Child("Viewport/Content");
 }
 
 void SelectDiff::Build(Handle<SelectionPanel> dialog) {
   selectionPanel = dialog;
+  if (!scrollView || !dialog || !dialog->puzzleInfo) return;
   ChooseContent = OfferedSizes(dialog->puzzleInfo->LowDiff);
   for (int index = std::ssize(selectDiffItems); index < CardCount(); ++index) {
     const auto card = selectDiffItems.emplace_back(Instantiate<SelectDiffItem>(kCardTemplate, container));
@@ -46,9 +49,11 @@ void SelectDiff::Build(Handle<SelectionPanel> dialog) {
 }
 
 void SelectDiff::PlaceCards() {
-  const float width = selectDiffItems.front()->object->Width();
-  const float pitch = width + container->Child<ui::HorizontalLayout>(".")->spacing;
   childrenPos.clear();
+  const auto row = container->Get<ui::HorizontalLayout>();
+  if (!row) return DeBug_My::LogError("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
+  const float width = selectDiffItems.front()->object->Width();
+  const float pitch = width + row->spacing;
   for (int index = 0; index < CardCount(); ++index)
     childrenPos.push_back((object->Width() - width) / 2 - index * pitch);
 }
@@ -56,7 +61,7 @@ void SelectDiff::PlaceCards() {
 void SelectDiff::ChoseIndex(int index) {
   if (index < 0 || index >= CardCount()) return;
   scrollView->StopMovement();
-  targetPos = childrenPos[index];
+  if (HasPositions()) targetPos = childrenPos[index];
   centering = false;
   passed.reset();
   SetCurrentIndex(index);
@@ -69,7 +74,7 @@ void SelectDiff::OnDrag(const PointerEvent&) {
 }
 
 void SelectDiff::OnUpdate() {
-  if (ChooseContent.empty()) return;
+  if (!HasPositions()) return;
   KeepWithinEnds();
   if (centering) Centre(std::abs(ContentX() - Lastpos));
   if (targetPos) Glide();
@@ -80,7 +85,7 @@ void SelectDiff::OnUpdate() {
 
 // The scroll view coasts just before this, so the cards are shaped for where they are drawn.
 void SelectDiff::OnLayout() {
-  if (ChooseContent.empty()) return;
+  if (!HasPositions()) return;
   KeepWithinEnds();
   for (int index = 0; index < CardCount(); ++index) selectDiffItems[index]->ShowAt(OffsetOf(index));
 }

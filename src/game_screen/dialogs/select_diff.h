@@ -50,6 +50,8 @@ class SelectDiff : public Component, public IDrag, public IEndDrag {
   int GetMidIndex() const;
 
   int CardCount() const { return static_cast<int>(ChooseContent.size()); }
+  /// Without them, for want of sizes or of a layout, the carousel idles.
+  bool HasPositions() const { return !ChooseContent.empty() && childrenPos.size() == ChooseContent.size(); }
   /// How far that card lies to the right of the middle.
   float OffsetOf(int index) const { return ContentX() - childrenPos[index]; }
   float ContentX() const { return container->AnchoredPosition().x; }

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "events/core/activity_data_manger.h"
+#include "events/core/jie_ri_data.h"
 #include "game_screen/dialogs/select_diff.h"
 #include "home/home_panel_controler.h"
 #include "i18n/mulit_language_manager_text.h"
