@@ -79,6 +79,8 @@ bool NextImage::IsLock_Free() const {
 }
 
 void NextImage::DoAction() {
+  // A card whose picture has not come yet has nothing to start.
+  if (!shown) return;
   if (IsLock_Free()) return winScene->ShowUnLock(shown->PuzzleSid, this);
   PlayGame();
 }
