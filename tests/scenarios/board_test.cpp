@@ -161,6 +161,11 @@ TEST_F(Playing, HintsTakeFreePiecesThenTheTrayAndAtLastEveryGroupWithAnEdge) {
   EXPECT_THAT(JournalEvents("game_hint"), ElementsAre(hint("canvas", "piece"), hint("list", "piece"),
                                                       hint("canvas", "group"), hint("canvas", "group")));
   ExpectOneStoredWin();
+  // Once won, coming back to the app leaves the pause dialog closed.
+  game.SetFocus(false);
+  game.SetFocus(true);
+  game.Step();
+  EXPECT_FALSE(game.IsShown("PausePanel"));
 }
 
 TEST_F(Playing, TheEdgeFilterShowsEdgesUntilTheFrameIsDone) {
