@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
 #include "game_screen/first_show_image_panel.h"
 #include "game_screen/game_button_panel.h"
@@ -122,7 +123,8 @@ Handle<Object> DevavaPuzzleController::GetRightBottom() const {
 Texture DevavaPuzzleController::GetStyle_Image() {
   const std::string& id = PlayerConfiguration::Instance().GameBackGroundStyleID.Get();
   const BGStyleDataPtr style = GameConfiguration::Instance().GetStyleData_OneStyle(id);
-  return style ? style->BGTexture : Texture();
+  // A style that is no longer offered falls back to the light one.
+  return style && style->BGTexture ? style->BGTexture : resources::LoadTexture("Themes/Light/BG");
 }
 
 void DevavaPuzzleController::ShowLoading(bool show) {

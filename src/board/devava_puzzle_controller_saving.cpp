@@ -48,12 +48,16 @@ BuildingPuzzleInfoPtr DevavaPuzzleController::CurrentGame() const {
 
 void DevavaPuzzleController::Savemap(std::string_view scene) {
   if (!isBuilt || isAlreadyWin || holdSaves) return;
+  GameConfiguration& model = GameConfiguration::Instance();
+  // A save that fails leaves the game being played as the last one that was stored.
+  const BuildingPuzzleInfoPtr stored = model.GetNowPlayGameInfo();
   try {
     const BuildingPuzzleInfoPtr game = CurrentGame();
-    GameConfiguration::Instance().SetNowPlayGameInfo(game);
-    GameConfiguration::Instance().SaveBuilding(*game);
+    model.SetNowPlayGameInfo(game);
+    model.SaveBuilding(*game);
     PlayerConfiguration::Instance().ShowSuspension.Set(1);
   } catch (const std::exception& failure) {
+    model.SetNowPlayGameInfo(stored);
     const std::string report = fmt::format("Savemap_Exception {}   {}", scene, failure.what());
     DeBug_My::LogError("{}", report);
     Analytic::GameSaveFail(report);

@@ -68,5 +68,18 @@ TEST_F(BoardRules, HintsPreferFreePiecesThenTheTrayThenGroups) {
   }
 }
 
+TEST_F(BoardRules, AHintTakesTheLastPieceMetInShuffledRowsAndColumns) {
+  // Of three free pieces, the one alone in its row is last whenever its row comes second: half of the time, not a
+  // third.
+  BoardGrid<HintCandidate> pieces(2);
+  for (const BoardCell cell : {BoardCell{0, 0}, BoardCell{0, 1}, BoardCell{1, 0}}) {
+    pieces[cell] = {HintCandidate::Place::Free};
+  }
+  constexpr int kDraws = 4000;
+  int alone = 0;
+  for (int draw = 0; draw < kDraws; ++draw) alone += ChooseHint(pieces, false) == BoardCell{1, 0};
+  EXPECT_NEAR(double(alone) / kDraws, 0.5, 0.05);
+}
+
 }  // namespace
 }  // namespace devava

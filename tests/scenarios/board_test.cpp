@@ -80,6 +80,21 @@ TEST_F(Playing, ABoardIsSolvedByDraggingAndStoredAsWon) {
   EXPECT_THAT(JournalEvents("game_pieces_unmatch"), IsEmpty());
 }
 
+TEST_F(Playing, PiecesAreMadeARowsWorthAFrameAfterAnEmptyOneAndTheLastRowFinishesTheBoard) {
+  BootToHome(game);
+  JumpToNewGame({});
+  game.WaitUntil([] { return Board() && Board()->GetNowPhoto(); });
+  std::vector<std::pair<long, bool>> frames;
+  do {
+    const auto made = std::ranges::count_if(Board()->GetPieces(), [](const Piece* piece) { return piece; });
+    frames.emplace_back(made, !Model().buildingPuzzleInfo.empty());
+    game.Step();
+  } while (frames.back().first < 9 && frames.size() < 10);
+  // The frame in which the picture comes makes nothing.
+  EXPECT_THAT(frames,
+              ElementsAre(std::pair(0L, false), std::pair(3L, false), std::pair(6L, false), std::pair(9L, true)));
+}
+
 TEST_F(Playing, AGameKilledAtAnyMoveContinuesAsSaved) {
   StartPuzzle(game, {P_4X4});
   const float cell = PositionOf(BoardCell{0, 1}).x - PositionOf(BoardCell{0, 0}).x;
@@ -146,6 +161,11 @@ TEST_F(Playing, HintsTakeFreePiecesThenTheTrayAndAtLastEveryGroupWithAnEdge) {
   EXPECT_THAT(JournalEvents("game_hint"), ElementsAre(hint("canvas", "piece"), hint("list", "piece"),
                                                       hint("canvas", "group"), hint("canvas", "group")));
   ExpectOneStoredWin();
+  // Once won, coming back to the app leaves the pause dialog closed.
+  game.SetFocus(false);
+  game.SetFocus(true);
+  game.Step();
+  EXPECT_FALSE(game.IsShown("PausePanel"));
 }
 
 TEST_F(Playing, TheEdgeFilterShowsEdgesUntilTheFrameIsDone) {
