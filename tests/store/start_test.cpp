@@ -88,6 +88,8 @@ TEST_F(StoreStart, OlderDatabasesAreBroughtUpToDate) {
               ElementsAre("4|101|board|kept|NULL"));
   EXPECT_EQ(Store().GetBuildingPuzzleInformation().at(0)->mapInfo, "board");
   EXPECT_THAT(Sql("SELECT PuzzleName FROM FinshPuzzleData"), ElementsAre("NULL", "102", "103"));
+  EXPECT_THAT(Sql("SELECT instr(sql, 'PiecesCount Text') > 0 FROM sqlite_master WHERE name = 'FinshPuzzleData'"),
+              ElementsAre("1"));
   Store().CostCoin(2, "Win", "");
   EXPECT_EQ(Store().GetCoinData(), 42);
   EXPECT_EQ(Store().GetToolTotals(UseToolData::ToolName_E::Tip).Balance(), 12);

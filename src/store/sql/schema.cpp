@@ -22,7 +22,8 @@ bool Schema::AddMissingColumns(Connection& connection) const {
   if (present.empty()) return false;
   for (const Column& column : columns) {
     if (std::ranges::count(present, column.name) > 0) continue;
-    connection.Execute(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", name, column.name, EnumName(column.type)));
+    const std::string type = column.addedAs.empty() ? EnumName(column.type) : std::string(column.addedAs);
+    connection.Execute(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", name, column.name, type));
   }
   return true;
 }

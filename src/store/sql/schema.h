@@ -14,6 +14,8 @@ struct Column {
   std::string_view name;
   Type type = Type::TEXT;
   bool notNull = false;
+  /// How the repair of an older table declares the column, where that differs from the type's name.
+  std::string_view addedAs = {};
 };
 
 /// A table's name, and its columns after the automatic key "_id".
