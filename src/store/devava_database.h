@@ -76,6 +76,16 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   /// On the first run, once the seed file is in the data folder: adds its replies, all marked as new.
   void CopyInit();
 
+  /// Whether a table of that very name exists and the newest table whose name holds it was made with the column. The
+  /// picture cache's rename relies on its looking past the table named.
+  bool CheckUpdateColum(DatabaseFile file, std::string_view table, std::string_view column);
+  bool RenameListOld(DatabaseFile file, std::string_view oldName, std::string_view newName);
+  /// Copies every row of `oldTable` into `newTable`: each key of `columns` is a new column, and its value the old
+  /// column that fills it.
+  bool InsertTableFromOld(DatabaseFile file, std::string_view newTable, std::string_view oldTable,
+                          const tsl::ordered_map<std::string, std::string>& columns);
+  bool DropTableListold(DatabaseFile file, std::string_view table);
+
   // Games
 
   std::vector<std::shared_ptr<BuildingPuzzleInfo>> GetBuildingPuzzleInformation();

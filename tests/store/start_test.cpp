@@ -98,6 +98,30 @@ TEST_F(StoreStart, OlderDatabasesAreBroughtUpToDate) {
   EXPECT_FALSE(Store().NeedRenameImage_Cache());
 }
 
+TEST_F(StoreStart, TheMigrationStepsAskTheNewestTableAndCarryRowsAcross) {
+  constexpr DatabaseFile kFile = DatabaseFile::GameCache;
+  Sql("CREATE TABLE Pictures (_id INTEGER PRIMARY KEY, Name TEXT, Large BLOB)");
+  Sql("CREATE TABLE \"Pictures\"\"Old\" (Name TEXT)");
+  const std::tuple<const char*, const char*, bool> asked[] = {
+      {"Pictures", "Name", true}, {"Pictures", "Large", false}, {"Picture", "Name", false}, {"Old", "Name", false}};
+  for (const auto& [table, column, answer] : asked) {
+    EXPECT_EQ(Store().CheckUpdateColum(kFile, table, column), answer) << table << " " << column;
+  }
+
+  Sql("INSERT INTO Pictures VALUES (5, 'a', 'bytes')");
+  EXPECT_TRUE(Store().RenameListOld(kFile, "Pictures", "Pictures'Old"));
+  Sql("CREATE TABLE Pictures (_id INTEGER PRIMARY KEY, Name TEXT, Small BLOB, Large2 BLOB)");
+  EXPECT_TRUE(Store().InsertTableFromOld(kFile, "Pictures", "Pictures'Old",
+                                         {{"_id", "_id"}, {"", ""}, {"Large2", "Large"}, {"Name", "Name"}}));
+  EXPECT_TRUE(Store().DropTableListold(kFile, "Pictures'Old"));
+  EXPECT_THAT(Sql("SELECT * FROM Pictures"), ElementsAre("5|a|NULL|bytes"));
+
+  EXPECT_FALSE(Store().DropTableListold(kFile, "Pictures'Old"));
+  EXPECT_FALSE(Store().InsertTableFromOld(kFile, "Pictures", "Pictures'Old", {{"Name", "Name"}}));
+  EXPECT_EQ(Logged("DropTableListold：no such table"), 1);
+  EXPECT_EQ(Logged("InsertTableFromOld："), 1);
+}
+
 TEST_F(StoreStart, TheVersionDecidesWhichFixesRun) {
   struct Case {
     const char* version;

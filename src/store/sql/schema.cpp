@@ -8,6 +8,15 @@
 
 namespace devava::sql {
 
+std::string Quoted(std::string_view name) {
+  std::string quoted = "\"";
+  for (const char c : name) {
+    quoted += c;
+    if (c == '"') quoted += c;
+  }
+  return quoted + '"';
+}
+
 void Schema::Create(Connection& connection) const {
   std::string definitions = "_id INTEGER PRIMARY KEY AUTOINCREMENT";
   for (const Column& column : columns) {

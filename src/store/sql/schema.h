@@ -10,6 +10,9 @@ namespace devava::sql {
 
 enum class Type { TEXT, INTEGER, BLOB };
 
+/// A table's or column's name as it goes into a statement, whatever it holds.
+std::string Quoted(std::string_view name);
+
 struct Column {
   std::string_view name;
   Type type = Type::TEXT;
