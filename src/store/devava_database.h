@@ -178,6 +178,11 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   bool SetNetData_IsClick(NetTable table, std::string_view netId);
   /// Empties the named tables, of those that hold replies, covers and puzzle pictures, and restarts their numbering.
   void ClearAllNetData(const std::vector<std::string>& tableNames);
+  /// Deletes the rows of one of the file's tables in which a column holds the value. A table or column that the file
+  /// is not given by the game is refused.
+  bool DeleteOneDataTable(DatabaseFile file, std::string_view table, std::string_view column, std::string_view value);
+  /// Empties one of the file's tables, and restarts its numbering.
+  bool DeleteTable(DatabaseFile file, std::string_view table);
 
   // Pictures, as the bytes of their files. One that is missing or does not decode reads as none.
 
