@@ -14,19 +14,62 @@ using testing::IsEmpty;
 constexpr std::string_view kStore = "DevavaGameCache.db";
 constexpr std::string_view kPictures = "ImageCache.db";
 
+/// Starts offline, past the privacy dialog and the tutorial.
+class StoreStarts : public Scenario {
+ protected:
+  StoreStarts() {
+    game.options.offline = true;
+    game.preferences = {{"confirm_privacy", 1}, {"KEY_ShowNewPlayer", 0}, {"KEY_ShowFirstRoutation", 0}};
+  }
+
+  /// Everything that a start may change, apart from the times of the rows that it writes.
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    const auto add = [&](std::string_view database, const std::string& query) {
+      for (const auto& row : game.Sql(database, query)) rows.push_back(fmt::to_string(fmt::join(row, "|")));
+    };
+    add(kStore, "SELECT * FROM BuildingPuzzle");
+    add(kStore, "SELECT * FROM FinshPuzzleData");
+    add(kStore, "SELECT NetId, Version, IsUpdate, MD FROM GroupNetData");
+    add(kStore, "SELECT NetId, Version, IsUpdate, MD FROM CateiorNetData");
+    add(kStore, "SELECT _id, ToolName, ChangeCount, Source FROM ToolsData");
+    add(kPictures,
+        "SELECT _id, PuzzleName, length(Thumbnail), PuzzleImage_1024, length(PuzzleImage_2048) FROM ImageCache");
+    add(kPictures, "SELECT NetId FROM CateoriesImageCache");
+    return rows;
+  }
+};
+
+TEST_F(StoreStarts, TheFirstHoldsTheSeedAsNewAndTheStartingToolsAndTheSecondChangesNothing) {
+  game.Start();
+  game.WaitForScene("Home", 5s);
+  for (const char* replies : {"GroupNetData", "CateiorNetData"}) {
+    SCOPED_TRACE(replies);
+    const std::string query = fmt::format("SELECT NetId, Value, Version, MD FROM {} ORDER BY _id", replies);
+    EXPECT_THAT(game.Sql(kStore, query), testing::SizeIs(testing::Gt(5)));
+    EXPECT_EQ(game.Sql(kStore, query), game.Sql("InitData_p.db", query));
+    EXPECT_THAT(game.SqlColumn(kStore, fmt::format("SELECT DISTINCT IsUpdate FROM {}", replies)), ElementsAre("True"));
+  }
+  EXPECT_THAT(game.SqlColumn(kStore, "SELECT ToolName || ChangeCount || Source FROM ToolsData"),
+              ElementsAre("Tip3From_Old", "Preview1From_Old"));
+  EXPECT_THAT(game.SqlColumn(kPictures, "SELECT name FROM sqlite_master WHERE name LIKE '%ImageCache' ORDER BY rowid"),
+              ElementsAre("CateoriesImageCache", "BannerImageCache", "ImageCache"));
+
+  const std::vector<std::string> rows = Rows();
+  game.Restart(24h);
+  game.WaitForScene("Home", 5s);
+  EXPECT_EQ(Rows(), rows);
+}
+
 /// A player of 1.3.7, whose files were made before the tools had a ledger, the replies a digest, or the picture cache
 /// its two large sizes.
-class OlderFiles : public Scenario {
+class OlderFiles : public StoreStarts {
  protected:
   OlderFiles() {
-    game.options.offline = true;
-    game.preferences = {{"confirm_privacy", 1},
-                        {"KEY_ShowNewPlayer", 0},
-                        {"KEY_ShowFirstRoutation", 0},
-                        {"KEY_TipCount", 7},
-                        {"KEY_PreviewCount", 2},
-                        {"KEY_PlayerLastVersion", "1.3.7"},
-                        {"KEY_PlayerFirstVersion", "1.2.0"}};
+    game.preferences["KEY_TipCount"] = 7;
+    game.preferences["KEY_PreviewCount"] = 2;
+    game.preferences["KEY_PlayerLastVersion"] = "1.3.7";
+    game.preferences["KEY_PlayerFirstVersion"] = "1.2.0";
 
     const std::string key = "_id INTEGER PRIMARY KEY AUTOINCREMENT";
     sql::Connection store(game.DataFolder() / kStore);
@@ -63,22 +106,6 @@ class OlderFiles : public Scenario {
     pictures.Execute("CREATE TABLE CateoriesImageCache (" + key + ", NetId TEXT NOT NULL, Image BLOB)");
     pictures.Execute("INSERT INTO CateoriesImageCache (NetId, Image) VALUES ('262', ?), ('263', ?)",
                      {sql::Blob{thumbnail}, sql::Blob{thumbnail}});
-  }
-
-  /// Everything that a start may change, apart from the times of the rows that it writes.
-  std::vector<std::string> Rows() const {
-    std::vector<std::string> rows;
-    const auto add = [&](std::string_view database, const std::string& query) {
-      for (const auto& row : game.Sql(database, query)) rows.push_back(fmt::to_string(fmt::join(row, "|")));
-    };
-    add(kStore, "SELECT * FROM BuildingPuzzle");
-    add(kStore, "SELECT * FROM FinshPuzzleData");
-    add(kStore, "SELECT NetId, Version, IsUpdate, MD FROM GroupNetData");
-    add(kStore, "SELECT _id, ToolName, ChangeCount, Source FROM ToolsData");
-    add(kPictures,
-        "SELECT _id, PuzzleName, length(Thumbnail), PuzzleImage_1024, length(PuzzleImage_2048) FROM ImageCache");
-    add(kPictures, "SELECT NetId FROM CateoriesImageCache");
-    return rows;
   }
 
   const std::string thumbnail = EncodeJpeg(Bitmap(8, 8, {200, 10, 10, 255}));
