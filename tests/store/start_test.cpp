@@ -146,5 +146,23 @@ TEST_F(StoreStart, TheVersionDecidesWhichFixesRun) {
   }
 }
 
+TEST_F(StoreStart, AFixThatFailsIsLoggedAndTriedAgainAtTheNextStart) {
+  Store().Prepare();
+  Sql("DELETE FROM ToolsData");
+  RefuseInserts("ToolsData");
+  Sql("CREATE TRIGGER Keep BEFORE DELETE ON CateoriesImageCache BEGIN SELECT RAISE(FAIL, 'locked'); END", kImages);
+  Sql("INSERT INTO CateoriesImageCache (NetId) VALUES ('262')", kImages);
+  PlayerConfiguration::Instance().IsNewVersion = true;
+  Store().UpdateSomeInfo("1.3.8");
+  EXPECT_EQ(Logged("UpdateSomeInfo:INSERT INTO ToolsData"), 1);
+  EXPECT_EQ(Logged("UpdateSomeInfo:DELETE FROM CateoriesImageCache"), 1);
+
+  Sql("DROP TRIGGER RefuseToolsData");
+  Sql("DROP TRIGGER Keep", kImages);
+  Store().UpdateSomeInfo("1.3.8");
+  EXPECT_THAT(Sql("SELECT ToolName FROM ToolsData"), ElementsAre("Tip", "Preview"));
+  EXPECT_THAT(Sql("SELECT * FROM CateoriesImageCache", kImages), IsEmpty());
+}
+
 }  // namespace
 }  // namespace devava
