@@ -28,22 +28,6 @@ void Repair(Connection& connection, DatabaseFile file, const sql::Schema& table)
   }
 }
 
-// Looks at the newest table whose name holds `table`, which need not be that table. The picture cache's rename relies
-// on this: by the time it asks, the repair has given even the oldest "ImageCache" the new column.
-bool CheckUpdateColum(sql::Database& database, std::string_view table, std::string_view column) {
-  bool exists = false;
-  bool hasColumn = false;
-  const bool read = database.Run(AsInfo("CheckUpdateColum："), [&](Connection& connection) {
-    connection.Query("SELECT name, sql FROM sqlite_master WHERE type = 'table'", {}, [&](const sql::Cells& cells) {
-      const std::string name = sql::TextOf(cells[0]);
-      exists = exists || name == table;
-      if (strings::Contains(name, table)) hasColumn = strings::Contains(sql::TextOf(cells[1]), column);
-      return true;
-    });
-  });
-  return read && exists && hasColumn;
-}
-
 }  // namespace
 
 DevavaDatabase::DevavaDatabase()
@@ -69,21 +53,69 @@ void DevavaDatabase::CreateTables(DatabaseFile file) {
   });
 }
 
-bool DevavaDatabase::NeedRenameImage_Cache() { return !CheckUpdateColum(*images, "ImageCache", "PuzzleImage_2048"); }
+bool DevavaDatabase::CheckUpdateColum(DatabaseFile file, std::string_view table, std::string_view column) {
+  bool exists = false;
+  bool hasColumn = false;
+  const bool read = Of(file).Run(AsInfo("CheckUpdateColum："), [&](Connection& connection) {
+    connection.Query("SELECT name, sql FROM sqlite_master WHERE type = 'table'", {}, [&](const sql::Cells& cells) {
+      const std::string name = sql::TextOf(cells[0]);
+      exists = exists || name == table;
+      if (strings::Contains(name, table)) hasColumn = strings::Contains(sql::TextOf(cells[1]), column);
+      return true;
+    });
+  });
+  return read && exists && hasColumn;
+}
+
+bool DevavaDatabase::RenameListOld(DatabaseFile file, std::string_view oldName, std::string_view newName) {
+  return Of(file).Run(AsInfo("RenameListOld："), [&](Connection& connection) {
+    connection.Execute(fmt::format("ALTER TABLE {} RENAME TO {}", sql::Quoted(oldName), sql::Quoted(newName)));
+  });
+}
+
+bool DevavaDatabase::InsertTableFromOld(DatabaseFile file, std::string_view newTable, std::string_view oldTable,
+                                        const tsl::ordered_map<std::string, std::string>& columns) {
+  std::vector<std::string> newNames;
+  std::vector<std::string> oldNames;
+  for (const auto& [newName, oldName] : columns) {
+    if (newName.empty() && oldName.empty()) continue;
+    newNames.push_back(sql::Quoted(newName));
+    oldNames.push_back(sql::Quoted(oldName));
+  }
+  return Of(file).Run(AsInfo("InsertTableFromOld："), [&](Connection& connection) {
+    connection.Execute(fmt::format("INSERT INTO {} ({}) SELECT {} FROM {}", sql::Quoted(newTable),
+                                   fmt::join(newNames, ","), fmt::join(oldNames, ","), sql::Quoted(oldTable)));
+  });
+}
+
+bool DevavaDatabase::DropTableListold(DatabaseFile file, std::string_view table) {
+  return Of(file).Run(AsInfo("DropTableListold："), [&](Connection& connection) {
+    connection.Execute(fmt::format("DROP TABLE {}", sql::Quoted(table)));
+  });
+}
+
+// Looks at the newest picture table, which is not "ImageCache" before its rename: by the time this asks, the repair
+// has given even the oldest "ImageCache" the new column.
+bool DevavaDatabase::NeedRenameImage_Cache() {
+  return !CheckUpdateColum(DatabaseFile::ImageCache, "ImageCache", "PuzzleImage_2048");
+}
 
 // Every step runs whatever became of the one before: a new install has nothing to copy, yet needs the new table.
 void DevavaDatabase::RenameColmunImage_Cache() {
-  const auto step = [&](std::string_view label, const char* statement) {
-    images->Run(AsInfo(label), [&](Connection& connection) { connection.Execute(statement); });
-  };
+  constexpr DatabaseFile kFile = DatabaseFile::ImageCache;
   // The index would go with the old table, and its name would keep the new table from having one.
-  step("DropIndexOld：", "DROP INDEX IF EXISTS ImageCache_PuzzleName");
-  step("RenameListOld：", "ALTER TABLE ImageCache RENAME TO Old_ImageCache");
-  CreateTables(DatabaseFile::ImageCache);
-  step("InsertTableFromOld：",
-       "INSERT INTO ImageCache (_id, PuzzleName, Thumbnail, PuzzleImage_2048, BGImage, OriginalImage) "
-       "SELECT _id, PuzzleName, Thumbnail, PuzzleImage, BGImage, OriginalImage FROM Old_ImageCache");
-  step("DropTableListold：", "DROP TABLE Old_ImageCache");
+  images->Run(AsInfo("DropIndexOld："),
+              [](Connection& connection) { connection.Execute("DROP INDEX IF EXISTS ImageCache_PuzzleName"); });
+  RenameListOld(kFile, "ImageCache", "Old_ImageCache");
+  CreateTables(kFile);
+  InsertTableFromOld(kFile, "ImageCache", "Old_ImageCache",
+                     {{"_id", "_id"},
+                      {"PuzzleName", "PuzzleName"},
+                      {"Thumbnail", "Thumbnail"},
+                      {"PuzzleImage_2048", "PuzzleImage"},
+                      {"BGImage", "BGImage"},
+                      {"OriginalImage", "OriginalImage"}});
+  DropTableListold(kFile, "Old_ImageCache");
 }
 
 }  // namespace devava

@@ -76,6 +76,16 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   /// On the first run, once the seed file is in the data folder: adds its replies, all marked as new.
   void CopyInit();
 
+  /// Whether a table of that very name exists and the newest table whose name holds it was made with the column. The
+  /// picture cache's rename relies on its looking past the table named.
+  bool CheckUpdateColum(DatabaseFile file, std::string_view table, std::string_view column);
+  bool RenameListOld(DatabaseFile file, std::string_view oldName, std::string_view newName);
+  /// Copies every row of `oldTable` into `newTable`: each key of `columns` is a new column, and its value the old
+  /// column that fills it.
+  bool InsertTableFromOld(DatabaseFile file, std::string_view newTable, std::string_view oldTable,
+                          const tsl::ordered_map<std::string, std::string>& columns);
+  bool DropTableListold(DatabaseFile file, std::string_view table);
+
   // Games
 
   std::vector<std::shared_ptr<BuildingPuzzleInfo>> GetBuildingPuzzleInformation();
@@ -168,6 +178,11 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   bool SetNetData_IsClick(NetTable table, std::string_view netId);
   /// Empties the named tables, of those that hold replies, covers and puzzle pictures, and restarts their numbering.
   void ClearAllNetData(const std::vector<std::string>& tableNames);
+  /// Deletes the rows of one of the file's tables in which a column holds the value. A table or column that the file
+  /// is not given by the game is refused.
+  bool DeleteOneDataTable(DatabaseFile file, std::string_view table, std::string_view column, std::string_view value);
+  /// Empties one of the file's tables, and restarts its numbering.
+  bool DeleteTable(DatabaseFile file, std::string_view table);
 
   // Pictures, as the bytes of their files. One that is missing or does not decode reads as none.
 

@@ -1,4 +1,6 @@
 #include "app/debug_my.h"
+#include "app/game_times.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/strings.h"
 #include "model/player_configuration.h"
 #include "platform/app_settings.h"
@@ -24,9 +26,10 @@ std::optional<Version> ParseVersion(std::string_view text) {
   return major && minor && patch ? std::optional(Version{*major, *minor, *patch}) : std::nullopt;
 }
 
+constexpr auto kLog = sql::AsError("UpdateSomeInfo:", sql::FailureLog::kStatementThenMessage);
+
 /// Old versions kept a picture under its id, "_" and a suffix.
 bool CutPuzzleNames(sql::Database& database, const sql::Schema& table) {
-  constexpr auto kLog = sql::AsError("UpdateSomeInfo:", sql::FailureLog::kStatementThenMessage);
   return database.Run(kLog, [&](sql::Connection& connection) {
     connection.Execute(fmt::format(
         "UPDATE {} SET PuzzleName = substr(PuzzleName, 1, instr(PuzzleName, '_') - 1) WHERE instr(PuzzleName, '_') > 0",
@@ -35,12 +38,15 @@ bool CutPuzzleNames(sql::Database& database, const sql::Schema& table) {
 }
 
 /// Old versions counted the tools in the preferences. A new player's starting tools come from there too.
-void SeedToolLedger(DevavaDatabase& store) {
+void SeedToolLedger(DevavaDatabase& store, sql::Database& game) {
   if (!store.GetTooldata().empty()) return;
   const PlayerConfiguration& player = PlayerConfiguration::Instance();
-  store.InTransaction([&] {
-    store.SetTooldata(UseToolData::ToolName_E::Tip, player.NowTipCount.Get(), "From_Old");
-    store.SetTooldata(UseToolData::ToolName_E::Preview, player.NowPreviewCount.Get(), "From_Old");
+  const std::string now = GameTimes::NowText();
+  game.Write(kLog, [&](sql::Connection& connection) {
+    tables::kToolsData.Insert(connection,
+                              {EnumName(UseToolData::ToolName_E::Tip), player.NowTipCount.Get(), now, "From_Old"});
+    tables::kToolsData.Insert(
+        connection, {EnumName(UseToolData::ToolName_E::Preview), player.NowPreviewCount.Get(), now, "From_Old"});
   });
 }
 
@@ -64,9 +70,12 @@ void DevavaDatabase::UpdateSomeInfo(std::string_view appVersion) {
       CutPuzzleNames(*game, tables::kBuildingPuzzle)) {
     CutPuzzleNames(*images, tables::Of(PictureTable::ImageCache));
   }
-  if (major >= 1 && minor >= 1) SeedToolLedger(*this);
+  if (major >= 1 && minor >= 1) SeedToolLedger(*this, *game);
   if (major * 100 + minor * 10 + patch > 137 && PlayerConfiguration::Instance().IsNewVersion) {
-    ClearImage(PictureTable::CateoriesImageCache, kOutdatedCover);
+    const sql::Schema& covers = tables::Of(PictureTable::CateoriesImageCache);
+    images->Write(kLog, [&](sql::Connection& connection) {
+      covers.Delete(connection, covers.columns[0].name, std::string(kOutdatedCover));
+    });
   }
 }
 

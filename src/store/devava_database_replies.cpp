@@ -20,11 +20,23 @@ std::vector<CacheNetJson> WithBlankForNoDigest(std::vector<CacheNetJson> replies
   return replies;
 }
 
-void DeleteTable(sql::Database& database, const sql::Schema& table) {
-  database.Write(AsError("DeleteTable:"), [&](Connection& connection) {
+bool Empty(sql::Database& database, const sql::Schema& table) {
+  return database.Write(AsError("DeleteTable:"), [&](Connection& connection) {
     table.DeleteAll(connection);
     connection.Execute("UPDATE sqlite_sequence SET seq = 0 WHERE name = ?", {std::string(table.name)});
   });
+}
+
+/// One of the tables that the game makes in the file.
+const sql::Schema* SchemaOf(DatabaseFile file, std::string_view name) {
+  for (const sql::Schema* table : tables::In(file)) {
+    if (table->name == name) return table;
+  }
+  return nullptr;
+}
+
+bool HasColumn(const sql::Schema& table, std::string_view name) {
+  return name == "_id" || std::ranges::count(table.columns, name, &sql::Column::name) > 0;
 }
 
 }  // namespace
@@ -69,9 +81,9 @@ bool DevavaDatabase::SetNetData_IsClick(NetTable table, std::string_view netId) 
 
 void DevavaDatabase::ClearAllNetData(const std::vector<std::string>& tableNames) {
   for (const std::string& name : tableNames) {
-    if (const auto replies = ParseEnum<NetTable>(name)) DeleteTable(*game, tables::Of(*replies));
+    if (const auto replies = ParseEnum<NetTable>(name)) Empty(*game, tables::Of(*replies));
     const auto pictures = ParseEnum<PictureTable>(name);
-    if (pictures && pictures != PictureTable::BannerImageCache) DeleteTable(*images, tables::Of(*pictures));
+    if (pictures && pictures != PictureTable::BannerImageCache) Empty(*images, tables::Of(*pictures));
   }
 }
 
@@ -88,6 +100,23 @@ void DevavaDatabase::CopyInit() {
   };
   copy(NetTable::GroupNetData, AsError("CopyInit GetGroupData:"), AsError("CopyInit InsertGroupData:"));
   copy(NetTable::CateiorNetData, AsError("CopyInit GetCateData:"), AsInfo("CopyInit InsertCateData:："));
+}
+
+bool DevavaDatabase::DeleteOneDataTable(DatabaseFile file, std::string_view table, std::string_view column,
+                                        std::string_view value) {
+  constexpr sql::FailureLog kLog = AsError("DeleteOneDataTable:");
+  const sql::Schema* schema = SchemaOf(file, table);
+  if (!schema || !HasColumn(*schema, column)) {
+    kLog.Write(fmt::format("no column {} in a table {} of the store", column, table), "");
+    return false;
+  }
+  return Of(file).Write(kLog, [&](Connection& connection) { schema->Delete(connection, column, std::string(value)); });
+}
+
+bool DevavaDatabase::DeleteTable(DatabaseFile file, std::string_view table) {
+  const sql::Schema* schema = SchemaOf(file, table);
+  if (!schema) AsError("DeleteTable:").Write(fmt::format("no table {} in the store", table), "");
+  return schema && Empty(Of(file), *schema);
 }
 
 }  // namespace devava

@@ -105,7 +105,8 @@ const Table<WinRow> kFinshPuzzleData{
                [](const Cell& cell, WinRow& win) { win.SetFinishTime(sql::TextOf(cell)); }),
         Text("PuzzleName", OfWin(&WinRow::puzzleName)),
         Text("CostTime", OfWin(&WinRow::costTime)),
-        ReadBy(Text("PiecesCount", &WinRow::size),
+        // Older files gained this column as "Text", and keep it so.
+        ReadBy(Member({"PiecesCount", Type::TEXT, false, "Text"}, &WinRow::size),
                [](const Cell& cell, WinRow& win) {
                  win.piecesCount = PiecesCountExtension::GetPieceAllCount(ReadSize(cell));
                }),

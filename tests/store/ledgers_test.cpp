@@ -1,4 +1,8 @@
 #include <climits>
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/clock.h"
 #include "engine/storage/files.h"
@@ -109,6 +113,33 @@ TEST_F(Ledgers, ATransactionCommitsAllOrNothing) {
   EXPECT_THAT(Sql("SELECT Variation FROM OrderData"), ElementsAre("-50", "5"));
   EXPECT_THAT(Sql("SELECT * FROM UnLockData"), ElementsAre("1|a|50|2022/06/15 10:00:00"));
   EXPECT_EQ(Store().GetTooldata().size(), 1u);
+}
+
+TEST_F(Ledgers, AProcessKilledWhileBuyingKeepsEachPriceWithItsPicture) {
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int bought = 0;; ++bought) {
+        const std::string picture = std::to_string(bought);
+        Store().InTransaction([&] {
+          Store().CostCoin(-30, "UnLock", picture);
+          Store().SetUnLockData(picture, "30");
+          Store().SetTooldata(Tool::Tip, 1, "Bonus");
+        });
+      }
+    }
+    usleep(2000 + round * 700);  // Each round dies at another point of a purchase.
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const auto paid = Store().GetAllCoinData();
+    const auto pictures = Store().GetUnLockData();
+    ASSERT_EQ(paid.size(), pictures.size()) << "round " << round;
+    EXPECT_EQ(Store().GetTooldata().size(), pictures.size());
+    if (!paid.empty()) EXPECT_EQ(paid.back().Tag, pictures.back().UnLockDataPuzzleName);
+  }
+  EXPECT_GT(Store().GetUnLockData().size(), 0u);
 }
 
 TEST_F(Ledgers, NothingIsCommittedAfterSqliteHasRolledBackByItself) {

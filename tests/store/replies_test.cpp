@@ -41,6 +41,26 @@ TEST_F(StoredReplies, ClearingEmptiesOnlyTheKnownTablesAndRestartsTheirNumbers) 
   EXPECT_EQ(Sql("SELECT * FROM BannerImageCache", kImages).size(), 1u);
 }
 
+TEST_F(StoredReplies, DeletesGoOnlyToTheGamesOwnTablesAndColumns) {
+  Store().InsertNetData(kTags, {"1"});
+  Store().InsertNetData(kTags, {"2"});
+  Store().SaveImageToCache_Banner("b", BannerImageTypeData::Big, "x");
+  const std::tuple<DatabaseFile, const char*, const char*> refused[] = {
+      {DatabaseFile::GameCache, "sqlite_master", "name"},
+      {DatabaseFile::GameCache, "CateiorNetData", "NetId = NetId OR 1"},
+      {DatabaseFile::GameCache, "BannerImageCache", "BannerNetId"},
+  };
+  for (const auto& [file, table, column] : refused) EXPECT_FALSE(Store().DeleteOneDataTable(file, table, column, "1"));
+  EXPECT_FALSE(Store().DeleteTable(DatabaseFile::GameCache, "ImageCache"));
+  EXPECT_EQ(Logged("DeleteOneDataTable:no column"), 3);
+
+  EXPECT_TRUE(Store().DeleteOneDataTable(DatabaseFile::GameCache, "CateiorNetData", "NetId", "1"));
+  EXPECT_TRUE(Store().DeleteTable(DatabaseFile::ImageCache, "BannerImageCache"));
+  Store().SaveImageToCache_Banner("c", BannerImageTypeData::Big, "x");
+  EXPECT_THAT(Sql("SELECT NetId FROM CateiorNetData"), ElementsAre("2"));
+  EXPECT_THAT(Sql("SELECT _id, BannerNetId FROM BannerImageCache", kImages), ElementsAre("1|c"));
+}
+
 TEST_F(StoredReplies, TheSeedIsCopiedAsNewEvenWhenOneOfItsTablesIsMissing) {
   Store().DB_Init = DevavaDatabase::kTestSeed;
   WriteSeedDatabase(data.Path() / Store().DB_Init, {{"9", "group", "3", "False", "g"}}, {{"1", "it^^^^^s", "4"}});

@@ -88,6 +88,8 @@ TEST_F(StoreStart, OlderDatabasesAreBroughtUpToDate) {
               ElementsAre("4|101|board|kept|NULL"));
   EXPECT_EQ(Store().GetBuildingPuzzleInformation().at(0)->mapInfo, "board");
   EXPECT_THAT(Sql("SELECT PuzzleName FROM FinshPuzzleData"), ElementsAre("NULL", "102", "103"));
+  EXPECT_THAT(Sql("SELECT instr(sql, 'PiecesCount Text') > 0 FROM sqlite_master WHERE name = 'FinshPuzzleData'"),
+              ElementsAre("1"));
   Store().CostCoin(2, "Win", "");
   EXPECT_EQ(Store().GetCoinData(), 42);
   EXPECT_EQ(Store().GetToolTotals(UseToolData::ToolName_E::Tip).Balance(), 12);
@@ -96,6 +98,30 @@ TEST_F(StoreStart, OlderDatabasesAreBroughtUpToDate) {
   EXPECT_THAT(Sql("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name LIKE 'ImageCache%'", kImages),
               ElementsAre("ImageCache"));
   EXPECT_FALSE(Store().NeedRenameImage_Cache());
+}
+
+TEST_F(StoreStart, TheMigrationStepsAskTheNewestTableAndCarryRowsAcross) {
+  constexpr DatabaseFile kFile = DatabaseFile::GameCache;
+  Sql("CREATE TABLE Pictures (_id INTEGER PRIMARY KEY, Name TEXT, Large BLOB)");
+  Sql("CREATE TABLE \"Pictures\"\"Old\" (Name TEXT)");
+  const std::tuple<const char*, const char*, bool> asked[] = {
+      {"Pictures", "Name", true}, {"Pictures", "Large", false}, {"Picture", "Name", false}, {"Old", "Name", false}};
+  for (const auto& [table, column, answer] : asked) {
+    EXPECT_EQ(Store().CheckUpdateColum(kFile, table, column), answer) << table << " " << column;
+  }
+
+  Sql("INSERT INTO Pictures VALUES (5, 'a', 'bytes')");
+  EXPECT_TRUE(Store().RenameListOld(kFile, "Pictures", "Pictures'Old"));
+  Sql("CREATE TABLE Pictures (_id INTEGER PRIMARY KEY, Name TEXT, Small BLOB, Large2 BLOB)");
+  EXPECT_TRUE(Store().InsertTableFromOld(kFile, "Pictures", "Pictures'Old",
+                                         {{"_id", "_id"}, {"", ""}, {"Large2", "Large"}, {"Name", "Name"}}));
+  EXPECT_TRUE(Store().DropTableListold(kFile, "Pictures'Old"));
+  EXPECT_THAT(Sql("SELECT * FROM Pictures"), ElementsAre("5|a|NULL|bytes"));
+
+  EXPECT_FALSE(Store().DropTableListold(kFile, "Pictures'Old"));
+  EXPECT_FALSE(Store().InsertTableFromOld(kFile, "Pictures", "Pictures'Old", {{"Name", "Name"}}));
+  EXPECT_EQ(Logged("DropTableListold：no such table"), 1);
+  EXPECT_EQ(Logged("InsertTableFromOld："), 1);
 }
 
 TEST_F(StoreStart, TheVersionDecidesWhichFixesRun) {
@@ -120,6 +146,24 @@ TEST_F(StoreStart, TheVersionDecidesWhichFixesRun) {
     EXPECT_EQ(std::ssize(Store().GetTooldata()), c.seedsTools ? 2 : 0);
     EXPECT_EQ(std::ssize(Sql("SELECT * FROM CateoriesImageCache", kImages)), c.dropsCover ? 1 : 2);
   }
+}
+
+TEST_F(StoreStart, AFixThatFailsIsLoggedAndTriedAgainAtTheNextStart) {
+  Store().Prepare();
+  Sql("DELETE FROM ToolsData");
+  RefuseInserts("ToolsData");
+  Sql("CREATE TRIGGER Keep BEFORE DELETE ON CateoriesImageCache BEGIN SELECT RAISE(FAIL, 'locked'); END", kImages);
+  Sql("INSERT INTO CateoriesImageCache (NetId) VALUES ('262')", kImages);
+  PlayerConfiguration::Instance().IsNewVersion = true;
+  Store().UpdateSomeInfo("1.3.8");
+  EXPECT_EQ(Logged("UpdateSomeInfo:INSERT INTO ToolsData"), 1);
+  EXPECT_EQ(Logged("UpdateSomeInfo:DELETE FROM CateoriesImageCache"), 1);
+
+  Sql("DROP TRIGGER RefuseToolsData");
+  Sql("DROP TRIGGER Keep", kImages);
+  Store().UpdateSomeInfo("1.3.8");
+  EXPECT_THAT(Sql("SELECT ToolName FROM ToolsData"), ElementsAre("Tip", "Preview"));
+  EXPECT_THAT(Sql("SELECT * FROM CateoriesImageCache", kImages), IsEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,15 @@
 
 namespace devava::sql {
 
+std::string Quoted(std::string_view name) {
+  std::string quoted = "\"";
+  for (const char c : name) {
+    quoted += c;
+    if (c == '"') quoted += c;
+  }
+  return quoted + '"';
+}
+
 void Schema::Create(Connection& connection) const {
   std::string definitions = "_id INTEGER PRIMARY KEY AUTOINCREMENT";
   for (const Column& column : columns) {
@@ -23,7 +32,8 @@ bool Schema::AddMissingColumns(Connection& connection) const {
   if (present.empty()) return false;
   for (const Column& column : columns) {
     if (std::ranges::count(present, column.name) > 0) continue;
-    connection.Execute(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", name, column.name, EnumName(column.type)));
+    const std::string type = column.addedAs.empty() ? EnumName(column.type) : std::string(column.addedAs);
+    connection.Execute(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", name, column.name, type));
   }
   return true;
 }

@@ -10,10 +10,15 @@ namespace devava::sql {
 
 enum class Type { TEXT, INTEGER, BLOB };
 
+/// A table's or column's name as it goes into a statement, whatever it holds.
+std::string Quoted(std::string_view name);
+
 struct Column {
   std::string_view name;
   Type type = Type::TEXT;
   bool notNull = false;
+  /// How the repair of an older table declares the column, where that differs from the type's name.
+  std::string_view addedAs = {};
 };
 
 /// A table's name, and its columns after the automatic key "_id".
