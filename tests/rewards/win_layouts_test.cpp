@@ -108,5 +108,14 @@ TEST_F(WinLayouts, TheGiftBoxReportsTheEndOfItsShakeAndTheMomentItsRewardsComeOu
   EXPECT_THAT(heard, ElementsAre("shaken", "chujiangli", "opened"));
 }
 
+TEST_F(WinLayouts, ANextPuzzleCardWithoutItsPictureIgnoresTheTap) {
+  const auto card = Instantiate<NextImage>("Prefabs/Win/NextImage", InstantiateXml("<Object><Canvas/></Object>"));
+  ASSERT_TRUE(card);
+  int played = 0;
+  card->SetData({card, [&](int) { ++played; }}, 1, {});
+  card->Get<ui::Button>()->Press();
+  EXPECT_EQ(played, 0);
+}
+
 }  // namespace
 }  // namespace devava
