@@ -16,8 +16,9 @@ struct EventParameter;
 /// The game's one door to analytics: an operation for each thing that it reports. Only this class knows the event
 /// names, the parameter keys and the value forms; dashboards and remote conditions match them by exact text.
 ///
-/// Callers pass whole puzzle identifiers and times in seconds. No operation throws, and before `Initialize` every
-/// report is dropped.
+/// Callers pass whole puzzle identifiers; an operation shortens them where its event wants. No operation throws, and
+/// before `Initialize` every report is dropped. A missing text (a default `std::string_view`) is sent as "null", or
+/// as the empty text where the key wants that.
 class Analytic {
  public:
   using Text = std::string_view;

@@ -1,5 +1,6 @@
 #include "services/priavcy_script.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "framework/analysis/privacy_api.h"
 #include "framework/core/a.h"
@@ -10,7 +11,12 @@ namespace devava {
 namespace {
 
 void OpenPage(zorvan::PrivacyAgreementType page) {
-  if (auto* privacy = zorvan::A::Resolve<zorvan::IPrivacy>()) privacy->OpenPrivacyWeb(page);
+  auto* privacy = zorvan::A::Resolve<zorvan::IPrivacy>();
+  if (!privacy) {
+    logging::Warning("PriavcyScript: there is no privacy service to open the page");
+    return;
+  }
+  privacy->OpenPrivacyWeb(page);
 }
 
 }  // namespace
@@ -36,6 +42,12 @@ void Adapt_Privact::Describe(Properties& properties) {
   properties.Add("text", Text);
 }
 
-void Adapt_Privact::OnStart() { Dialog->SetHeight(Text->PreferredHeight() + kFrameHeight); }
+void Adapt_Privact::OnStart() {
+  if (!Dialog || !Text) {
+    logging::Warning("Adapt_Privact: the dialog or its text is missing");
+    return;
+  }
+  Dialog->SetHeight(Text->PreferredHeight() + kFrameHeight);
+}
 
 }  // namespace devava

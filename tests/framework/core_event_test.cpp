@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "framework/extensions/core_event_reporter.h"
 #include "framework/remote_config/remote_config_setting.h"
 #include "tests/framework/framework_test.h"
@@ -88,6 +89,46 @@ TEST_F(CoreEvents, CyclesAndHugeRatesEnd) {
   EXPECT_THAT(JournalEvents("ping"), SizeIs(2));
   EXPECT_THAT(JournalEvents("pong"), SizeIs(1));
   EXPECT_THAT(JournalEvents("flood"), SizeIs(kMostShots));
+}
+
+TEST_F(CoreEvents, InfosKeepTheirKeysAcrossRenamesAndTwins) {
+  // Both "k" conditions meet their first run without an info, and get one each. Later runs give both to the first
+  // info, where the later one wins, under the first one's name.
+  const std::string twins = fmt::format("[{},{}]", OnEach("win", "a", R"({"event_key": "k", "single_event": true})"),
+                                        OnEach("win", "a2", R"({"event_key": "k"})"));
+  Run(twins);
+  Send("win");
+  Run(twins);
+  Send("win", 2);
+  EXPECT_THAT(JournalEvents("a"), SizeIs(3));
+  EXPECT_THAT(JournalEvents("a2"), SizeIs(1));
+
+  // Renaming an event without a key starts it afresh; the old info stays in the file, and reports no more.
+  Run("[" + OnEach("spin", "b", R"({"event_group": [{"event_name": "spin", "send_threshold": 2}]})") + "]");
+  Send("spin");
+  Run("[" + OnEach("spin", "c", R"({"event_group": [{"event_name": "spin", "send_threshold": 2}]})") + "]");
+  Send("spin");
+  EXPECT_THAT(JournalEvents("b"), IsEmpty());
+  EXPECT_THAT(JournalEvents("c"), IsEmpty());
+  Send("spin");
+  EXPECT_THAT(JournalEvents("c"), ElementsAre(R"({"spin":2})"));
+  EXPECT_THAT(
+      DataFile("CoreEventRecord"),
+      HasSubstr(R"({"eventKey":"b","<EventName>k__BackingField":"b",)"
+                R"("<CoreDict>k__BackingField":{"keys":["spin"],"values":[1]},"<IsAced>k__BackingField":false})"));
+}
+
+TEST_F(CoreEvents, UnreadableStartRestartsTheTimeLimit) {
+  const std::string firstDay = "[" + OnEach("win", "first_day", R"({"time_limit": 24})") + "]";
+  Run(firstDay);
+  Send("win");
+  const std::string record = DataFile("CoreEventRecord");
+  files::Write(data.Path() / "CoreEventRecord",
+               strings::ReplaceAll(record, "06/15/2022 10:00:00", "the fifteenth of June"));
+  Run(firstDay, 30);
+  Send("win");
+  EXPECT_THAT(JournalEvents("first_day"), SizeIs(2));
+  EXPECT_THAT(DataFile("CoreEventRecord"), HasSubstr(R"("06/16/2022 16:00:00")"));
 }
 
 TEST_F(CoreEvents, RateIsTheAverageNumberOfShots) {

@@ -118,6 +118,20 @@ TEST_F(UserValue, FlushThatComesBackSendsEachValueOnce) {
   EXPECT_THAT(Reported("other"), ElementsAre(1, 2));
 }
 
+TEST_F(UserValue, BlankActivatingNameWaitsForAnyActivatingEvent) {
+  Run(R"([{"event_name": "blank", "value_threshold": 0, "activate_event_name": "  "},
+          {"event_name": "free", "value_threshold": 0},
+          {"event_name": "gated", "value_threshold": 0, "activate_event_name": "win"}])");
+  Display(1);
+  A::Resolve<IAnalysis>()->SendEvent("  ");
+  EXPECT_THAT(Reported("blank"), IsEmpty());
+  EXPECT_THAT(Reported("free"), ElementsAre(1));
+  A::Resolve<IAnalysis>()->SendEvent("win");
+  EXPECT_THAT(Reported("blank"), ElementsAre(1));
+  EXPECT_THAT(Reported("gated"), ElementsAre(1));
+  EXPECT_THAT(DataFile("UserValueRecord"), Not(HasSubstr(R"("<IsActivated>k__BackingField":false)")));
+}
+
 TEST_F(UserValue, InternalBuildCountsAFixedRevenue) {
   Run(R"([{"event_name": "any", "value_threshold": 0}])");
   platform::AppSettings::Set("app_id", "com.example.inner");

@@ -48,6 +48,24 @@ TEST_F(AnalyticEvents, ValuesKeepTheirWireForms) {
                           R"(daily_item_click{"day":"00000"})"));
 }
 
+TEST_F(AnalyticEvents, MissingTextsReadNullOrEmptyAsEachKeyWants) {
+  StartServices();
+  const std::string_view missing;
+  EXPECT_THAT(Sent([&] {
+                Analytic::GameSelect_Pv(missing);
+                Analytic::ReportSafely("pair", false, "key", missing);
+                Analytic::Banner_Click(missing);
+                Analytic::NetError(missing);
+                Analytic::Spin_Pv(missing);
+                Analytic::Spin_Success(true, missing);
+                Analytic::Notification_Push_Click(7);
+              }),
+              ElementsAre(R"(game_select_pv{"from":"null"})", R"(pair{"key":"null"})",
+                          R"(home_banner_click{"name":""})", R"(net_error{"value":""})",
+                          R"(daily_spin_pv{"from":"error "})", R"(daily_spin_success{"result":"double","type":""})",
+                          testing::MatchesRegex(R"(push_click\{"time":"2022 06 15 10 00 [0-9]{2}","textid":"7"\})")));
+}
+
 TEST_F(AnalyticEvents, OnlyTheFirstGamesHaveNumberedEvents) {
   StartServices();
   const auto start = [](int count) {

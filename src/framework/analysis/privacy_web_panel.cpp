@@ -7,18 +7,25 @@
 namespace devava::zorvan {
 
 void PrivacyWebPanel::Init(const PrivacySetting& setting) {
-  const auto defaultAgree = Child("DefaultAgreeButtonContainer");
-  const auto agreeOrRefuse = Child("AgreeOrRefuseButtonContainer");
+  const auto defaultAgree = FindBar("DefaultAgreeButtonContainer");
+  const auto agreeOrRefuse = FindBar("AgreeOrRefuseButtonContainer");
   buttonBar = setting.PrivacyType == PrivacyType::DefaultAgree ? defaultAgree : agreeOrRefuse;
-  defaultAgree->SetActive(buttonBar == defaultAgree);
-  agreeOrRefuse->SetActive(buttonBar == agreeOrRefuse);
+  for (const auto& bar : {defaultAgree, agreeOrRefuse}) {
+    if (bar) bar->SetActive(bar == buttonBar);
+  }
   Wire(buttonBar, "CloseButton", OnCloseEvent);
   Wire(agreeOrRefuse, "AgreeButton", OnAgreeEvent);
   Wire(agreeOrRefuse, "RefuseButton", OnRefuseEvent);
 }
 
+Handle<Object> PrivacyWebPanel::FindBar(std::string_view name) const {
+  const auto bar = FindChild<Object>(name);
+  if (!bar) AnalysisLogger::Instance().Log(fmt::format("PrivacyWebPanel has no {}", name), LogLevel::Warn);
+  return bar;
+}
+
 void PrivacyWebPanel::Wire(Handle<Object> bar, std::string_view buttonName, const Event<>& event) {
-  const auto button = bar->FindChild<ui::Button>(buttonName);
+  const auto button = bar ? bar->FindChild<ui::Button>(buttonName) : Handle<ui::Button>();
   if (!button) return;
   button->onClick.Set(this, [this, &event] {
     WebUtil::Close();
@@ -28,6 +35,7 @@ void PrivacyWebPanel::Wire(Handle<Object> bar, std::string_view buttonName, cons
 }
 
 int PrivacyWebPanel::ButtonBarHeight() const {
+  if (!buttonBar) return 0;
   return static_cast<int>(Child<ui::Canvas>("")->ScaleFactor() * buttonBar->Height());
 }
 

@@ -12,10 +12,12 @@ class PrivacyWebPanel : public BasePanel, public IPrivacyWeb {
  public:
   /// Shows the bar of the setting's consent type, and wires the buttons that the layout has.
   void Init(const PrivacySetting& setting);
-  /// The height of that bar, in whole pixels of the screen.
+  /// The height of that bar, in whole pixels of the screen; 0 when the layout lacks it.
   int ButtonBarHeight() const;
 
  private:
+  /// Logs a bar that the layout lacks.
+  Handle<Object> FindBar(std::string_view name) const;
   void Wire(Handle<Object> bar, std::string_view buttonName, const Event<>& event);
 
   Handle<Object> buttonBar;

@@ -17,7 +17,8 @@ std::optional<DateTime> ParseMonthFirst(std::string_view text) {
 std::string BackingField(std::string_view name) { return fmt::format("<{}>k__BackingField", name); }
 
 int DrawShots(float multiShotsRate) {
-  const float rate = std::clamp<float>(multiShotsRate, 0, kMostShots);
+  if (!(multiShotsRate > 0)) return 0;  // also a rate that is not a number
+  const float rate = std::min<float>(multiShotsRate, kMostShots);
   const int sure = static_cast<int>(rate);
   return Random::Real() < rate - sure ? sure + 1 : sure;
 }

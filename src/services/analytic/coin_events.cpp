@@ -43,7 +43,7 @@ void Analytic::Spin_Spin(int isenougth) { Send("daily_spin_spin", {{"puzzle", is
 void Analytic::Spin_SpinClaim(int boxid) { Send("daily_spin_claim", {{"boxid", boxid}}); }
 void Analytic::Spin_SpinClaimDouble(int boxid) { Send("daily_spin_double", {{"boxid", boxid}}); }
 void Analytic::Spin_Success(bool isAd, Text type) {
-  Send("daily_spin_success", {{"result", isAd ? "double" : "claim"}, {"type", type}});
+  Send("daily_spin_success", {{"result", isAd ? "double" : "claim"}, {"type", TextOrEmpty(type)}});
 }
 void Analytic::Spin_BonusClaim(const std::vector<int>& boxids) {
   Send("spin_bonus_claim", {{"boxid", fmt::to_string(fmt::join(boxids, ","))}});

@@ -16,8 +16,13 @@ struct Integer {
   int64_t value;
 };
 
+/// A text as the events carry it: a missing one, such as a default `std::string_view`, reads "null".
+inline std::string TextOf(std::string_view text) { return text.data() ? std::string(text) : "null"; }
+/// The same, but a missing text is empty.
+inline std::string_view TextOrEmpty(std::string_view text) { return text.data() ? text : std::string_view(""); }
+
 struct Field {
-  Field(std::string_view key, std::string_view text) : key(key), value(std::string(text)) {}
+  Field(std::string_view key, std::string_view text) : key(key), value(TextOf(text)) {}
   Field(std::string_view key, int number) : key(key), value(std::to_string(number)) {}
   Field(std::string_view key, Integer number) : key(key), value(number.value) {}
   /// A fraction must say how many decimals it has.

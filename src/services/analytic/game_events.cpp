@@ -132,7 +132,7 @@ void Analytic::Win_SavePhoto(int permission, int pieceCount, Text sid) {
   Send("game_win_save", {{"permission", permission}, {"number", pieceCount}, {"sid", sid}});
 }
 void Analytic::Win_SharePhoto(int permission, int pieceCount, Text sid) {
-  Send("game_win_share", {{"permission", permission}, {"number", pieceCount}, {"sid", sid}});
+  Send("game_win_share", {{"permission", permission}, {"number", pieceCount}, {"sid", TextOrEmpty(sid)}});
 }
 
 }  // namespace devava

@@ -23,8 +23,8 @@ void Analytic::HomeItem_Click(int rank, Text sid, Text type) {
 void Analytic::UnLockPuzzle_HomeClick(Text sid, int rank) {
   Send("paid_home_item_click", {{"sid", sid}, {"rank", rank}});
 }
-void Analytic::Banner_Click(Text name) { Send("home_banner_click", {{"name", name}}); }
-void Analytic::Banner_LoadFinish(Text id) { Send("main_banner_load", {{"id", id}}); }
+void Analytic::Banner_Click(Text name) { Send("home_banner_click", {{"name", TextOrEmpty(name)}}); }
+void Analytic::Banner_LoadFinish(Text id) { Send("main_banner_load", {{"id", TextOrEmpty(id)}}); }
 void Analytic::HomeRefreshStop(int day) { Send("home_refresh_stop", {{"day", day}}); }
 void Analytic::HomeRefreshLoopStop(int day) { Send("home_loop_stop", {{"day", day}}); }
 void Analytic::MainHomeLoad(double time) { Send("main_home_load", {{"loadtime", Dec2(time)}}); }
@@ -58,7 +58,7 @@ void Analytic::DailyLoadFail(Text type) { Send("main_daily_load_fail", {{"type",
 
 // Festivals
 
-void Analytic::Activity_Item_Click(Text sid) { Send("event_item_click", {{"sid", sid}}); }
+void Analytic::Activity_Item_Click(Text sid) { Send("event_item_click", {{"sid", TextOrEmpty(sid)}}); }
 void Analytic::Activity_Game_Win(int finishGroups, int finishPieces) {
   Send("event_game_win", {{"group", finishGroups}, {"progress", finishPieces}});
 }
@@ -71,8 +71,8 @@ void Analytic::Get_ChunJiHuoDong_Chip(int nowChange, int afterChange) {
 
 // Network and push messages
 
-void Analytic::NetError(Text value) { Send("net_error", {{"value", value}}); }
-void Analytic::Notification_Push_Deliver(Text id) { Send("push_deliver", {PushTime(), {"textid", id}}); }
+void Analytic::NetError(Text value) { Send("net_error", {{"value", TextOrEmpty(value)}}); }
+void Analytic::Notification_Push_Deliver(Text id) { Send("push_deliver", {PushTime(), {"textid", TextOrEmpty(id)}}); }
 void Analytic::Notification_Push_Click(int id) { Send("push_click", {PushTime(), {"textid", id}}); }
 
 }  // namespace devava

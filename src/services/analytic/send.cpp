@@ -49,18 +49,29 @@ bool Analytic::GetPrivacyIsAgree() {
 void Analytic::ReportSafely(Text name, bool isSensitivity) { ReportSafely(name, isSensitivity, {}); }
 
 void Analytic::ReportSafely(Text name, bool isSensitivity, Text key, Text value) {
-  ReportSafely(name, isSensitivity, {EventParameter(std::string(key), value)});
+  ReportSafely(name, isSensitivity, {EventParameter(std::string(key), analytic::TextOf(value))});
 }
 
 void Analytic::ReportSafely(Text name, bool isSensitivity, const std::vector<EventParameter>& parameters) {
-  if (IAnalysis* analysis = Gate::Instance().analysis)
-    analysis->SendEvent(std::string(name), isSensitivity, parameters);
+  const Gate& gate = Gate::Instance();
+  if (!gate.initSucceed || !gate.analysis) return;
+  try {
+    gate.analysis->SendEvent(std::string(name), isSensitivity, parameters);
+  } catch (const std::exception& error) {
+    // The event is lost; the game goes on.
+    DeBug_My::LogError("{}", error.what());
+  }
 }
 
 void Analytic::ReportProperty(Text name, Text value) {
   const Gate& gate = Gate::Instance();
   if (!gate.initSucceed) return DeBug_My::Log("initSucceed==false");
-  if (gate.analysis) gate.analysis->SetUserProperty(std::string(name), std::string(value));
+  if (!gate.analysis) return;
+  try {
+    gate.analysis->SetUserProperty(std::string(name), std::string(value));
+  } catch (const std::exception& error) {
+    DeBug_My::LogError("{}", error.what());
+  }
 }
 
 void analytic::Send(std::string_view event, const Fields& fields) {

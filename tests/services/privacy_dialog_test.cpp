@@ -1,0 +1,51 @@
+#include "engine/ui/text.h"
+#include "framework/analysis/privacy_web_panel.h"
+#include "services/priavcy_script.h"
+#include "tests/services/services_test.h"
+
+namespace devava {
+namespace {
+
+using PrivacyParts = ServicesTest;
+
+TEST_F(PrivacyParts, DialogBoxGrowsWithItsText) {
+  RegisterGameComponents(ComponentRegistry::Instance());
+  const auto dialog = InstantiateXml(R"(
+      <Object name="PrivacyScene"><Canvas/>
+        <Adapt_Privact dialog="Dialog" text="Dialog/Text"/>
+        <Object name="Dialog" size="920 100">
+          <Object name="Text" size="788 10"><Text text="Short." minSize="0"/></Object>
+        </Object>
+      </Object>)");
+  Step();
+  const auto text = dialog->Child<ui::Text>("Dialog/Text");
+  EXPECT_GT(text->PreferredHeight(), 0);
+  EXPECT_FLOAT_EQ(dialog->Child("Dialog")->Height(), text->PreferredHeight() + 510);
+  EXPECT_FLOAT_EQ(dialog->Child("Dialog")->Width(), 920);
+
+  // A layout that lacks the parts is left as it is.
+  InstantiateXml(R"(<Object name="Other"><Adapt_Privact/></Object>)");
+  Step();
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(PrivacyParts, PanelWithoutABarOfItsTypeShowsNoneAndClosesNothing) {
+  RegisterGameComponents(ComponentRegistry::Instance());
+  const std::string layout = R"(
+      <Object name="PrivacyWebPanel"><Canvas/><CanvasGroup/><PrivacyWebPanel/>
+        <Object name="DefaultAgreeButtonContainer" height="230"><Object name="Line"/></Object>
+      </Object>)";
+  for (const auto type : {zorvan::PrivacyType::DefaultAgree, zorvan::PrivacyType::AgreeOrRefused}) {
+    const auto panel = InstantiateXml(layout);
+    zorvan::PrivacySetting setting;
+    setting.PrivacyType = type;
+    panel->Get<zorvan::PrivacyWebPanel>()->Init(setting);
+    const bool defaultAgree = type == zorvan::PrivacyType::DefaultAgree;
+    EXPECT_EQ(panel->Child("DefaultAgreeButtonContainer")->IsActiveSelf(), defaultAgree);
+    EXPECT_EQ(panel->Get<zorvan::PrivacyWebPanel>()->ButtonBarHeight() > 0, defaultAgree);
+  }
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
+}  // namespace
+}  // namespace devava
