@@ -110,6 +110,18 @@ TEST_F(Analysis, FailedServiceKeepsItsNewestThousand) {
   EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(Analysis, FailureCutsWhatWaitedToTheNewestThousand) {
+  LoadSetting<AnalysisSetting>()->FirebaseSetting.Enable = false;
+  auto& facebook = platform::FacebookSdk::Provide<ScriptedFacebook>();
+  Start();
+  for (int i = 1; i <= 1200; ++i) Api().SendEvent(std::to_string(i));
+  facebook.initComplete();
+  facebook.initialized = true;
+  facebook.initComplete();
+  ASSERT_THAT(facebook.events, SizeIs(1000));
+  EXPECT_EQ(facebook.events.front(), "201");
+}
+
 TEST_F(Analysis, ReferrerIsCutAtCharacters) {
   const auto umlauts = [](size_t count) { return strings::FromCodePoints(std::u32string(count, U'ä')); };
   Outside().referrer = "x" + umlauts(249);
@@ -130,11 +142,11 @@ TEST_F(Analysis, OnlyOurOwnAppLinkNamesATrafficSource) {
 }
 
 TEST_F(Analysis, AdjustReportsAttributionAndTracksByToken) {
-  Outside().attribution = platform::PlatformConfig::Texts{{"network", "Organic"}};
+  Outside().attribution = platform::PlatformConfig::Texts{{"network", "Organic"}, {"trackerToken", "t0k"}};
   Start();
   EXPECT_THAT(JournalEvents("adjust_deeplink"),
               ElementsAre(R"({"network":"Organic","campaign":"null","adgroup":"null","creative":"null",)"
-                          R"("trackerName":"null","trackerToken":"null"})"));
+                          R"("trackerName":"null","trackerToken":"t0k"})"));
   A::Resolve<IAttribution>()->TrackEvent("abc123");
   EXPECT_THAT(JournalEntries("adjust", "event"), SizeIs(1));
   EXPECT_THAT(DataFile("journal.jsonl"), Not(HasSubstr("abc123")));
