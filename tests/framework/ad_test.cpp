@@ -3,6 +3,7 @@
 #include "framework/ad/ad_api.h"
 #include "framework/ad/ad_setting.h"
 #include "framework/ad/ad_utils.h"
+#include "platform/app_settings.h"
 #include "tests/framework/framework_test.h"
 
 namespace devava::zorvan {
@@ -109,6 +110,22 @@ TEST_F(AdModules, ShowSetsTheOtherUnitsAsideUntilTheyAreAskedFor) {
   for (const char* id : {"base", "t5", "t10"}) utils.revenue.PickUp(id);
   EXPECT_THAT(utils.GetCacheIds("tiered"), ElementsAre("t10", "base"));
   EXPECT_EQ(utils.revenue.GetLoadedRevenue("t10"), 0.03);
+}
+
+TEST_F(AdModules, InternalBuildsMakeUpRevenueForKnownUnitsOnly) {
+  platform::AppSettings::Set("app_id", "com.devava.puzzle.inner");
+  Start();
+  RevenueUtil& revenue = AdUtils::Instance().revenue;
+  const auto record = std::make_shared<AdRecord>(AdRecord{.AdKey = "tiered"});
+  for (const char* id : {"base", "t10", "stray"}) {
+    const AdInfoEventArgs loaded{{id, record}, platform::AdInfo{.revenue = 0.5}};
+    revenue.OnLoad(loaded);
+    revenue.OnAdLoaded(loaded);
+  }
+  EXPECT_THAT(revenue.GetLoadedRevenue("base"), testing::AllOf(testing::Ge(0.01), testing::Le(0.1)));
+  EXPECT_THAT(revenue.GetLoadedRevenue("t10"), testing::AllOf(testing::Ge(0.01), testing::Le(0.011)));
+  EXPECT_EQ(revenue.GetLoadedRevenue("stray"), 0.5);
+  EXPECT_EQ(TakeFaults(), 0);
 }
 
 TEST_F(AdModules, DisabledServiceStillLoadsButNeverFills) {
