@@ -3,6 +3,7 @@
 #include "framework/ad/ad_api.h"
 #include "framework/ad/ad_setting.h"
 #include "framework/ad/ad_utils.h"
+#include "platform/ad_sdk.h"
 #include "platform/app_settings.h"
 #include "tests/framework/framework_test.h"
 
@@ -126,6 +127,33 @@ TEST_F(AdModules, InternalBuildsMakeUpRevenueForKnownUnitsOnly) {
   EXPECT_THAT(revenue.GetLoadedRevenue("t10"), testing::AllOf(testing::Ge(0.01), testing::Le(0.011)));
   EXPECT_EQ(revenue.GetLoadedRevenue("stray"), 0.5);
   EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(AdModules, ShowingUnitCountsAsLoadedAndAnOverlappingTriggerSharesItsNoFill) {
+  Start();
+  Ad().LoadAsync("plain", "Init", false);
+  StepSeconds(1);
+  const auto first = Ad().TriggerAsync("plain", "show", false);
+  EXPECT_EQ(Ad().LoadAsync("plain", "again", false).Result(), AdLoadResult::Loaded);
+  const auto second = Ad().TriggerAsync("plain", "show", false);
+  EXPECT_EQ(second.Result(), AdTriggerResult::NoFill);
+  EXPECT_EQ(first.Result(), AdTriggerResult::NoFill);
+  EXPECT_THAT(Loads(), ElementsAre("first"));
+}
+
+TEST_F(AdModules, BannerThatFailsIsNotRetriedUntilTheSdkRefreshesIt) {
+  Outside().banner.fill = false;
+  Start();
+  IBannerAd& banner = *A::Resolve<IBannerAd>();
+  const auto load = banner.LoadAsync("plain", "Init", true);
+  StepSeconds(70);
+  EXPECT_EQ(load.Result(), AdLoadResult::LoadFailed);
+  EXPECT_FALSE(banner.IsLoaded("plain"));
+  EXPECT_THAT(Loads(), ElementsAre("first"));
+
+  platform::AdSdk::Instance().CallbacksOf(platform::AdSdk::Form::Banner).onLoaded.Raise("first", {"first", "", 0});
+  EXPECT_TRUE(banner.IsLoaded("plain"));
+  EXPECT_EQ(banner.TriggerAsync("plain", "Game", true).Result(), AdTriggerResult::Complete);
 }
 
 TEST_F(AdModules, DisabledServiceStillLoadsButNeverFills) {
