@@ -1,7 +1,9 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/scene/component_registry.h"
 #include "framework/analysis/analysis_module.h"
 #include "framework/core/web_util.h"
+#include "main/components.h"
 #include "tests/framework/framework_test.h"
 
 namespace devava::zorvan {
@@ -90,6 +92,23 @@ TEST_F(Analysis, NoPageOpensWithoutAPanelToCloseIt) {
   EXPECT_FALSE(Privacy().OpenPrivacyWeb(PrivacyAgreementType::PrivacyPolicy));
   EXPECT_FALSE(WebUtil::WebViewIsDisplaying());
   EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST_F(Analysis, PolicyPanelIsMadeOnceAndAnewAfterItsRelease) {
+  RegisterGameComponents(ComponentRegistry::Instance());
+  Start();
+  IPrivacyWeb* panel = Privacy().OpenPrivacyWeb(PrivacyAgreementType::PrivacyPolicy);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(Privacy().OpenPrivacyWeb(PrivacyAgreementType::TermsOfService), panel);
+  EXPECT_EQ(Privacy().LoadPrivacyWeb(), panel);
+  EXPECT_TRUE(WebUtil::WebViewIsDisplaying());
+  EXPECT_THROW(Privacy().OpenPrivacyWeb(static_cast<PrivacyAgreementType>(2)), std::out_of_range);
+
+  Privacy().ReleasePrivacyWeb();
+  EXPECT_FALSE(WebUtil::WebViewIsDisplaying());
+  Step(1);
+  EXPECT_TRUE(Privacy().OpenPrivacyWeb(PrivacyAgreementType::PrivacyPolicy));
+  EXPECT_TRUE(WebUtil::WebViewIsDisplaying());
 }
 
 TEST_F(Analysis, FailedServiceKeepsItsNewestThousand) {
