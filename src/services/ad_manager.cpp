@@ -32,7 +32,24 @@ std::string KeyOfGroup(const GroupKeys& keys, int group) {
   return group >= 0 && group < std::ssize(keys) ? keys[group] : "";
 }
 
-void Answer(const ADManager::AdAction& action, FailReason reason) { action(reason == FailReason::None, reason); }
+void Answer(FailReason reason, const ADManager::AdAction& action) { action(reason == FailReason::None, reason); }
+
+/// Holds the caller of a wait for a rewarded ad. A wait that ends without answering, because the facade went away or
+/// the wait failed, answers `Other` so that no screen waits for ever; a cancelled wait was emptied first.
+class WaitAnswer {
+ public:
+  explicit WaitAnswer(std::shared_ptr<ADManager::AdAction> caller) : caller(std::move(caller)) {}
+  WaitAnswer(const WaitAnswer&) = delete;
+  WaitAnswer& operator=(const WaitAnswer&) = delete;
+  ~WaitAnswer() {
+    if (*caller) Answer(FailReason::Other, Take());
+  }
+
+  ADManager::AdAction Take() const { return std::exchange(*caller, {}); }
+
+ private:
+  std::shared_ptr<ADManager::AdAction> caller;
+};
 
 }  // namespace
 
@@ -82,22 +99,37 @@ FailReason ADManager::ToFailReason(AdTriggerResult result) {
   }
 }
 
-void ADManager::Trigger(Slot ADManager::*form, std::string_view scene, std::string_view operation, Continuation then) {
-  if (!Instance()) return then(FailReason::NoInit);
+void ADManager::Trigger(Slot ADManager::*form, std::string_view scene, std::string_view operation, AdAction action,
+                        Continuation then) {
+  // Whatever goes wrong on the way, the caller hears of it once.
+  const auto answered = std::make_shared<bool>(false);
+  const AdAction once(action.GetOwner(), [answered, action](bool succeed, FailReason reason) {
+    if (!std::exchange(*answered, true)) action(succeed, reason);
+  });
+  const auto proceed = [=](FailReason reason) {
+    try {
+      then(reason, once);
+    } catch (const std::exception& error) {
+      DeBug_My::LogError("ADManger:{}:{}", operation, error.what());
+      Answer(FailReason::Other, once);
+    }
+  };
+
+  if (!Instance()) return proceed(FailReason::NoInit);
   const Slot& slot = *Instance().*form;
-  if (slot.key.empty()) return then(FailReason::Other);
-  if (!slot.api) return then(FailReason::NoInit);
+  if (slot.key.empty()) return proceed(FailReason::Other);
+  if (!slot.api) return proceed(FailReason::NoInit);
 
   Task<AdTriggerResult> trigger;
   try {
     trigger = slot.api->TriggerAsync(slot.key, std::string(scene), true);
   } catch (const std::exception& error) {
     DeBug_My::LogError("ADManger:{}:{}", operation, error.what());
-    return then(FailReason::Other);
+    return Answer(FailReason::Other, once);
   }
   trigger.Then(Owner::Forever(), [=](AdTriggerResult result) {
     if (form == &ADManager::interstitial) DeBug_My::Log("{}:{}", operation, EnumName(result));
-    then(ToFailReason(result));
+    proceed(ToFailReason(result));
   });
 }
 
@@ -116,40 +148,45 @@ void ADManager::ForceReward(std::string_view scene, AdAction action, float maxTi
 }
 
 void ADManager::TriggerReward(std::string_view scene, AdAction action) {
-  Trigger(&ADManager::reward, scene, "TriggerReward", [action](FailReason reason) { Answer(action, reason); });
+  Trigger(&ADManager::reward, scene, "TriggerReward", action, Answer);
 }
 
 void ADManager::TriggerRewardAd(std::string_view scene, AdAction action) {
-  Trigger(&ADManager::reward, scene, "TriggerRewardAd", [action](FailReason reason) {
-    Answer(action, reason);
+  Trigger(&ADManager::reward, scene, "TriggerRewardAd", action, [](FailReason reason, const AdAction& answer) {
+    Answer(reason, answer);
     DeBug_My::Log("TriggerRewardAd succeed:{}, failReason{}", reason == FailReason::None, EnumName(reason));
   });
 }
 
 void ADManager::LoadAndTriggerReward(std::string_view scene, AdAction action, float maxTime) {
-  Trigger(&ADManager::reward, scene, "LoadAndTriggerReward", [=, scene = std::string(scene)](FailReason reason) {
-    DeBug_My::Log("LoadAndTriggerReward succeed:{} failReason:{}", reason == FailReason::None, EnumName(reason));
-    const Handle<ADManager> self = Instance();
-    const bool notReady = reason == FailReason::NoInit || reason == FailReason::NoFill;
-    if (!notReady || !self || !self->reward.CanLoad()) return Answer(action, reason);
-    JustLoadReward(scene);
-    self->RewardCoroutine = self->StartRoutine(self->WaitingForLoading(scene, action, maxTime));
-  });
+  Trigger(&ADManager::reward, scene, "LoadAndTriggerReward", action,
+          [=, scene = std::string(scene)](FailReason reason, const AdAction& answer) {
+            DeBug_My::Log("LoadAndTriggerReward succeed:{} failReason:{}", reason == FailReason::None,
+                          EnumName(reason));
+            const Handle<ADManager> self = Instance();
+            const bool notReady = reason == FailReason::NoInit || reason == FailReason::NoFill;
+            if (!notReady || !self || !self->reward.CanLoad()) return Answer(reason, answer);
+            JustLoadReward(scene);
+            self->RewardCoroutine = self->StartRoutine(self->WaitingForLoading(scene, answer, maxTime));
+          });
 }
 
 Routine ADManager::WaitingForLoading(std::string scene, AdAction action, float maxTime) {
   const bool hadCaller = static_cast<bool>(action);
+  waitingCaller = std::make_shared<AdAction>(action);
+  const WaitAnswer pending(waitingCaller);
   const double end = Time::UnscaledNow() + maxTime - Time::kSlack;
   DeBug_My::Log("JustLoadReward  Start HadCachedReward:{}  ", HadCachedReward());
   while (!HadCachedReward() && Time::UnscaledNow() < end) co_await NextFrame();
   DeBug_My::Log("HadCachedReward:{} TimeOut:{}", HadCachedReward(), Time::UnscaledNow() >= end);
 
+  const AdAction caller = pending.Take();
   // Nobody is left to pay the reward, so the player must not be made to watch for it.
-  if (hadCaller && !action) co_return;
+  if (hadCaller && !caller) co_return;
   if (HadCachedReward()) {
-    TriggerRewardAd(scene, action);
+    TriggerRewardAd(scene, caller);
   } else {
-    Answer(action, FailReason::Other);
+    Answer(FailReason::Other, caller);
   }
 }
 
@@ -165,6 +202,7 @@ void ADManager::JustLoadReward(std::string_view scene) {
 
 void ADManager::CancelReward(Action cancelled) {
   if (!Instance() || !Instance()->RewardCoroutine) return;
+  if (const WaitingCaller& waiting = Instance()->waitingCaller) *waiting = {};
   Instance()->RewardCoroutine->Stop();
   cancelled();
 }
@@ -197,15 +235,15 @@ void ADManager::ShowInterstitial(std::string_view placementBase, AdAction action
 
 void ADManager::TriggerInterstital(std::string_view scene, AdAction action) {
   RefreshTimer();
-  Trigger(&ADManager::interstitial, scene, "TriggerInterstital",
-          [action](FailReason reason) { Answer(action, reason); });
+  Trigger(&ADManager::interstitial, scene, "TriggerInterstital", action, Answer);
 }
 
 void ADManager::LoadAndTriggerInterstital(std::string_view scene, AdAction action) {
-  Trigger(&ADManager::interstitial, scene, "LoadAndTriggerInterstital", [action](FailReason reason) {
-    Answer(action, reason);
-    if (reason == FailReason::None) RefreshTimer();
-  });
+  Trigger(&ADManager::interstitial, scene, "LoadAndTriggerInterstital", action,
+          [](FailReason reason, const AdAction& answer) {
+            Answer(reason, answer);
+            if (reason == FailReason::None) RefreshTimer();
+          });
 }
 
 void ADManager::JustLoadInterstitial(std::string_view scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,12 +111,18 @@ class ADManager : public UniqueComponent<ADManager> {
     std::string key;
   };
 
-  using Continuation = std::function<void(FailReason)>;
+  /// Goes on with the trigger's answer and the caller, who hears at most once.
+  using Continuation = std::function<void(FailReason, const AdAction& answer)>;
 
-  /// Triggers that form, and continues exactly once, whatever is missing. `operation` is for the log.
-  static void Trigger(Slot ADManager::*form, std::string_view scene, std::string_view operation, Continuation then);
+  /// Triggers that form, and continues exactly once, whatever is missing. Should the continuation fail, the caller
+  /// hears `Other` if it has not heard yet. `operation` is for the log.
+  static void Trigger(Slot ADManager::*form, std::string_view scene, std::string_view operation, AdAction action,
+                      Continuation then);
   static void TriggerRewardAd(std::string_view scene, AdAction action);
   Routine WaitingForLoading(std::string scene, AdAction action, float maxTime);
+
+  /// The caller of the latest wait, until it is answered or the wait is cancelled.
+  using WaitingCaller = std::shared_ptr<AdAction>;
 
   Slot interstitial;
   Slot reward;
@@ -123,6 +130,7 @@ class ADManager : public UniqueComponent<ADManager> {
   float Interstitaltimecount = 0;
   bool InterstitalFinishReady = false;
   std::optional<RoutineHandle> RewardCoroutine;
+  WaitingCaller waitingCaller;
 };
 
 }  // namespace devava

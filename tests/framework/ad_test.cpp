@@ -3,6 +3,8 @@
 #include "framework/ad/ad_api.h"
 #include "framework/ad/ad_setting.h"
 #include "framework/ad/ad_utils.h"
+#include "platform/ad_sdk.h"
+#include "platform/app_settings.h"
 #include "tests/framework/framework_test.h"
 
 namespace devava::zorvan {
@@ -109,6 +111,49 @@ TEST_F(AdModules, ShowSetsTheOtherUnitsAsideUntilTheyAreAskedFor) {
   for (const char* id : {"base", "t5", "t10"}) utils.revenue.PickUp(id);
   EXPECT_THAT(utils.GetCacheIds("tiered"), ElementsAre("t10", "base"));
   EXPECT_EQ(utils.revenue.GetLoadedRevenue("t10"), 0.03);
+}
+
+TEST_F(AdModules, InternalBuildsMakeUpRevenueForKnownUnitsOnly) {
+  platform::AppSettings::Set("app_id", "com.devava.puzzle.inner");
+  Start();
+  RevenueUtil& revenue = AdUtils::Instance().revenue;
+  const auto record = std::make_shared<AdRecord>(AdRecord{.AdKey = "tiered"});
+  for (const char* id : {"base", "t10", "stray"}) {
+    const AdInfoEventArgs loaded{{id, record}, platform::AdInfo{.revenue = 0.5}};
+    revenue.OnLoad(loaded);
+    revenue.OnAdLoaded(loaded);
+  }
+  EXPECT_THAT(revenue.GetLoadedRevenue("base"), testing::AllOf(testing::Ge(0.01), testing::Le(0.1)));
+  EXPECT_THAT(revenue.GetLoadedRevenue("t10"), testing::AllOf(testing::Ge(0.01), testing::Le(0.011)));
+  EXPECT_EQ(revenue.GetLoadedRevenue("stray"), 0.5);
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(AdModules, ShowingUnitCountsAsLoadedAndAnOverlappingTriggerSharesItsNoFill) {
+  Start();
+  Ad().LoadAsync("plain", "Init", false);
+  StepSeconds(1);
+  const auto first = Ad().TriggerAsync("plain", "show", false);
+  EXPECT_EQ(Ad().LoadAsync("plain", "again", false).Result(), AdLoadResult::Loaded);
+  const auto second = Ad().TriggerAsync("plain", "show", false);
+  EXPECT_EQ(second.Result(), AdTriggerResult::NoFill);
+  EXPECT_EQ(first.Result(), AdTriggerResult::NoFill);
+  EXPECT_THAT(Loads(), ElementsAre("first"));
+}
+
+TEST_F(AdModules, BannerThatFailsIsNotRetriedUntilTheSdkRefreshesIt) {
+  Outside().banner.fill = false;
+  Start();
+  IBannerAd& banner = *A::Resolve<IBannerAd>();
+  const auto load = banner.LoadAsync("plain", "Init", true);
+  StepSeconds(70);
+  EXPECT_EQ(load.Result(), AdLoadResult::LoadFailed);
+  EXPECT_FALSE(banner.IsLoaded("plain"));
+  EXPECT_THAT(Loads(), ElementsAre("first"));
+
+  platform::AdSdk::Instance().CallbacksOf(platform::AdSdk::Form::Banner).onLoaded.Raise("first", {"first", "", 0});
+  EXPECT_TRUE(banner.IsLoaded("plain"));
+  EXPECT_EQ(banner.TriggerAsync("plain", "Game", true).Result(), AdTriggerResult::Complete);
 }
 
 TEST_F(AdModules, DisabledServiceStillLoadsButNeverFills) {

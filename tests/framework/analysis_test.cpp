@@ -1,7 +1,9 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/scene/component_registry.h"
 #include "framework/analysis/analysis_module.h"
 #include "framework/core/web_util.h"
+#include "main/components.h"
 #include "tests/framework/framework_test.h"
 
 namespace devava::zorvan {
@@ -92,6 +94,23 @@ TEST_F(Analysis, NoPageOpensWithoutAPanelToCloseIt) {
   EXPECT_EQ(TakeFaults(), 1);
 }
 
+TEST_F(Analysis, PolicyPanelIsMadeOnceAndAnewAfterItsRelease) {
+  RegisterGameComponents(ComponentRegistry::Instance());
+  Start();
+  IPrivacyWeb* panel = Privacy().OpenPrivacyWeb(PrivacyAgreementType::PrivacyPolicy);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(Privacy().OpenPrivacyWeb(PrivacyAgreementType::TermsOfService), panel);
+  EXPECT_EQ(Privacy().LoadPrivacyWeb(), panel);
+  EXPECT_TRUE(WebUtil::WebViewIsDisplaying());
+  EXPECT_THROW(Privacy().OpenPrivacyWeb(static_cast<PrivacyAgreementType>(2)), std::out_of_range);
+
+  Privacy().ReleasePrivacyWeb();
+  EXPECT_FALSE(WebUtil::WebViewIsDisplaying());
+  Step(1);
+  EXPECT_TRUE(Privacy().OpenPrivacyWeb(PrivacyAgreementType::PrivacyPolicy));
+  EXPECT_TRUE(WebUtil::WebViewIsDisplaying());
+}
+
 TEST_F(Analysis, FailedServiceKeepsItsNewestThousand) {
   LoadSetting<AnalysisSetting>()->FirebaseSetting.Enable = false;
   auto& facebook = platform::FacebookSdk::Provide<ScriptedFacebook>();
@@ -108,6 +127,18 @@ TEST_F(Analysis, FailedServiceKeepsItsNewestThousand) {
 
   facebook.gameShown(false);
   EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Analysis, FailureCutsWhatWaitedToTheNewestThousand) {
+  LoadSetting<AnalysisSetting>()->FirebaseSetting.Enable = false;
+  auto& facebook = platform::FacebookSdk::Provide<ScriptedFacebook>();
+  Start();
+  for (int i = 1; i <= 1200; ++i) Api().SendEvent(std::to_string(i));
+  facebook.initComplete();
+  facebook.initialized = true;
+  facebook.initComplete();
+  ASSERT_THAT(facebook.events, SizeIs(1000));
+  EXPECT_EQ(facebook.events.front(), "201");
 }
 
 TEST_F(Analysis, ReferrerIsCutAtCharacters) {
@@ -130,11 +161,11 @@ TEST_F(Analysis, OnlyOurOwnAppLinkNamesATrafficSource) {
 }
 
 TEST_F(Analysis, AdjustReportsAttributionAndTracksByToken) {
-  Outside().attribution = platform::PlatformConfig::Texts{{"network", "Organic"}};
+  Outside().attribution = platform::PlatformConfig::Texts{{"network", "Organic"}, {"trackerToken", "t0k"}};
   Start();
   EXPECT_THAT(JournalEvents("adjust_deeplink"),
               ElementsAre(R"({"network":"Organic","campaign":"null","adgroup":"null","creative":"null",)"
-                          R"("trackerName":"null","trackerToken":"null"})"));
+                          R"("trackerName":"null","trackerToken":"t0k"})"));
   A::Resolve<IAttribution>()->TrackEvent("abc123");
   EXPECT_THAT(JournalEntries("adjust", "event"), SizeIs(1));
   EXPECT_THAT(DataFile("journal.jsonl"), Not(HasSubstr("abc123")));

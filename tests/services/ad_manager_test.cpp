@@ -129,6 +129,19 @@ TEST_F(Ads, CancelledOrOrphanedWaitShowsNothingAndNeverAnswers) {
   EXPECT_TRUE(ADManager::HadCachedReward());
 }
 
+TEST_F(Ads, WaitThatDiesWithTheFacadeAnswersFailure) {
+  Outside().rewarded.fill = false;
+  StartServices();
+  ADManager::ShowReward("reward", Noted());
+  StepSeconds(1);
+  EXPECT_THAT(answers, IsEmpty());
+  ADManager::Instance()->object->DestroyNow();
+  Step(2);
+  EXPECT_THAT(answers, ElementsAre(Other));
+  ADManager::ShowReward("reward", Noted());
+  EXPECT_THAT(answers, ElementsAre(Other, NoInit));
+}
+
 TEST_F(Ads, WhatIsMissingIsAnsweredAtOnce) {
   const auto askForBoth = [this] {
     answers.clear();

@@ -40,7 +40,15 @@ void RevenueUtil::OnLoad(const AdEventArgs& args) {
 void RevenueUtil::OnAdLoaded(const AdInfoEventArgs& args) {
   const std::string& id = args.AdUnitIdentifier;
   if (id.empty() || !args.AdInfo) return;
-  const double revenue = A::IsInnerDebug() ? config.GenerateTestRevenue(id) : args.AdInfo->revenue;
+  double revenue = args.AdInfo->revenue;
+  if (A::IsInnerDebug()) {
+    try {
+      revenue = config.GenerateTestRevenue(id);
+    } catch (const std::invalid_argument&) {
+      // A unit that the table does not name keeps what the SDK reported.
+      AdLog(LogLevel::Error, "No test revenue for the unknown unit => {}", id);
+    }
+  }
   if (LoadingId.erase(id)) {
     LoadedRevenueDict[id] = revenue;
   } else {

@@ -1,5 +1,7 @@
 #include "framework/analysis/analysis_service_base.h"
 
+#include <algorithm>
+
 #include "framework/analysis/analysis_module.h"
 
 namespace devava::zorvan {
@@ -25,6 +27,12 @@ void AnalysisServiceBase::SetStatus(ServiceStatus newStatus) {
   ServiceBase::SetStatus(newStatus);
   logger.Log("Init : " + EnumName(newStatus), LogLevel::Info);
   if (InitSucceed()) OnInitSucceed();
+  if (newStatus == ServiceStatus::InitializeFailed) OnInitFailed();
+}
+
+void AnalysisServiceBase::OnInitFailed() {
+  KeepNewest(propertyWaitQueue);
+  KeepNewest(eventWaitQueue);
 }
 
 void AnalysisServiceBase::OnInitSucceed() {
@@ -61,6 +69,19 @@ void AnalysisServiceBase::LogEventNoSend(const EventInfo& event, std::string_vie
 void AnalysisServiceBase::LogPair(std::string_view label, std::string_view key, std::string_view text,
                                   LogLevel level) const {
   logger.Log(fmt::format("{:<20} : {} => {}", label, key, text), level);
+}
+
+platform::AnalyticsParameters AnalysisServiceBase::ToDictionary(const std::vector<EventParameter>& parameters) {
+  platform::AnalyticsParameters dictionary;
+  for (const auto& [key, value] : parameters) {
+    const auto earlier = std::ranges::find(dictionary, key, &platform::AnalyticsParameters::value_type::first);
+    if (earlier != dictionary.end()) {
+      earlier->second = value;
+    } else {
+      dictionary.emplace_back(key, value);
+    }
+  }
+  return dictionary;
 }
 
 std::string AnalysisServiceBase::QueuedText(std::string_view what) {

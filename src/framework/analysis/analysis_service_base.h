@@ -25,14 +25,23 @@ class AnalysisServiceBase : public ServiceBase<AnalysisModule> {
   virtual void OnSetUserProperty(const PropertyInfo& property) = 0;
   /// Sends what has waited: the properties, then the events.
   virtual void OnInitSucceed();
+  /// The SDK will never start: the queues keep only their newest entries from now on.
+  virtual void OnInitFailed();
 
   void SetStatus(ServiceStatus newStatus) override;
 
   template <class T>
   void Enqueue(std::deque<T>& queue, const T& entry) const {
     queue.push_back(entry);
-    while (CurrentStatus() == ServiceStatus::InitializeFailed && queue.size() > kFailedQueueLimit) queue.pop_front();
+    if (CurrentStatus() == ServiceStatus::InitializeFailed) KeepNewest(queue);
   }
+  template <class T>
+  static void KeepNewest(std::deque<T>& queue) {
+    while (queue.size() > kFailedQueueLimit) queue.pop_front();
+  }
+
+  /// One entry for each key, in the order of first appearance; of a key given twice, the last value counts.
+  static platform::AnalyticsParameters ToDictionary(const std::vector<EventParameter>& parameters);
 
   /// Logs a property or a crash key as "LABEL : key => text".
   void LogPair(std::string_view label, std::string_view key, std::string_view text, LogLevel level) const;

@@ -36,19 +36,6 @@ auto Find(platform::AnalyticsParameters& parameters, std::string_view key) {
   return std::ranges::find_if(parameters, [&](const auto& parameter) { return parameter.first == key; });
 }
 
-/// Of a key given twice, the last value counts.
-platform::AnalyticsParameters ToDictionary(const std::vector<EventParameter>& parameters) {
-  platform::AnalyticsParameters dictionary;
-  for (const auto& [key, value] : parameters) {
-    if (const auto earlier = Find(dictionary, key); earlier != dictionary.end()) {
-      earlier->second = value;
-    } else {
-      dictionary.emplace_back(key, value);
-    }
-  }
-  return dictionary;
-}
-
 }  // namespace
 
 FacebookService::FacebookService(const AnalysisSetting* setting)

@@ -51,10 +51,13 @@ void FirebaseService::OnInitSucceed() {
   plugins.StartUsageReporter();
 }
 
+void FirebaseService::OnInitFailed() {
+  AnalysisServiceBase::OnInitFailed();
+  KeepNewest(crashKeyWaitQueue);
+}
+
 void FirebaseService::OnSendEvent(const EventInfo& event) {
-  platform::AnalyticsParameters parameters;
-  for (const auto& [key, value] : event.Parameters) parameters.emplace_back(key, value);
-  platform::FirebaseSdk::Instance().LogEvent(event.EventName, parameters);
+  platform::FirebaseSdk::Instance().LogEvent(event.EventName, ToDictionary(event.Parameters));
 }
 
 void FirebaseService::OnSetUserProperty(const PropertyInfo& property) {

@@ -13,6 +13,7 @@ class FirebaseService : public AnalysisServiceBase {
  private:
   void StartSdk() override;
   void OnInitSucceed() override;
+  void OnInitFailed() override;
   void OnSendEvent(const EventInfo& event) override;
   void OnSetUserProperty(const PropertyInfo& property) override;
   void OnSetCrashKey(const CrashKey& crashKey);

@@ -91,7 +91,8 @@ class LocalAdjust : public AdjustSdk {
       const auto found = fields.find(key);
       return found == fields.end() ? std::nullopt : std::optional(found->second);
     };
-    return {field("network"), field("campaign"), field("adgroup"), field("creative"), field("trackerName")};
+    return {field("network"),  field("campaign"),    field("adgroup"),
+            field("creative"), field("trackerName"), field("trackerToken")};
   }
 };
 
