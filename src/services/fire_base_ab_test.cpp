@@ -105,7 +105,7 @@ Routine FireBaseABTest::ApplyWhenFetched() {
     const auto result = co_await RemoteConfig->GetFetchResultAsync(RemoteSource::Firebase);
     for (const RemoteValue& row : kValues) Apply(*RemoteConfig, row, result == zorvan::FetchResult::Success);
     ApplyAdGroups(*RemoteConfig);
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     DeBug_My::Log("DisplayData {}", error.what());
   }
   object->Destroy();
