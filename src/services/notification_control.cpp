@@ -88,7 +88,8 @@ void NotificationControl::SendOneWeakMessage() {
   mRequestCode = 0;
   for (const Reminder& reminder : WeekOfReminders(now, ReminderHours(WillSendTime))) {
     const std::vector<Message>& messages = reminder.daily ? DailMessage : NormalMessage;
-    if (messages.empty()) break;
+    // Before the first focus loss there are no texts yet, and that ends the week.
+    if (messages.empty()) return;
     const Message& message = messages[Random::Int(0, std::ssize(messages))];
     MessageServer::Instance().ShowNotification(
         {.appId = appname,

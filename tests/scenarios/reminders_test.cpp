@@ -1,3 +1,4 @@
+#include "app/debug_my.h"
 #include "engine/scene/object.h"
 #include "tests/support/home_steps.h"
 
@@ -18,11 +19,14 @@ class DailyReminders : public Scenario {
 };
 
 TEST_F(DailyReminders, LosingTheFocusSchedulesAWeekAtTheRemoteHours) {
+  game.prepare = [] { DeBug_My::ForceShow(); };
   StartWithHours("10|20");
   EXPECT_THAT(game.Journal("notifications", "channel", "devava_game"), SizeIs(1));
   EXPECT_THAT(Scheduled(), IsEmpty()) << "nothing before the game first goes to the background";
+  EXPECT_THAT(game.logLines, testing::Not(testing::Contains(testing::HasSubstr("RescheduleOneWeek Over"))));
 
   game.SetFocus(false);
+  EXPECT_THAT(game.logLines, testing::Contains(testing::HasSubstr("RescheduleOneWeek Over  2022-06-15 10:00:")));
   const std::vector<Json> week = Scheduled();
   ASSERT_THAT(week, SizeIs(14));
   const std::set<std::string> dailyIds{"3", "4", "10", "13"};
