@@ -33,26 +33,30 @@ struct RemoteValue {
 };
 
 constexpr RemoteValue kValues[] = {
-    {"game_difficulty_min", "gameDifficulty", &Player::GameDifficulty_ABTest, Analytic::Property_GameDifficultyTest},
-    {"puzzle_preview_test", "gameStartAnimation", &Player::GameStartAnimation_ABTest,
+    {FireBaseABTest::GameDifficulty, "gameDifficulty", &Player::GameDifficulty_ABTest,
+     Analytic::Property_GameDifficultyTest},
+    {FireBaseABTest::GameStartAnimation, "gameStartAnimation", &Player::GameStartAnimation_ABTest,
      Analytic::Property_GameStartAnimationTest},
-    {"dailypush_v1", "gameNotification", &Player::GameNotification, nullptr, Rule::PushHours},
-    {"halloween_event_test", "WanShengJie_2021", &Player::GameActivity_WanShengJie_2021,
+    {FireBaseABTest::GameNotification, "gameNotification", &Player::GameNotification, nullptr, Rule::PushHours},
+    {FireBaseABTest::GameActivity_WanShengJie_2021, "WanShengJie_2021", &Player::GameActivity_WanShengJie_2021,
      Analytic::Property_GameActivity_WanShengJie_2021},
-    {"xmas_event_test", "ShengDanJie_2021", &Player::GameActivity_ShengDanJie_2021,
+    {FireBaseABTest::GameActivity_ShengDanJie_2021, "ShengDanJie_2021", &Player::GameActivity_ShengDanJie_2021,
      Analytic::Property_GameActivity_ShengDanJie_2021},
-    {"exp_game_number", "gamedifficult", &Player::GameDifficultRecord, Analytic::Property_GameDifficult_Test},
-    {"exp_pause_ad", "gamePause_Test", &Player::GamePause_Test, Analytic::Property_GamePause_Test},
-    {"exp_image_save", "GameWinImageSave_Test", &Player::Win_Image_Save, Analytic::Property_Win_Image_Save},
-    {"exp_shape", "GameEdge_Test", &Player::Game_Edge_Test, Analytic::Property_Game_Edge_Test},
-    {"exp_gamebg", "GameBG_Test", &Player::Game_BG_Test, Analytic::Property_Game_BG_Test},
-    {"exp_collectable", "GameCollect_Test", &Player::Game_Collect_Test, Analytic::Property_Game_Collect_Test,
-     Rule::Held},
-    {"exp_confidence", "GameConfidence_Test", &Player::Game_Confidence_Test, Analytic::Property_Game_Confidence_Test},
-    {"exp_alignment", "GameAutoAttach_Test", &Player::Game_AutoAttach_Test, Analytic::Property_Game_AutoAttach_Test,
-     Rule::Held},
-    {"exp_image_save_2", "GameWinShare_Test", &Player::Game_WinShare_Test, Analytic::Property_Game_WinShare_Test,
-     Rule::Held},
+    {FireBaseABTest::GameDifficultRecord, "gamedifficult", &Player::GameDifficultRecord,
+     Analytic::Property_GameDifficult_Test},
+    {FireBaseABTest::GamePause_Test, "gamePause_Test", &Player::GamePause_Test, Analytic::Property_GamePause_Test},
+    {FireBaseABTest::GameWinImageSave_Test, "GameWinImageSave_Test", &Player::Win_Image_Save,
+     Analytic::Property_Win_Image_Save},
+    {FireBaseABTest::GameEdge_Test, "GameEdge_Test", &Player::Game_Edge_Test, Analytic::Property_Game_Edge_Test},
+    {FireBaseABTest::GameBG_Test, "GameBG_Test", &Player::Game_BG_Test, Analytic::Property_Game_BG_Test},
+    {FireBaseABTest::GameCollect_Test, "GameCollect_Test", &Player::Game_Collect_Test,
+     Analytic::Property_Game_Collect_Test, Rule::Held},
+    {FireBaseABTest::GameConfidence_Test, "GameConfidence_Test", &Player::Game_Confidence_Test,
+     Analytic::Property_Game_Confidence_Test},
+    {FireBaseABTest::GameAutoAttach_Test, "GameAutoAttach_Test", &Player::Game_AutoAttach_Test,
+     Analytic::Property_Game_AutoAttach_Test, Rule::Held},
+    {FireBaseABTest::GameWinShare_Test, "GameWinShare_Test", &Player::Game_WinShare_Test,
+     Analytic::Property_Game_WinShare_Test, Rule::Held},
 };
 
 bool IsStored(Rule rule, bool fetched, const std::string& stored) {
@@ -83,9 +87,9 @@ void ApplyAdGroups(IRemoteConfig& remote) {
   const auto group = [&](std::string_view key) {
     return static_cast<int32_t>(remote.GetValue(key, RemoteSource::Firebase).LongValue());
   };
-  ads->SetNow_INTER_CS_Group(group("devava_interstitial_cs_20220304"));
+  ads->SetNow_INTER_CS_Group(group(FireBaseABTest::AD_devava_interstitial_cs_20220304));
   DeBug_My::Log("FireBaseAlreadyGetData_2_AD_INTER_CS_Test: {}", ads->Now_INTER_CS_Group());
-  ads->SetNow_REWARD_CS_Group(group("devava_reward_cs_20220304"));
+  ads->SetNow_REWARD_CS_Group(group(FireBaseABTest::AD_devava_reward_cs_20220304));
   ads->InitLoadAD();
   DeBug_My::Log("FireBaseAlreadyGetData_2_AD_REWARD_CS_Test: {}", ads->Now_REWARD_CS_Group());
 }
@@ -105,7 +109,7 @@ Routine FireBaseABTest::ApplyWhenFetched() {
     const auto result = co_await RemoteConfig->GetFetchResultAsync(RemoteSource::Firebase);
     for (const RemoteValue& row : kValues) Apply(*RemoteConfig, row, result == zorvan::FetchResult::Success);
     ApplyAdGroups(*RemoteConfig);
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     DeBug_My::Log("DisplayData {}", error.what());
   }
   object->Destroy();

@@ -45,10 +45,10 @@ constexpr Wording kNormal[] = {
     {12, "☕ Don't Miss! ", "😌 Calm yourself with a new puzzle!"},
 };
 
-std::vector<Message> Localise(std::span<const Wording> wordings) {
+std::vector<Message> Localise(std::string_view category, std::span<const Wording> wordings) {
   std::vector<Message> messages;
   for (const auto& [id, title, content] : wordings) {
-    messages.push_back({id, Localised(fmt::format("Notification_ID_Title_{}", id), title),
+    messages.push_back({id, std::string(category), Localised(fmt::format("Notification_ID_Title_{}", id), title),
                         Localised(fmt::format("Notification_ID_Content_{}", id), content)});
   }
   return messages;
@@ -58,37 +58,45 @@ std::vector<Message> Localise(std::span<const Wording> wordings) {
 
 void NotificationControl::OnWake() {
   object->KeepAcrossScenes();
-  MessageServer::Instance().InitMessageServer("devava_game", "DevavaGame Notification", "Generic notifications");
-  MessageServer::Instance().ClearShowingNotifications();
-  Device::Instance().onFocusChanged.Add(this, [this](bool focused) {
-    if (!focused) OnFocusLost();
-  });
+  SetUp();
+  Device::Instance().onFocusChanged.Add(this, [this](bool focused) { OnFocusChanged(focused); });
 }
 
-void NotificationControl::OnFocusLost() {
+void NotificationControl::SetUp() {
+  if (serverReady) return;
+  serverReady = true;
+  appname = platform::AppSettings::Get("app_id");
+  MessageServer::Instance().InitMessageServer("devava_game", "DevavaGame Notification", "Generic notifications");
+  MessageServer::Instance().ClearShowingNotifications();
+}
+
+void NotificationControl::OnFocusChanged(bool focused) {
+  SetUp();
+  if (focused) return;
   if (DailMessage.empty()) {
-    DailMessage = Localise(kDaily);
-    NormalMessage = Localise(kNormal);
+    DailMessage = Localise("daily", kDaily);
+    NormalMessage = Localise("normal", kNormal);
   }
   MessageServer::Instance().ClearShowingNotifications();
   SendOneWeakMessage();
 }
 
 void NotificationControl::SendOneWeakMessage() {
-  const std::string& hours = PlayerConfiguration::Instance().GameNotification.Get();
-  if (hours == kNoReminders) return;
+  WillSendTime = PlayerConfiguration::Instance().GameNotification.Get();
+  if (WillSendTime == kNoReminders) return;
   const DateTime now = Clock::Now();
-  int requestCode = 0;
-  for (const Reminder& reminder : WeekOfReminders(now, ReminderHours(hours))) {
+  mRequestCode = 0;
+  for (const Reminder& reminder : WeekOfReminders(now, ReminderHours(WillSendTime))) {
     const std::vector<Message>& messages = reminder.daily ? DailMessage : NormalMessage;
-    if (messages.empty()) break;
+    // Before the first focus loss there are no texts yet, and that ends the week.
+    if (messages.empty()) return;
     const Message& message = messages[Random::Int(0, std::ssize(messages))];
     MessageServer::Instance().ShowNotification(
-        {.appId = platform::AppSettings::Get("app_id"),
+        {.appId = appname,
          .title = message.Title,
          .content = message.Content,
          .delaySeconds = static_cast<int64_t>((reminder.time - now).TotalSeconds()),
-         .requestCode = requestCode++,
+         .requestCode = mRequestCode++,
          .extra = std::to_string(message.Id)});
   }
   DeBug_My::Log("RescheduleOneWeek Over  {} ", now.Format("yyyy-MM-dd HH:mm:ss"));

@@ -12,6 +12,8 @@ class NotificationControl : public Component {
  public:
   struct NotificationMessage {
     int Id = 0;
+    /// "daily" or "normal".
+    std::string Category;
     std::string Title;
     std::string Content;
   };
@@ -23,8 +25,16 @@ class NotificationControl : public Component {
   void OnWake() override;
 
  private:
-  void OnFocusLost();
+  /// Readies the phone's message server, once.
+  void SetUp();
+  void OnFocusChanged(bool focused);
 
+  /// The code of the next reminder; each week starts again at 0, and so replaces the last.
+  int mRequestCode = 0;
+  /// The hours of the last week that was scheduled.
+  std::string WillSendTime = "-1";
+  bool serverReady = false;
+  std::string appname;
   // Localised at the first focus loss, when the language tables are there.
   std::vector<NotificationMessage> DailMessage;
   std::vector<NotificationMessage> NormalMessage;

@@ -72,5 +72,60 @@ TEST_F(RemoteConfig, OnlyAnInternalDebugBuildFetchesUncached) {
   }
 }
 
+/// Firebase as it answers a fetch that does not succeed.
+class UnluckySdk : public platform::RemoteConfigSdk {
+ public:
+  void SetDefaults(Values values, Action done) override {
+    defaults = std::move(values);
+    done();
+  }
+  void Fetch(TimeSpan, Callback<RequestEnd> done) override { done(end); }
+  FetchInfo LastFetch() const override { return info; }
+  void Activate(Action done) override { done(); }
+  std::vector<std::string> Keys() const override { return {}; }
+  Value GetValue(std::string_view key) const override {
+    const auto found = defaults.find(key);
+    return found == defaults.end() ? Value() : Value{found->second, Source::DefaultValue};
+  }
+
+  RequestEnd end = RequestEnd::Failed;
+  FetchInfo info;
+  Values defaults;
+};
+
+TEST_F(RemoteConfig, UnsuccessfulFetchSaysWhyAndLeavesTheDefaults) {
+  using Sdk = platform::RemoteConfigSdk;
+  const DateTime until(2022, 6, 15, 12, 0);
+  const struct {
+    Sdk::RequestEnd end;
+    Sdk::FetchInfo info;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {Sdk::RequestEnd::Failed,
+       {.status = Sdk::FetchStatus::Failure, .reason = Sdk::FailureReason::Throttled, .throttledEndTime = until},
+       {"Fetch encountered an error.", "Fetch throttled until " + until.Format()}},
+      {Sdk::RequestEnd::Failed,
+       {.status = Sdk::FetchStatus::Failure, .reason = Sdk::FailureReason::Error},
+       {"Fetch encountered an error.", "Fetch failed for unknown reason"}},
+      {Sdk::RequestEnd::Cancelled,
+       {.status = Sdk::FetchStatus::Pending},
+       {"Fetch canceled.", "Latest Fetch call still pending."}},
+  };
+  for (const auto& [end, info, lines] : cases) {
+    Restart();
+    logLines.clear();
+    LoadSetting<RemoteConfigSetting>()->LogLevel = LogLevel::Info;
+    auto& sdk = Sdk::Provide<UnluckySdk>();
+    sdk.end = end;
+    sdk.info = info;
+    Start();
+    EXPECT_EQ(Fetched(), FetchResult::Failure);
+    std::vector<std::string> expected{"[Info]A_REMOTE_CONFIG : FIREBASE     : Fetching data..."};
+    for (const std::string& line : lines) expected.push_back("[Info]A_REMOTE_CONFIG : FIREBASE     : " + line);
+    EXPECT_THAT(logLines, testing::IsSupersetOf(expected));
+    EXPECT_THAT(Read("exp_alignment"), Pair("A", ValueSource::Local));
+  }
+}
+
 }  // namespace
 }  // namespace devava::zorvan

@@ -1,6 +1,7 @@
 #include "framework/core/base_panel.h"
 #include "framework/core/json_storage.h"
 #include "framework/core/object_pool.h"
+#include "framework/core/sync_context_util.h"
 #include "framework/core/time_util.h"
 #include "framework/core/web_util.h"
 #include "tests/framework/framework_test.h"
@@ -25,6 +26,24 @@ TEST_F(FrameworkUtilities, ServiceLinePassesBothMasks) {
   }
   EXPECT_THAT(logLines, ElementsAre("[Info]A_AD : MAX          : x", "A_AD : MAX          : x",
                                     "[Fatal]A_AD : MAX          : x"));
+}
+
+TEST_F(FrameworkUtilities, WorkFromAnotherThreadRunsOnTheMainOneInTheNextFrame) {
+  Start();
+  const auto mainThread = std::this_thread::get_id();
+  std::vector<std::string> ran;
+  SyncContextUtil::ThreadMarshaling([&] { ran.push_back("at once"); });
+  std::thread([&] {
+    for (const char* name : {"first", "", "second"}) {
+      SyncContextUtil::ThreadMarshaling(*name ? std::function<void()>([&, name] {
+        ran.push_back(std::this_thread::get_id() == mainThread ? name : "elsewhere");
+      })
+                                              : nullptr);
+    }
+  }).join();
+  EXPECT_THAT(ran, ElementsAre("at once"));
+  Step();
+  EXPECT_THAT(ran, ElementsAre("at once", "first", "second"));
 }
 
 TEST_F(FrameworkUtilities, DamagedRecordIsDeletedAndStartsAnew) {

@@ -1,3 +1,4 @@
+#include "framework/remote_config/remote_config_setting.h"
 #include "services/ad_manager.h"
 #include "tests/services/services_test.h"
 
@@ -57,6 +58,22 @@ TEST_F(RemoteValues, MissingReminderObjectIsSkipped) {
   StepSeconds(2);
   EXPECT_EQ(Player().Game_WinShare_Test.Get(), "B");
   EXPECT_TRUE(ADManager::HadCachedInterstital());
+}
+
+TEST_F(RemoteValues, MissingAdFacadeOrModuleIsSkipped) {
+  StartServices(0);
+  InScene("ADManager")->DestroyNow();
+  StepSeconds(2);
+  EXPECT_EQ(Player().Game_WinShare_Test.Get(), "B");
+  EXPECT_THAT(JournalNames("ads", "load"), Not(Contains(HasSubstr("interstitial"))));
+  EXPECT_FALSE(FindInScene("FireBaseABTest"));
+
+  Restart();
+  for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(file);
+  zorvan::LoadSetting<zorvan::RemoteConfigSetting>()->Enable = false;
+  StartServices();
+  EXPECT_EQ(Player().Game_WinShare_Test.Get(), "");
+  EXPECT_FALSE(FindInScene("FireBaseABTest"));
 }
 
 }  // namespace

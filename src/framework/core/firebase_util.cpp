@@ -1,6 +1,7 @@
 #include "framework/core/firebase_util.h"
 
 #include "engine/core/log.h"
+#include "framework/core/sync_context_util.h"
 #include "platform/firebase_sdk.h"
 
 namespace devava::zorvan {
@@ -13,7 +14,7 @@ Task<InitResult> FirebaseUtil::Init() {
         {this, [this](bool available) { check->Complete(available ? InitResult::Success : InitResult::Failure); }});
   } catch (const std::exception& error) {
     logging::Error("{}", error.what());
-    check->Complete(InitResult::Failure);
+    SyncContextUtil::ThreadMarshaling([this] { check->Complete(InitResult::Failure); });
   }
   return *check;
 }

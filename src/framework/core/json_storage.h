@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -22,13 +23,15 @@ class JsonStorage {
   std::filesystem::path StoragePath() const { return Folders::Data() / key; }
   bool Exists() const { return files::Exists(StoragePath()); }
 
-  /// Loaded at first use.
+  /// Loaded at first use, once even when two threads ask first.
   T& Data() {
-    if (!data) data = Load();
-    if (!data) {
-      A::Log("Load : New", LogLevel::Debug);
-      data.emplace();
-    }
+    std::call_once(loaded, [this] {
+      data = Load();
+      if (!data) {
+        A::Log("Load : New", LogLevel::Debug);
+        data.emplace();
+      }
+    });
     return *data;
   }
 
@@ -59,6 +62,7 @@ class JsonStorage {
   }
 
   std::string key;
+  std::once_flag loaded;
   std::optional<T> data;
 };
 

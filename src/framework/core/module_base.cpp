@@ -11,11 +11,15 @@ void ModuleBase::Init() {
 }
 
 void ModuleBase::SetStatus(ModuleStatus newStatus) {
-  if (newStatus == status) return;
-  status = newStatus;
-  A::Log("SetStatus : " + EnumName(status), LogLevel::Debug);
-  if (status == ModuleStatus::Uninitialized) return;
-  initTask.Complete(InitSucceed() ? InitResult::Success : InitResult::Failure);
+  {
+    const std::scoped_lock guard(statusLock);
+    if (newStatus == status) return;
+    status = newStatus;
+    A::Log("SetStatus : " + EnumName(status), LogLevel::Debug);
+  }
+  // Outside the lock, because what awaits the task may change the status again.
+  if (newStatus == ModuleStatus::Uninitialized) return;
+  initTask.Complete(newStatus == ModuleStatus::Initialized ? InitResult::Success : InitResult::Failure);
 }
 
 }  // namespace devava::zorvan

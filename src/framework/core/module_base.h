@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include "framework/core/api.h"
@@ -43,6 +44,8 @@ class ModuleBase : public Tracked, public IAwaitInit {
 
   const ModuleSetting* moduleSetting;
   Task<InitResult> initTask;
+  /// Guards the status against an outside service's thread.
+  std::mutex statusLock;
   ModuleStatus status = ModuleStatus::Uninitialized;
   std::vector<IService*> services;
 };

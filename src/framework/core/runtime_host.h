@@ -4,7 +4,8 @@
 
 namespace devava::zorvan {
 
-/// The framework's object, "Zorvan Runtime", which outlives scenes. It fills the container as it wakes.
+/// The framework's object, "Zorvan Runtime", which outlives scenes. It fills the container as it wakes, and runs the
+/// work that outside services bring to the main thread.
 class RuntimeHost : public UniqueComponent<RuntimeHost> {
  public:
   /// Called once, before the first scene.
@@ -12,6 +13,7 @@ class RuntimeHost : public UniqueComponent<RuntimeHost> {
 
  protected:
   void OnWake() override;
+  void OnUpdate() override;
 };
 
 }  // namespace devava::zorvan

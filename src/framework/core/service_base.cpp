@@ -17,9 +17,12 @@ bool IService::Join(ModuleBase& module) {
 }
 
 void IService::SetStatus(ServiceStatus newStatus) {
-  if (newStatus == status) return;
-  status = newStatus;
-  A::Log("SetStatus : " + EnumName(status), LogLevel::Debug);
+  {
+    const std::scoped_lock guard(statusLock);
+    if (newStatus == status) return;
+    status = newStatus;
+  }
+  A::Log("SetStatus : " + EnumName(newStatus), LogLevel::Debug);
 }
 
 }  // namespace devava::zorvan

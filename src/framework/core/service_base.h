@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string_view>
 
 #include "framework/core/module_base.h"
@@ -30,6 +31,7 @@ class IService : public Tracked {
  private:
   std::string_view fullName;
   const ServiceSetting* serviceSetting;
+  std::mutex statusLock;
   ServiceStatus status = ServiceStatus::Uninitialized;
 };
 

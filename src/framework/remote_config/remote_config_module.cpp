@@ -16,6 +16,7 @@ void RemoteConfigModule::Start() {
 
 void RemoteConfigModule::Register(RemoteSource remoteSource, IRemoteConfigService& service) {
   logger.Log("Register " + EnumName(remoteSource), LogLevel::Info);
+  const std::scoped_lock guard(sourcesLock);
   sources.emplace(remoteSource, &service);
 }
 
@@ -34,6 +35,7 @@ const IRemoteConfigService* RemoteConfigModule::ServiceOf(RemoteSource remoteSou
     logging::Error("IRemoteConfigModule 尚未初始化成功");
     return nullptr;
   }
+  const std::scoped_lock guard(sourcesLock);
   const auto found = sources.find(remoteSource);
   if (found == sources.end())
     throw std::runtime_error(fmt::format("[RemoteSource]{} 没有启用", EnumName(remoteSource)));

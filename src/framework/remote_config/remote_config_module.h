@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 
 #include "framework/core/module_base.h"
 #include "framework/remote_config/debug_service.h"
@@ -28,6 +29,8 @@ class RemoteConfigModule : public ModuleBase, public IRemoteConfig {
 
   remote_config::DebugService debugService;
   remote_config::FirebaseService firebaseService;
+  /// Services may register from an outside service's thread.
+  mutable std::mutex sourcesLock;
   std::map<RemoteSource, const IRemoteConfigService*> sources;
 };
 

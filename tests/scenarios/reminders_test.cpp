@@ -1,0 +1,79 @@
+#include "app/debug_my.h"
+#include "engine/scene/object.h"
+#include "tests/support/home_steps.h"
+
+namespace devava {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class DailyReminders : public Scenario {
+ protected:
+  void StartWithHours(std::string_view hours) {
+    game.platform["remote_config"]["values"]["dailypush_v1"] = hours;
+    BootToHome(game);
+    game.WaitUntil([] { return !FindInScene("FireBaseABTest"); });
+  }
+  std::vector<Json> Scheduled() const { return game.Journal("notifications", "schedule"); }
+};
+
+TEST_F(DailyReminders, LosingTheFocusSchedulesAWeekAtTheRemoteHours) {
+  game.prepare = [] { DeBug_My::ForceShow(); };
+  StartWithHours("10|20");
+  EXPECT_THAT(game.Journal("notifications", "channel", "devava_game"), SizeIs(1));
+  EXPECT_THAT(Scheduled(), IsEmpty()) << "nothing before the game first goes to the background";
+  EXPECT_THAT(game.logLines, testing::Not(testing::Contains(testing::HasSubstr("RescheduleOneWeek Over"))));
+
+  game.SetFocus(false);
+  EXPECT_THAT(game.logLines, testing::Contains(testing::HasSubstr("RescheduleOneWeek Over  2022-06-15 10:00:")));
+  const std::vector<Json> week = Scheduled();
+  ASSERT_THAT(week, SizeIs(14));
+  const std::set<std::string> dailyIds{"3", "4", "10", "13"};
+  std::vector<int64_t> delays;
+  for (int i = 0; i < 14; ++i) {
+    const Json& reminder = week[i]["params"];
+    EXPECT_EQ(reminder["request_code"], i);
+    EXPECT_EQ(dailyIds.contains(reminder["extra"]), i % 2 == 0) << i;
+    delays.push_back(reminder["delay_seconds"]);
+  }
+  // The current hour's reminder comes an hour from now; the others at their hours.
+  EXPECT_NEAR(delays[0], 3600, 1);
+  EXPECT_NEAR(delays[1], 10 * 3600, 60);
+  EXPECT_NEAR(delays[2] - delays[1], 14 * 3600, 1);
+  EXPECT_NEAR(delays[13] - delays[2], 6 * 24 * 3600 - 14 * 3600, 1);
+
+  // Coming back schedules nothing; the next focus loss replaces the week.
+  game.SetFocus(true);
+  EXPECT_THAT(Scheduled(), SizeIs(14));
+  game.SetFocus(false);
+  EXPECT_THAT(Scheduled(), SizeIs(28));
+  EXPECT_EQ(Scheduled()[14]["params"]["request_code"], 0);
+}
+
+TEST_F(DailyReminders, RemoteValueMinusOneStopsThemButShownOnesAreStillCleared) {
+  StartWithHours("-1");
+  const size_t clearedBefore = game.Journal("notifications", "clear").size();
+  game.SetFocus(false);
+  EXPECT_THAT(Scheduled(), IsEmpty());
+  EXPECT_EQ(game.Journal("notifications", "clear").size(), clearedBefore + 1);
+
+  // A later start that brings the hours back schedules at them.
+  game.SetFocus(true);
+  StartWithHours("");
+  game.SetFocus(false);
+  EXPECT_THAT(Scheduled(), SizeIs(testing::AllOf(testing::Ge(18u), testing::Le(21u))));
+}
+
+TEST_F(DailyReminders, TextsAreThoseOfTheDeviceLanguage) {
+  game.options.locale = "de_DE";
+  StartWithHours("9");
+  game.SetFocus(false);
+  const std::set<std::string> dailyTitles{"📆 Neuer Tag, neues Puzzle!", "Spannende neue Puzzles gratis!",
+                                          "📆 Gratis-Tagespuzzle", "🧩 Juhu! Neue Puzzles sind da!"};
+  ASSERT_THAT(Scheduled(), SizeIs(6)) << "none today, at 10:00";
+  for (const Json& reminder : Scheduled()) EXPECT_TRUE(dailyTitles.contains(reminder["name"])) << reminder;
+}
+
+}  // namespace
+}  // namespace devava
