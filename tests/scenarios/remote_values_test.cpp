@@ -61,6 +61,15 @@ TEST_F(TestGroups, EachPreferenceFollowsItsRuleAcrossRuns) {
   EXPECT_EQ(game.Preference("KEY_GameNotification"), "9|11|19") << "the default, once the remote value is gone";
 }
 
+// With the network off the fetch fails as a real one would, so the values of the last good fetch stay.
+TEST_F(TestGroups, WithTheNetworkOffTheFetchFails) {
+  StartWith("success", {{"dailypush_v1", "8|20"}});
+  EXPECT_EQ(game.Preference("KEY_GameNotification"), "8|20");
+  game.options.offline = true;
+  StartWith("success", Json::object());
+  EXPECT_EQ(game.Preference("KEY_GameNotification"), "8|20");
+}
+
 TEST_F(TestGroups, AdGroupsChooseTheFirstAdsToLoad) {
   StartWith("success", {{"devava_interstitial_cs_20220304", 1}, {"devava_reward_cs_20220304", 2}});
   game.Wait(2s);

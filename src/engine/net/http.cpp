@@ -146,6 +146,7 @@ void Http::Get(std::string url, Callback<const HttpResponse&> answer, int priori
 void Http::Mount(std::string origin, Host host) { client->hosts[std::move(origin)] = std::move(host); }
 bool Http::IsReachable() const { return client->networkOn && (!client->hosts.empty() || MachineHasNetwork()); }
 void Http::SetNetworkOn(bool on) { client->networkOn = on; }
+bool Http::IsNetworkOn() const { return client->networkOn; }
 void Http::Update() { client->Update(); }
 void Http::WaitForExchanges() { client->WaitForTransfers(); }
 

@@ -62,6 +62,8 @@ class Http : public Singleton<Http> {
   bool IsReachable() const;
   /// While off, every request fails with a connection error, those to a mounted origin too.
   void SetNetworkOn(bool on);
+  /// Whether the network has been left on, whatever the machine has.
+  bool IsNetworkOn() const;
 
   /// Moves the exchanges along and delivers answers.
   void Update();

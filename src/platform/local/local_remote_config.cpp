@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/json.h"
+#include "engine/net/http.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "platform/journal.h"
@@ -63,7 +64,8 @@ class LocalRemoteConfig : public RemoteConfigSdk {
 
   bool Download() {
     const PlatformConfig& config = PlatformConfig::Instance();
-    if (!config.remoteFetchSucceeds) {
+    // Like the real service, it reaches nothing while the network is off.
+    if (!config.remoteFetchSucceeds || !Http::Instance().IsNetworkOn()) {
       lastFetch = {.status = FetchStatus::Failure, .reason = FailureReason::Error};
       return false;
     }
