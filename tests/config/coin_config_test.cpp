@@ -10,7 +10,9 @@
 namespace devava {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::string_view kFile = R"({
@@ -57,6 +59,12 @@ TEST_F(CoinFile, ADamagedFileChangesNothing) {
                                      strings::ReplaceAll(richer, "[5, 6]", "5"), std::string("[]")}) {
     EXPECT_EQ(Load(damaged).mCoinData.NewPlayer, 500) << damaged;
   }
+  EXPECT_THAT(logLines, Contains(HasSubstr("the coins stay as they were")).Times(4));
+}
+
+TEST_F(CoinFile, AByteOrderMarkAndWindowsLineEndsAreRead) {
+  const std::string windows = "\xEF\xBB\xBF" + strings::ReplaceAll(kFile, "\n", "\r\n");
+  EXPECT_EQ(Load(windows).mCoinData.NewPlayer, 500);
 }
 
 TEST_F(CoinFile, ThePackagedOnePaysEverySizeAlikeInBothModes) {

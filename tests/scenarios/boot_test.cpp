@@ -1,15 +1,23 @@
+#include "app/audio_manger.h"
+#include "app/coroutine_manger.h"
+#include "app/focus_listen.h"
+#include "app/game_manager.h"
 #include "app/loading/game_loading_big.h"
 #include "app/scene_utils.h"
+#include "app/time_manager.h"
+#include "config/coin_config.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
+#include "model/player_configuration.h"
 #include "tests/support/scenario.h"
 
 namespace devava {
 namespace {
 
+using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr std::string_view kStore = "DevavaGameCache.db";
@@ -48,6 +56,19 @@ TEST_F(Boot, AFirstStartOfflineHasTheSeedAndALaterOneKeepsItsOwnRows) {
   EXPECT_GT(pictures, 90u);
   EXPECT_EQ(SceneUtils::LastScenedata()->wentToHomeScene, "GalleryPanel");
   const auto replies = game.Sql(kStore, "SELECT * FROM GroupNetData");
+  EXPECT_THAT(game.SqlColumn(kStore, "SELECT DISTINCT IsUpdate FROM GroupNetData"), ElementsAre("True"));
+  EXPECT_EQ(CoinConfig::Instance().mCoinData.NewPlayer, 200);
+  const std::pair<const char*, Json> firstStart[] = {
+      {"KEY_PlayerFirstVersion", "1.3.8"},
+      {"KEY_PlayerLastVersion", "1.3.8"},
+      {"KEY_GetRefreshtHomeData_1_2_7", "C"},
+      {"KEY_InstallDay", "2022/06/15 10:00:00"},
+      {"KEY_SoundOnOff", 1},
+      {"KEY_LastSelectDiff", "P_6X6"},
+      {"KEY_GameBackGroundLightDark", "1"},
+      {"KEY_FirstOpen", 1},
+  };
+  for (const auto& [key, value] : firstStart) EXPECT_EQ(game.Preference(key), value) << key;
   game.Quit();
 
   std::filesystem::remove(game.DataFolder() / "InitData_p.db");
@@ -60,6 +81,44 @@ TEST_F(Boot, AFirstStartOfflineHasTheSeedAndALaterOneKeepsItsOwnRows) {
             files::Read(Folders::Packaged() / "DevavaCoinJson.ini"));
   EXPECT_THAT(game.Journal("firebase", "event", "app_first_open"), SizeIs(1));
   EXPECT_THAT(game.Journal("firebase", "event", "app_open"), SizeIs(2));
+  EXPECT_FALSE(PlayerConfiguration::Instance().IsNewVersion);
+  EXPECT_EQ(game.Preference("KEY_InstallDay"), "2022/06/15 10:00:00");
+}
+
+TEST_F(Boot, TheAppWideServicesComeOnceFromTheFirstPageAndStay) {
+  const auto expectOneKeptObject = [this] {
+    const Handle<Object> kept = GameManager::Instance()->object;
+    for (const Handle<Object>& carrier : {TimeManager::Instance()->object, CoroutineManger::Instance()->object,
+                                          FocusListen::Instance()->object, AudioManger::Instance()->object}) {
+      EXPECT_EQ(carrier, kept);
+    }
+    for (const size_t copies :
+         {game.All<TimeManager>().size(), game.All<CoroutineManger>().size(), game.All<FocusListen>().size(),
+          game.All<AudioManger>().size(), game.All<GameManager>().size()}) {
+      EXPECT_EQ(copies, 1u);
+    }
+    // The persistent object subscribes to the day source as it wakes.
+    const auto& components = kept->OwnedComponents();
+    const auto place = [&](const Component* wanted) {
+      return std::ranges::find_if(components, [&](const auto& owned) { return owned.get() == wanted; }) -
+             components.begin();
+    };
+    EXPECT_LT(place(TimeManager::Instance()), place(GameManager::Instance()));
+  };
+  game.Start();
+  game.Step();
+  expectOneKeptObject();
+  game.WaitForScene("Home", 5s);
+  expectOneKeptObject();
+}
+
+TEST_F(Boot, ADamagedCoinFileStillReachesHomeWithTheCoinsAsTheyWere) {
+  for (const std::optional<std::string>& contents : {std::optional<std::string>("{\"Get\": {}}"), {"\xEF\xBB\xBF{"}}) {
+    Repackage("DevavaCoinJson.ini", contents);
+    ReachHome();
+    EXPECT_EQ(CoinConfig::Instance().mCoinData.NewPlayer, 0);
+    EXPECT_EQ(CoinConfig::Instance().GetEverySeeADThisReward(0), -1);
+  }
 }
 
 TEST_F(Boot, HoldsAtThePrivacyDialogForAnyConsentButOne) {
