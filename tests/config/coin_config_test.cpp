@@ -1,6 +1,7 @@
 #include "config/coin_config.h"
 
 #include <numeric>
+#include <sstream>
 
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
@@ -80,6 +81,28 @@ TEST_F(CoinFile, ThePackagedOnePaysEverySizeAlikeInBothModes) {
                   ElementsAre(std::accumulate(blocks.begin(), blocks.end(), 0)));
     }
   }
+}
+
+TEST_F(CoinFile, ANewPlayerCanBuyAPictureAfterAFewWins) {
+  std::vector<int> prices;
+  for (const std::string& line : strings::Lines(files::Read(Folders::Assets() / "catalogue/items.txt").value())) {
+    // name, picture, price, price after an ad, pieces, tags
+    std::istringstream cells(line);
+    std::string name, picture;
+    int price = 0, adPrice = 0, pieces = 0;
+    if (!line.starts_with('#') && cells >> name >> picture >> price >> adPrice >> pieces) prices.push_back(price);
+  }
+  ASSERT_FALSE(prices.empty());
+  const int dearest = std::ranges::max(prices);
+  std::erase(prices, 0);
+  ASSERT_FALSE(prices.empty());
+  const int cheapest = std::ranges::min(prices);
+
+  const auto& coins = Load(files::Read(Folders::Packaged() / CoinConfig::kFileName).value());
+  const int win = coins.GetThisBaseReward(PiecesCount::P_6X6, false, GameMode::OVERALL).at(0);
+  EXPECT_GE(3 * win, cheapest);
+  EXPECT_LT(win, cheapest);
+  EXPECT_GE(coins.mCoinData.NewPlayer + 3 * win, dearest);
 }
 
 }  // namespace

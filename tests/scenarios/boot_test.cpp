@@ -6,6 +6,7 @@
 #include "app/scene_utils.h"
 #include "app/time_manager.h"
 #include "config/coin_config.h"
+#include "engine/core/strings.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -163,6 +164,16 @@ TEST_F(Boot, AnUnreadablePackagedFileLeavesTheOldCopy) {
   Repackage("Language/German.ini", std::nullopt);
   ReachHome();
   EXPECT_EQ(Localised("Game_Loading_Retry", "Retry"), "Erneut versuchen");
+}
+
+TEST_F(Boot, LanguageFilesWrittenOnWindowsAreRead) {
+  game.options.locale = "de_DE";
+  for (const char* file : {"Language/Config.ini", "Language/German.ini"}) {
+    const std::string text = files::Read(Folders::Packaged() / file).value();
+    Repackage(file, "\xEF\xBB\xBF" + strings::ReplaceAll(text, "\n", "\r\n"));
+    ReachHome();
+    EXPECT_EQ(Localised("Game_Loading_Retry", "Retry"), "Erneut versuchen") << file;
+  }
 }
 
 TEST_F(Boot, TheLoadingOverlayOffersAWayOutAndThenARetry) {
