@@ -3,6 +3,7 @@
 #include "app/focus_listen.h"
 #include "app/game_manager.h"
 #include "app/loading/game_loading_big.h"
+#include "app/loading/loading_big.h"
 #include "app/scene_utils.h"
 #include "app/time_manager.h"
 #include "config/coin_config.h"
@@ -174,6 +175,45 @@ TEST_F(Boot, LanguageFilesWrittenOnWindowsAreRead) {
     ReachHome();
     EXPECT_EQ(Localised("Game_Loading_Retry", "Retry"), "Erneut versuchen") << file;
   }
+}
+
+TEST_F(Boot, BothLoadingOverlaysCoverAMysteryPictureUntilItIsFinished) {
+  ReachHome();
+  GameConfiguration& model = GameConfiguration::Instance();
+  const auto mystery = std::ranges::find_if(model.everyPuzzleInfo, [&](const PuzzleInfoPtr& picture) {
+    return model.GetOneIsMysterious(picture->PuzzleSid) && !model.GetOneIsFinishOver(picture->PuzzleSid);
+  });
+  ASSERT_NE(mystery, model.everyPuzzleInfo.end());
+  const PuzzleInfoPtr picture = *mystery;
+  const auto canvas = InstantiateXml("<Object><Canvas sortOrder='50'/></Object>");
+  const auto home = Instantiate<LoadingBig>("Prefabs/Loading/LoadingBig", canvas);
+  const auto play = Instantiate<GameLoadingBig>("Prefabs/Loading/GameLoadingBig", canvas);
+  const auto covered = [](const Handle<Component>& overlay) {
+    return overlay->object->Child("Mask/ShowImage/ShowImage_Mysterious")->IsActiveSelf();
+  };
+
+  play->ShowLoading(false);
+  home->SetShowBigData(picture, {});
+  game.Wait(0.5s);
+  game.Shot("loading-mystery-without-thumbnail");
+  picture->GetImageUntilGet("test", PuzzleImageType::Thumbnail, true);
+  game.Wait(1s);
+  home->SetShowBigData(picture, picture->thumbnail);
+  play->SetShowBigData(picture->PuzzleSid, {});
+  EXPECT_TRUE(covered(home));
+  EXPECT_TRUE(covered(play));
+  game.Wait(0.5s);
+  game.Shot("loading-mystery");
+  home->SetShowBigData(nullptr, {});
+  EXPECT_FALSE(covered(home));
+
+  auto win = std::make_shared<FinishPuzzleInfo>();
+  win->puzzleName = picture->PuzzleSid;
+  model.finishPuzzleInfo.push_back(win);
+  home->SetShowBigData(picture, picture->thumbnail);
+  play->SetShowBigData(picture->PuzzleSid, {});
+  EXPECT_FALSE(covered(home));
+  EXPECT_FALSE(covered(play));
 }
 
 TEST_F(Boot, TheLoadingOverlayOffersAWayOutAndThenARetry) {
