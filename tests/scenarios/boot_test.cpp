@@ -7,6 +7,7 @@
 #include "app/scene_utils.h"
 #include "app/time_manager.h"
 #include "config/coin_config.h"
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
@@ -220,6 +221,7 @@ TEST_F(Boot, TheLoadingOverlayOffersAWayOutAndThenARetry) {
   ReachHome();
   const auto canvas = InstantiateXml("<Object><Canvas sortOrder='50'/></Object>");
   const auto overlay = Instantiate<GameLoadingBig>("Prefabs/Loading/GameLoadingBig", canvas);
+  const DateTime created = Clock::Now();
   GameConfiguration::Instance().GetOnePuzzleInfo("0024")->GetImageUntilGet("test", PuzzleImageType::Thumbnail, true);
   game.Wait(1s);
   int fetches = 0;
@@ -241,7 +243,11 @@ TEST_F(Boot, TheLoadingOverlayOffersAWayOutAndThenARetry) {
 
   game.Tap("GameLoadingBig/CloseButton");
   game.WaitUntil([&] { return !overlay; });
-  EXPECT_THAT(game.Journal("firebase", "event", "loading_close"), SizeIs(1));
+  const auto closes = game.Journal("firebase", "event", "loading_close");
+  ASSERT_THAT(closes, SizeIs(1));
+  // Counted from the overlay's creation, a second before it was shown.
+  const double waited = std::stod(closes[0]["params"]["waittime"].get<std::string>());
+  EXPECT_NEAR(waited, (Clock::Now() - created).TotalSeconds(), 0.2);
 }
 
 }  // namespace
