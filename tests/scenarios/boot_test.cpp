@@ -124,6 +124,15 @@ TEST_F(Boot, ADamagedCoinFileStillReachesHomeWithTheCoinsAsTheyWere) {
   }
 }
 
+TEST_F(Boot, AnEmptyGameDatabaseCountsAsALaterStart) {
+  game.options.offline = true;
+  game.prepare = [this] { files::Write(game.DataFolder() / kStore, ""); };
+  ReachHome();
+  EXPECT_FALSE(files::Exists(game.DataFolder() / "InitData_p.db"));
+  EXPECT_THAT(game.Sql(kStore, "SELECT * FROM GroupNetData"), testing::IsEmpty());
+  EXPECT_THAT(game.Sql(kStore, "SELECT * FROM BuildingPuzzle"), testing::IsEmpty());
+}
+
 TEST_F(Boot, HoldsAtThePrivacyDialogForAnyConsentButOne) {
   for (const int consent : {0, 2}) {
     game.preferences["confirm_privacy"] = consent;
