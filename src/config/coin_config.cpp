@@ -3,6 +3,7 @@
 #include "app/debug_my.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -70,12 +71,15 @@ const Entry* Find(const std::map<std::string, Entry>& sizes, PiecesCount size) {
 void CoinConfig::GetConfig() {
   const auto path = Folders::Data() / kFileName;
   if (!files::Exists(path)) return;
-  const auto file = json::Parse(files::Read(path).value_or(""));
-  if (!file) return DeBug_My::LogError("GetConfig: {} cannot be read as JSON", kFileName);
+  // A damaged file leaves the numbers as they were, so that the game goes on with them.
+  const auto text = files::Read(path);
+  if (!text) return logging::Error("GetConfig: {} cannot be read; the coins stay as they were", kFileName);
+  const auto file = json::Parse(strings::WithoutByteOrderMark(*text));
+  if (!file) return logging::Error("GetConfig: {} is no JSON; the coins stay as they were", kFileName);
   try {
     mCoinData = ReadCoinData(*file);
   } catch (const Json::exception& failure) {
-    DeBug_My::LogError("GetConfig: {}: {}", kFileName, failure.what());
+    logging::Error("GetConfig: {} lacks a value ({}); the coins stay as they were", kFileName, failure.what());
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "app/game_times.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "platform/app_settings.h"
@@ -17,11 +19,15 @@ constexpr std::string_view kVersion = platform::AppSettings::kVersion;
 
 bool IsBlank(std::string_view text) { return strings::Trim(text).empty(); }
 
-std::array<int, 3> VersionParts(std::string_view version) {
+/// Major, minor and patch; none for a text of fewer than three parts, which no version of the app has had.
+std::optional<std::array<int, 3>> VersionParts(std::string_view version) {
   std::array<int, 3> parts{};
   const auto texts = strings::Split(version, '.');
-  for (size_t i = 0; i < std::min(parts.size(), texts.size()); ++i)
-    parts[i] = strings::Parse<int>(texts[i]).value_or(0);
+  if (texts.size() < parts.size()) {
+    logging::Warning("\"{}\" is no version of the form major.minor.patch", version);
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < parts.size(); ++i) parts[i] = strings::Parse<int>(texts[i]).value_or(0);
   return parts;
 }
 
@@ -50,7 +56,8 @@ bool PlayerConfiguration::IsNewVersionByLastOpenVersion(std::string_view version
 }
 
 bool PlayerConfiguration::ComPareVersion(std::string_view older, std::string_view newer) {
-  return VersionParts(newer) > VersionParts(older);
+  const auto before = VersionParts(older), after = VersionParts(newer);
+  return before && after && *after > *before;
 }
 
 void PlayerConfiguration::ReSetPropertyByVersion() {

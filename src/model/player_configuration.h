@@ -27,7 +27,8 @@ class PlayerConfiguration : public Singleton<PlayerConfiguration> {
 
   /// Whether `version` is later than `PlayerLastVersion`; false when either is blank.
   bool IsNewVersionByLastOpenVersion(std::string_view version) const;
-  /// Whether `newer` is the later of two "major.minor.patch" texts. A missing or unreadable part counts as 0.
+  /// Whether `newer` is the later of two "major.minor.patch" texts. An unreadable part counts as 0; a text of fewer
+  /// parts is logged and makes neither the later.
   static bool ComPareVersion(std::string_view older, std::string_view newer);
 
   // Settings.

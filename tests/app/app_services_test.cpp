@@ -1,3 +1,6 @@
+#include <regex>
+#include <set>
+
 #include "app/audio_manger.h"
 #include "app/components.h"
 #include "app/coroutine_manger.h"
@@ -9,6 +12,8 @@
 #include "engine/core/device.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "model/player_configuration.h"
 #include "platform/app_settings.h"
 #include "tests/support/engine_test.h"
@@ -108,6 +113,32 @@ TEST(ScreenFit, WideScreensFitByHeight) {
   EXPECT_THAT(ScreenFit::Of({1080, 2400}), testing::FieldsAre(false, Vec2(1080, 2400)));
   EXPECT_THAT(ScreenFit::Of({1536, 2048}), testing::FieldsAre(true, Vec2(1536, 1920)));
   EXPECT_THAT(ScreenFit::Of({720, 1280}), testing::FieldsAre(false, Vec2(720, 1920)));
+}
+
+/// How many of the app-wide services a layout holds, with every layout it builds on.
+int ServicesIn(const std::string& layout, std::set<std::string>& seen) {
+  if (!seen.insert(layout).second) return 0;
+  const std::string text = files::Read(Folders::Assets() / "layouts" / (layout + ".xml")).value_or("");
+  int services = 0;
+  for (const char* tag : {"<CoroutineManger", "<TimeManager", "<FocusListen", "<GameManager", "<AudioManger"}) {
+    for (size_t at = text.find(tag); at != text.npos; at = text.find(tag, at + 1)) ++services;
+  }
+  static const std::regex kFrom(R"re(from="([^"]+)")re");
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kFrom); match != std::sregex_iterator(); ++match) {
+    services += ServicesIn((*match)[1], seen);
+  }
+  return services;
+}
+
+TEST(SceneLayouts, OnlyTheFirstPageCarriesTheServices) {
+  const std::pair<const char*, int> scenes[] = {
+      {"Scenes/FirstPage", 5},           {"Scenes/Home", 0},        {"Scenes/C_2JizsawGame_OVERALL", 0},
+      {"Scenes/C_2JizsawGame_BLOKE", 0}, {"Scenes/C_3WinScene", 0},
+  };
+  for (const auto& [scene, services] : scenes) {
+    std::set<std::string> seen;
+    EXPECT_EQ(ServicesIn(scene, seen), services) << scene;
+  }
 }
 
 }  // namespace

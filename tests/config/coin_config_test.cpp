@@ -1,6 +1,7 @@
 #include "config/coin_config.h"
 
 #include <numeric>
+#include <sstream>
 
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
@@ -10,7 +11,9 @@
 namespace devava {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::string_view kFile = R"({
@@ -57,6 +60,12 @@ TEST_F(CoinFile, ADamagedFileChangesNothing) {
                                      strings::ReplaceAll(richer, "[5, 6]", "5"), std::string("[]")}) {
     EXPECT_EQ(Load(damaged).mCoinData.NewPlayer, 500) << damaged;
   }
+  EXPECT_THAT(logLines, Contains(HasSubstr("the coins stay as they were")).Times(4));
+}
+
+TEST_F(CoinFile, AByteOrderMarkAndWindowsLineEndsAreRead) {
+  const std::string windows = "\xEF\xBB\xBF" + strings::ReplaceAll(kFile, "\n", "\r\n");
+  EXPECT_EQ(Load(windows).mCoinData.NewPlayer, 500);
 }
 
 TEST_F(CoinFile, ThePackagedOnePaysEverySizeAlikeInBothModes) {
@@ -72,6 +81,28 @@ TEST_F(CoinFile, ThePackagedOnePaysEverySizeAlikeInBothModes) {
                   ElementsAre(std::accumulate(blocks.begin(), blocks.end(), 0)));
     }
   }
+}
+
+TEST_F(CoinFile, ANewPlayerCanBuyAPictureAfterAFewWins) {
+  std::vector<int> prices;
+  for (const std::string& line : strings::Lines(files::Read(Folders::Assets() / "catalogue/items.txt").value())) {
+    // name, picture, price, price after an ad, pieces, tags
+    std::istringstream cells(line);
+    std::string name, picture;
+    int price = 0, adPrice = 0, pieces = 0;
+    if (!line.starts_with('#') && cells >> name >> picture >> price >> adPrice >> pieces) prices.push_back(price);
+  }
+  ASSERT_FALSE(prices.empty());
+  const int dearest = std::ranges::max(prices);
+  std::erase(prices, 0);
+  ASSERT_FALSE(prices.empty());
+  const int cheapest = std::ranges::min(prices);
+
+  const auto& coins = Load(files::Read(Folders::Packaged() / CoinConfig::kFileName).value());
+  const int win = coins.GetThisBaseReward(PiecesCount::P_6X6, false, GameMode::OVERALL).at(0);
+  EXPECT_GE(3 * win, cheapest);
+  EXPECT_LT(win, cheapest);
+  EXPECT_GE(coins.mCoinData.NewPlayer + 3 * win, dearest);
 }
 
 }  // namespace

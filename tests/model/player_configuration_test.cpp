@@ -74,8 +74,9 @@ TEST_F(PlayerSettings, AnUpdateTakesOverWhatTheOldVersionStored) {
 
 TEST_F(PlayerSettings, ComparesVersionsByNumber) {
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"1.2.9", "1.3.0", true}, {"1.3.0", "1.3.0", false}, {"2.0.0", "1.9.9", false},   {"1.9.0", "1.10.0", true},
-      {"1.3", "1.3.1", true},   {"1.x.5", "1.0.5", false}, {"1.3.0", "1.3.0.7", false},
+      {"1.2.9", "1.3.0", true},  {"1.3.0", "1.3.0", false},   {"2.0.0", "1.9.9", false},
+      {"1.9.0", "1.10.0", true}, {"1.3", "1.3.1", false},     {"1.3.1", "1.4", false},
+      {"1.x.5", "1.0.5", false}, {"1.3.0", "1.3.0.7", false}, {"", "1.3.8", false},
   };
   for (const auto& [older, newer, isLater] : cases) {
     EXPECT_EQ(PlayerConfiguration::ComPareVersion(older, newer), isLater) << older << " " << newer;

@@ -1,15 +1,26 @@
+#include "app/audio_manger.h"
+#include "app/coroutine_manger.h"
+#include "app/focus_listen.h"
+#include "app/game_manager.h"
 #include "app/loading/game_loading_big.h"
+#include "app/loading/loading_big.h"
 #include "app/scene_utils.h"
+#include "app/time_manager.h"
+#include "config/coin_config.h"
+#include "engine/core/clock.h"
+#include "engine/core/strings.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
+#include "model/player_configuration.h"
 #include "tests/support/scenario.h"
 
 namespace devava {
 namespace {
 
+using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr std::string_view kStore = "DevavaGameCache.db";
@@ -48,6 +59,19 @@ TEST_F(Boot, AFirstStartOfflineHasTheSeedAndALaterOneKeepsItsOwnRows) {
   EXPECT_GT(pictures, 90u);
   EXPECT_EQ(SceneUtils::LastScenedata()->wentToHomeScene, "GalleryPanel");
   const auto replies = game.Sql(kStore, "SELECT * FROM GroupNetData");
+  EXPECT_THAT(game.SqlColumn(kStore, "SELECT DISTINCT IsUpdate FROM GroupNetData"), ElementsAre("True"));
+  EXPECT_EQ(CoinConfig::Instance().mCoinData.NewPlayer, 200);
+  const std::pair<const char*, Json> firstStart[] = {
+      {"KEY_PlayerFirstVersion", "1.3.8"},
+      {"KEY_PlayerLastVersion", "1.3.8"},
+      {"KEY_GetRefreshtHomeData_1_2_7", "C"},
+      {"KEY_InstallDay", "2022/06/15 10:00:00"},
+      {"KEY_SoundOnOff", 1},
+      {"KEY_LastSelectDiff", "P_6X6"},
+      {"KEY_GameBackGroundLightDark", "1"},
+      {"KEY_FirstOpen", 1},
+  };
+  for (const auto& [key, value] : firstStart) EXPECT_EQ(game.Preference(key), value) << key;
   game.Quit();
 
   std::filesystem::remove(game.DataFolder() / "InitData_p.db");
@@ -60,6 +84,53 @@ TEST_F(Boot, AFirstStartOfflineHasTheSeedAndALaterOneKeepsItsOwnRows) {
             files::Read(Folders::Packaged() / "DevavaCoinJson.ini"));
   EXPECT_THAT(game.Journal("firebase", "event", "app_first_open"), SizeIs(1));
   EXPECT_THAT(game.Journal("firebase", "event", "app_open"), SizeIs(2));
+  EXPECT_FALSE(PlayerConfiguration::Instance().IsNewVersion);
+  EXPECT_EQ(game.Preference("KEY_InstallDay"), "2022/06/15 10:00:00");
+}
+
+TEST_F(Boot, TheAppWideServicesComeOnceFromTheFirstPageAndStay) {
+  const auto expectOneKeptObject = [this] {
+    const Handle<Object> kept = GameManager::Instance()->object;
+    for (const Handle<Object>& carrier : {TimeManager::Instance()->object, CoroutineManger::Instance()->object,
+                                          FocusListen::Instance()->object, AudioManger::Instance()->object}) {
+      EXPECT_EQ(carrier, kept);
+    }
+    for (const size_t copies :
+         {game.All<TimeManager>().size(), game.All<CoroutineManger>().size(), game.All<FocusListen>().size(),
+          game.All<AudioManger>().size(), game.All<GameManager>().size()}) {
+      EXPECT_EQ(copies, 1u);
+    }
+    // The persistent object subscribes to the day source as it wakes.
+    const auto& components = kept->OwnedComponents();
+    const auto place = [&](const Component* wanted) {
+      return std::ranges::find_if(components, [&](const auto& owned) { return owned.get() == wanted; }) -
+             components.begin();
+    };
+    EXPECT_LT(place(TimeManager::Instance()), place(GameManager::Instance()));
+  };
+  game.Start();
+  game.Step();
+  expectOneKeptObject();
+  game.WaitForScene("Home", 5s);
+  expectOneKeptObject();
+}
+
+TEST_F(Boot, ADamagedCoinFileStillReachesHomeWithTheCoinsAsTheyWere) {
+  for (const std::optional<std::string>& contents : {std::optional<std::string>("{\"Get\": {}}"), {"\xEF\xBB\xBF{"}}) {
+    Repackage("DevavaCoinJson.ini", contents);
+    ReachHome();
+    EXPECT_EQ(CoinConfig::Instance().mCoinData.NewPlayer, 0);
+    EXPECT_EQ(CoinConfig::Instance().GetEverySeeADThisReward(0), -1);
+  }
+}
+
+TEST_F(Boot, AnEmptyGameDatabaseCountsAsALaterStart) {
+  game.options.offline = true;
+  game.prepare = [this] { files::Write(game.DataFolder() / kStore, ""); };
+  ReachHome();
+  EXPECT_FALSE(files::Exists(game.DataFolder() / "InitData_p.db"));
+  EXPECT_THAT(game.Sql(kStore, "SELECT * FROM GroupNetData"), testing::IsEmpty());
+  EXPECT_THAT(game.Sql(kStore, "SELECT * FROM BuildingPuzzle"), testing::IsEmpty());
 }
 
 TEST_F(Boot, HoldsAtThePrivacyDialogForAnyConsentButOne) {
@@ -106,10 +177,60 @@ TEST_F(Boot, AnUnreadablePackagedFileLeavesTheOldCopy) {
   EXPECT_EQ(Localised("Game_Loading_Retry", "Retry"), "Erneut versuchen");
 }
 
+TEST_F(Boot, LanguageFilesWrittenOnWindowsAreRead) {
+  game.options.locale = "de_DE";
+  for (const char* file : {"Language/Config.ini", "Language/German.ini"}) {
+    const std::string text = files::Read(Folders::Packaged() / file).value();
+    Repackage(file, "\xEF\xBB\xBF" + strings::ReplaceAll(text, "\n", "\r\n"));
+    ReachHome();
+    EXPECT_EQ(Localised("Game_Loading_Retry", "Retry"), "Erneut versuchen") << file;
+  }
+}
+
+TEST_F(Boot, BothLoadingOverlaysCoverAMysteryPictureUntilItIsFinished) {
+  ReachHome();
+  GameConfiguration& model = GameConfiguration::Instance();
+  const auto mystery = std::ranges::find_if(model.everyPuzzleInfo, [&](const PuzzleInfoPtr& picture) {
+    return model.GetOneIsMysterious(picture->PuzzleSid) && !model.GetOneIsFinishOver(picture->PuzzleSid);
+  });
+  ASSERT_NE(mystery, model.everyPuzzleInfo.end());
+  const PuzzleInfoPtr picture = *mystery;
+  const auto canvas = InstantiateXml("<Object><Canvas sortOrder='50'/></Object>");
+  const auto home = Instantiate<LoadingBig>("Prefabs/Loading/LoadingBig", canvas);
+  const auto play = Instantiate<GameLoadingBig>("Prefabs/Loading/GameLoadingBig", canvas);
+  const auto covered = [](const Handle<Component>& overlay) {
+    return overlay->object->Child("Mask/ShowImage/ShowImage_Mysterious")->IsActiveSelf();
+  };
+
+  play->ShowLoading(false);
+  home->SetShowBigData(picture, {});
+  game.Wait(0.5s);
+  game.Shot("loading-mystery-without-thumbnail");
+  picture->GetImageUntilGet("test", PuzzleImageType::Thumbnail, true);
+  game.Wait(1s);
+  home->SetShowBigData(picture, picture->thumbnail);
+  play->SetShowBigData(picture->PuzzleSid, {});
+  EXPECT_TRUE(covered(home));
+  EXPECT_TRUE(covered(play));
+  game.Wait(0.5s);
+  game.Shot("loading-mystery");
+  home->SetShowBigData(nullptr, {});
+  EXPECT_FALSE(covered(home));
+
+  auto win = std::make_shared<FinishPuzzleInfo>();
+  win->puzzleName = picture->PuzzleSid;
+  model.finishPuzzleInfo.push_back(win);
+  home->SetShowBigData(picture, picture->thumbnail);
+  play->SetShowBigData(picture->PuzzleSid, {});
+  EXPECT_FALSE(covered(home));
+  EXPECT_FALSE(covered(play));
+}
+
 TEST_F(Boot, TheLoadingOverlayOffersAWayOutAndThenARetry) {
   ReachHome();
   const auto canvas = InstantiateXml("<Object><Canvas sortOrder='50'/></Object>");
   const auto overlay = Instantiate<GameLoadingBig>("Prefabs/Loading/GameLoadingBig", canvas);
+  const DateTime created = Clock::Now();
   GameConfiguration::Instance().GetOnePuzzleInfo("0024")->GetImageUntilGet("test", PuzzleImageType::Thumbnail, true);
   game.Wait(1s);
   int fetches = 0;
@@ -131,7 +252,11 @@ TEST_F(Boot, TheLoadingOverlayOffersAWayOutAndThenARetry) {
 
   game.Tap("GameLoadingBig/CloseButton");
   game.WaitUntil([&] { return !overlay; });
-  EXPECT_THAT(game.Journal("firebase", "event", "loading_close"), SizeIs(1));
+  const auto closes = game.Journal("firebase", "event", "loading_close");
+  ASSERT_THAT(closes, SizeIs(1));
+  // Counted from the overlay's creation, a second before it was shown.
+  const double waited = std::stod(closes[0]["params"]["waittime"].get<std::string>());
+  EXPECT_NEAR(waited, (Clock::Now() - created).TotalSeconds(), 0.2);
 }
 
 }  // namespace

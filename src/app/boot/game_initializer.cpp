@@ -106,6 +106,7 @@ void GameInitializer::GetNetData() {
 }
 
 void GameInitializer::FinishCopyLanguageConfig() {
+  if (std::exchange(GetFinishCopy, true)) return;
   Batch batch;
   try {
     if (!Languages::Instance().NoUseMulitLanguage) {
@@ -126,7 +127,10 @@ Routine GameInitializer::ExecuteBatchs2(Batch batch) {
   if (Languages& languages = Languages::Instance(); !languages.FinishInit && !languages.NoUseMulitLanguage) {
     languages.Init();
     // A table that is missing or empty will be no better in the next frame.
-    if (!languages.FinishInit) languages.NoUseMulitLanguage = true;
+    if (!languages.FinishInit) {
+      languages.NoUseMulitLanguage = true;
+      logging::Warning("no language table could be loaded; every text keeps its default wording");
+    }
     co_await NextFrame();
   }
   DeBug_My::Log("ExecuteBatchs2:Finish MulitLanguageManagerText.Instance.Init !");

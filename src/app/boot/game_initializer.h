@@ -29,6 +29,8 @@ class GameInitializer : public Component {
 
   /// This is the first run: there was no game database.
   bool isNoData = true;
+  /// The language files have been put in line for copying.
+  bool GetFinishCopy = false;
 };
 
 }  // namespace devava

@@ -8,7 +8,10 @@ void LoadingBig::SetShowBigData(const PuzzleInfoPtr& picture, const Texture& thu
   const auto image = Child<ui::RawImage>("Mask/ShowImage");
   const auto cover = Child<ui::RawImage>("Mask/ShowImage/ShowImage_Mysterious");
   if (thumbnail) image->texture = cover->texture = thumbnail;
+  // Until there is a thumbnail the card's placeholder shows through.
   image->SetEnabled(static_cast<bool>(image->texture));
+  cover->SetEnabled(static_cast<bool>(cover->texture));
+  if (const auto mark = cover->object->FindChild("Mark")) mark->SetActive(static_cast<bool>(cover->texture));
 
   const GameConfiguration& model = GameConfiguration::Instance();
   cover->object->SetActive(picture && !model.GetOneIsFinishOver(picture->PuzzleSid) &&
