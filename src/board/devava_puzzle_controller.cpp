@@ -52,6 +52,7 @@ bool IsInAd() { return AnalyticSceneData::Instance().TypeData == AnalyticSceneDa
 void DevavaPuzzleController::OnWake() {
   ReleaseCataloguePictures();
   ADManager::JustLoadInterstitial("interstitial_gameplay_request");
+  resources::UnloadUnused();
   Input::SetMultiTouch(true);
   if (const auto from = SceneUtils::LastScenedata()) from->FromPageScene = FromJumpSceneData::PlayGame;
   if (const Handle<FocusListen> focus = FocusListen::Instance()) {

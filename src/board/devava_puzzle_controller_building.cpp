@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/layout.h"
+#include "engine/storage/resources.h"
 #include "game_screen/first_show_image_panel.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
@@ -107,6 +108,7 @@ Routine DevavaPuzzleController::Build(OneMapInfo board) {
   const int locked = GetFinishPiecesCount();
   for (size_t step = 0; step < Progress_number.size(); ++step) Progress_bool[step] = locked >= Progress_number[step];
   isBuilt = true;
+  resources::UnloadUnused();
   FinishInitMap();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "engine/input/hit_test.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "events/popups/auto_popup_windows_manger.h"
@@ -93,6 +94,7 @@ void StepContrl::Skip() {
     const Action finish = Finishction;
     homePanelControler->mPopupWindowsManger->GiveNewPlayerCoin(false, homePanelControler->object, finish, isNewPlayer);
   }
+  resources::UnloadUnused();
   if (self) FinishTutorial("skip");
 }
 

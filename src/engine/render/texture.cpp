@@ -39,6 +39,8 @@ void Texture::Free() const {
   if (shared) shared->picture = nullptr;
 }
 
+bool Texture::IsShared() const { return shared && shared.use_count() > 1; }
+
 const std::shared_ptr<Picture>& Texture::GetPicture() const {
   static const std::shared_ptr<Picture> kNone;
   return shared ? shared->picture : kNone;

@@ -38,6 +38,9 @@ class Texture {
   /// From now on this reads as none to every holder, widgets included.
   void Free() const;
 
+  /// Whether another reference holds this texture too.
+  bool IsShared() const;
+
   /// For the renderer; null for none.
   const std::shared_ptr<Picture>& GetPicture() const;
 

@@ -19,6 +19,12 @@ class Library : public Singleton<Library> {
   /// A sprite has a texture of its own, so that freeing the loaded texture does not blank every image.
   Sprite GetSprite(std::string_view path) { return Sprite::Of(Cached(spriteTextures, path)); }
 
+  void ForgetUnused() {
+    for (ByPath<Texture>* cache : {&textures, &spriteTextures}) {
+      std::erase_if(*cache, [](const auto& entry) { return !entry.second.IsShared(); });
+    }
+  }
+
   Material GetMaterial(std::string_view path) {
     if (const auto found = materials.find(path); found != materials.end()) return found->second;
     const auto source = files::Read(Folders::Assets() / fmt::format("materials/{}.glsl", path));
@@ -82,6 +88,8 @@ Texture resources::LoadTexture(std::string_view path) { return LoadOrLog(&Librar
 Sprite resources::LoadSprite(std::string_view path) { return LoadOrLog(&Library::GetSprite, path); }
 
 bool resources::HasPicture(std::string_view path) { return files::Exists(PictureFile(path)); }
+
+void resources::UnloadUnused() { Library::Instance().ForgetUnused(); }
 
 Material resources::LoadMaterial(std::string_view path) { return LoadOrLog(&Library::GetMaterial, path); }
 

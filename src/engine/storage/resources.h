@@ -17,6 +17,8 @@ Texture LoadTexture(std::string_view path);
 /// A picture of assets/art, in an atlas unless it is large.
 Sprite LoadSprite(std::string_view path);
 bool HasPicture(std::string_view path);
+/// Forgets the pictures that nothing but the cache holds, so that their memory goes; they load anew when asked for.
+void UnloadUnused();
 
 /// A copy of a material of assets/materials.
 Material LoadMaterial(std::string_view path);

@@ -9,6 +9,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
@@ -51,6 +52,7 @@ Handle<Object> NodeOf(Handle<NextImage> card) { return card->Child("../.."); }
 }  // namespace
 
 void WinSceneScript::OnWake() {
+  resources::UnloadUnused();
   closeButton = Child<ui::Button>("TopBottomGroup/CloseButton");
   closeButton->onClick.Set(this, [this] { ClickClose(); });
   closeButton->interactable = false;

@@ -215,5 +215,16 @@ TEST_F(Drawing, AMissingPictureIsNoneAndAFreedOneIsLoadedAnew) {
   EXPECT_EQ(resources::LoadTexture("Icons/puzzle").Size(), sprite.size);
 }
 
+TEST_F(Drawing, UnloadingForgetsOnlyThePicturesThatNobodyHolds) {
+  const Texture held = resources::LoadTexture("Icons/puzzle");
+  const std::weak_ptr<Picture> dropped = resources::LoadTexture("Icons/check").GetPicture();
+  ASSERT_FALSE(dropped.expired());
+
+  resources::UnloadUnused();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(resources::LoadTexture("Icons/puzzle"), held);
+  EXPECT_TRUE(resources::LoadTexture("Icons/check"));
+}
+
 }  // namespace
 }  // namespace devava
