@@ -60,6 +60,19 @@ TEST_F(Transitions, WithoutNormalElementsTheSpecialOnesPlayButTheActionNeverRuns
   EXPECT_EQ(actions, 0);
 }
 
+TEST_F(Transitions, AFadeOfSpecialElementsAloneNeverRunsItsAction) {
+  FadeScene fade;
+  fade.SetSpecialData({{panel, 0, 0.1f, 0.6f}});
+  fade.SetData({panel});
+  fade.In_Scene(count, 0, 0.1f);
+  StepSeconds(0.2);
+  EXPECT_EQ(Alpha(""), 0.6f);
+  fade.Out_Scene(count, 0, 0.1f);
+  StepSeconds(0.2);
+  EXPECT_EQ(Alpha(""), 0);
+  EXPECT_EQ(actions, 0);
+}
+
 TEST_F(Transitions, APanelSlidesInFromTheRightAndACancelledExitRunsNoAction) {
   SliderScene slider;
   slider.SetPanel(panel);
