@@ -10,13 +10,14 @@ struct FadeScene_SpecialData {
   FadeScene_SpecialData(Handle<Object> element, float delay, float seconds, float endAlpha)
       : FadeScene_SpecialData(element, delay, seconds, endAlpha, delay, seconds) {}
   FadeScene_SpecialData(Handle<Object> element, float delayIn, float secondsIn, float endAlpha, float delayOut,
-                        float secondsOut)
+                        float secondsOut, float fadeOutStart = -1)
       : transform(element),
         SpecialDelay_in(delayIn),
         SpecialShowTime_in(secondsIn),
         Special_Fade_in_End(endAlpha),
         SpecialDelay_out(delayOut),
-        SpecialShowTime_out(secondsOut) {}
+        SpecialShowTime_out(secondsOut),
+        Special_Fade_Out_start(fadeOutStart) {}
 
   bool operator==(const FadeScene_SpecialData&) const = default;
 
@@ -26,6 +27,8 @@ struct FadeScene_SpecialData {
   float Special_Fade_in_End;
   float SpecialDelay_out;
   float SpecialShowTime_out;
+  /// Kept for the callers that give it; an exit always fades from the alpha that the element has then.
+  float Special_Fade_Out_start;
 };
 
 /// Fades each element's own graphics and canvas group in to alpha 1, or out to 0. The action runs after the delay and

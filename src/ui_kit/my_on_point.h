@@ -25,6 +25,18 @@ class MyOnPoint : public Component,
   /// `action` follows exit, up, drop, deselect and end-drag; drag and click too if asked.
   void SetOutAction(bool afterDrag, bool afterClick, Handler action);
 
+  void SetClickAction(Handler action) { clickAction = std::move(action); }
+  void SetEnterAction(Handler action) { enterAction = std::move(action); }
+  void SetExitAction(Handler action) { exitAction = std::move(action); }
+  void SetDownAction(Handler action) { downAction = std::move(action); }
+  void SetUpAction(Handler action) { upAction = std::move(action); }
+  void SetBeginDragAction(Handler action) { beginDragAction = std::move(action); }
+  void SetDragAction(Handler action) { dragAction = std::move(action); }
+  void SetEndDragAction(Handler action) { endDragAction = std::move(action); }
+  void SetDropAction(Handler action) { dropAction = std::move(action); }
+  void SetSelectAction(Handler action) { selectAction = std::move(action); }
+  void SetDeselectAction(Handler action) { deselectAction = std::move(action); }
+
   void OnPointerClick(const PointerEvent& event) override;
   void OnPointerEnter(const PointerEvent& event) override { enterAction(event); }
   void OnPointerExit(const PointerEvent& event) override { Relay(exitAction, event); }

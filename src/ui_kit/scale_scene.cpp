@@ -11,7 +11,7 @@ void Play(Handle<Object> element, const Keyframes& keyframes, std::span<const fl
   if (!element || keyframes.EndScale.empty()) return;
   element->SetScale(keyframes.StartScale);
   const Tween steps = tween::Sequence(element).Wait(delay + 0.01f);
-  for (size_t k = 0; k < keyframes.EndScale.size(); ++k) {
+  for (size_t k = 0; k < std::min(keyframes.EndScale.size(), keyframes.EndTime.size()); ++k) {
     steps.Append(tween::Scale(element, keyframes.EndScale[k], keyframes.EndTime[k]));
     if (k < pauses.size()) steps.Wait(pauses[k]);
   }
@@ -42,6 +42,14 @@ ScaleScene_SpecialData::ScaleScene_SpecialData(Handle<Object> element, float sta
   EndScale = std::move(scales);
   DelayTime = std::move(pauses);
   EndTime = std::move(durations);
+}
+
+void ScaleScene::SetNormalData(ScaleScene_NormalData keyframes) {
+  if (keyframes.EndScale.size() != keyframes.EndTime.size()) {
+    DeBug_My::LogError("ScaleScene:SetNormalData  EndScale:{}  EndTime:{}", keyframes.EndScale.size(),
+                       keyframes.EndTime.size());
+  }
+  mNormalData = std::move(keyframes);
 }
 
 void ScaleScene::In_Scene(Action action, float NormalDelay, float NormalShowTime) {

@@ -35,7 +35,9 @@ struct ScaleScene_SpecialData {
 /// no normal element it never does.
 class ScaleScene : public ListedScene<ScaleScene_SpecialData> {
  public:
-  void SetNormalData(ScaleScene_NormalData keyframes) { mNormalData = std::move(keyframes); }
+  /// Logs keyframes whose lists differ in length, and keeps them: only the steps that have both a scale and a time
+  /// play.
+  void SetNormalData(ScaleScene_NormalData keyframes);
 
   using AnimationScene::In_Scene;
   using AnimationScene::Out_Scene;

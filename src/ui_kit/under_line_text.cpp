@@ -5,14 +5,18 @@
 namespace devava {
 namespace {
 
-/// The width of each line that the text wraps after, not counting its spaces.
+/// The width of each line that the text wraps after. The spaces between its words count, as they do when the text is
+/// laid out; without them the line would break a word later than the text.
 std::vector<float> WrappedLineWidths(ui::Text& text) {
   std::vector<float> widths;
-  float line = 0;
+  std::string line;
   for (const std::string& word : strings::Split(strings::Trim(text.GetText()), ' ')) {
-    const float width = text.WidthOf(word);
-    if (text.wrap && line + width >= text.object->Width()) widths.push_back(std::exchange(line, 0));
-    line += width;
+    std::string longer = line.empty() ? word : line + ' ' + word;
+    if (text.wrap && text.WidthOf(longer) >= text.object->Width()) {
+      widths.push_back(text.WidthOf(line));
+      longer = word;
+    }
+    line = std::move(longer);
   }
   return widths;
 }

@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/image.h"
 #include "tests/support/engine_test.h"
@@ -59,6 +60,19 @@ TEST_F(Transitions, WithoutNormalElementsTheSpecialOnesPlayButTheActionNeverRuns
   EXPECT_EQ(actions, 0);
 }
 
+TEST_F(Transitions, AFadeOfSpecialElementsAloneNeverRunsItsAction) {
+  FadeScene fade;
+  fade.SetSpecialData({{panel, 0, 0.1f, 0.6f}});
+  fade.SetData({panel});
+  fade.In_Scene(count, 0, 0.1f);
+  StepSeconds(0.2);
+  EXPECT_EQ(Alpha(""), 0.6f);
+  fade.Out_Scene(count, 0, 0.1f);
+  StepSeconds(0.2);
+  EXPECT_EQ(Alpha(""), 0);
+  EXPECT_EQ(actions, 0);
+}
+
 TEST_F(Transitions, APanelSlidesInFromTheRightAndACancelledExitRunsNoAction) {
   SliderScene slider;
   slider.SetPanel(panel);
@@ -101,6 +115,89 @@ TEST_F(Transitions, NoElementsDestroyedOnesAndZeroTimesAreHarmless) {
   EXPECT_EQ(panel->Scale().x, 1);
   EXPECT_EQ(Alpha("Glass/Pane"), 0);
   EXPECT_EQ(panel->Position(), Vec2(540, 960));
+}
+
+TEST_F(Transitions, TheActionKeepsItsOwnTimeWhateverTheSpecialElementsAndStepsDo) {
+  FadeScene fade;
+  fade.SetData({panel->Child("Glass/Pane")});
+  fade.SetSpecialData({{panel, 0, 1, 1}});
+  fade.Out_Scene(count, 0, 0.2f);
+  StepSeconds(0.18);
+  EXPECT_EQ(actions, 0);
+  StepSeconds(0.02);
+  EXPECT_EQ(actions, 1);
+  EXPECT_GT(Alpha(""), 0.5f);
+
+  ScaleScene scale;
+  scale.SetData({panel->Child("Box")});
+  scale.SetNormalData({0.2f, {1.1f, 1}, {0.25f, 0.1f}});
+  scale.In_Scene(count, 0, 0.25f);
+  StepSeconds(0.25);
+  EXPECT_EQ(actions, 2);
+  EXPECT_GT(panel->Child("Box")->Scale().x, 1);
+  StepSeconds(0.15);
+  EXPECT_EQ(panel->Child("Box")->Scale().x, 1);
+}
+
+TEST_F(Transitions, ASecondEntranceStartsAgainAndBothActionsRun) {
+  FadeScene fade;
+  fade.SetData({panel->Child("Box")});
+  fade.In_Scene(count, 0, 0.4f);
+  StepSeconds(0.2);
+  EXPECT_GT(Alpha("Box"), 0);
+  fade.In_Scene(count, 0, 0.4f);
+  EXPECT_EQ(Alpha("Box"), 0);
+  StepSeconds(0.2);
+  EXPECT_EQ(actions, 1);
+  StepSeconds(0.2);
+  EXPECT_EQ(actions, 2);
+  EXPECT_EQ(Alpha("Box"), 1);
+
+  SliderScene slider;
+  slider.SetPanel(panel);
+  slider.In_Scene(count);
+  StepSeconds(0.2);
+  slider.In_Scene(count);
+  EXPECT_EQ(panel->Position(), Vec2(2160, 960));
+  StepSeconds(0.4);
+  EXPECT_EQ(actions, 4);
+  EXPECT_EQ(panel->Position(), Vec2(540, 960));
+}
+
+TEST_F(Transitions, AnOddScreenWidthStartsTheSlideHalfwayBetweenPixels) {
+  Screen::SetSize(1081, 1920);
+  SliderScene slider;
+  slider.SetPanel(panel);
+  slider.In_Scene(count);
+  EXPECT_EQ(panel->Position(), Vec2(2161.5f, 960));
+}
+
+TEST_F(Transitions, AnOperationThatAVariantLacksDoesNothing) {
+  FadeScene fade;
+  fade.SetData({panel});
+  fade.In_Scene(count);
+  fade.Out_Scene(count);
+  fade.NoAnimation_InScene();
+  SliderScene slider;
+  slider.SetPanel(panel);
+  slider.In_Scene(count, 0, 0);
+  slider.Out_Scene(count, 0, 0);
+  StepSeconds(0.5);
+  EXPECT_EQ(actions, 0);
+  EXPECT_EQ(Alpha(""), 1);
+  EXPECT_EQ(panel->Position(), Vec2(540, 960));
+}
+
+TEST_F(Transitions, KeyframesOfUnequalLengthPlayTheStepsThatHaveBoth) {
+  ScaleScene_NormalData keyframes{0.5f, {2}, {0.1f}};
+  keyframes.EndScale.push_back(3);  // no time for this step
+  ScaleScene scale;
+  scale.SetData({panel});
+  scale.SetNormalData(keyframes);
+  scale.In_Scene(count, 0, 0.2f);
+  StepSeconds(0.3);
+  EXPECT_EQ(panel->Scale().x, 2);
+  EXPECT_EQ(actions, 1);
 }
 
 }  // namespace

@@ -176,5 +176,131 @@ TEST(BezierTool, APathLeavesOutItsStartAndEndsAtItsEnd) {
   EXPECT_THAT(BezierTool::Bezier2Path(1, {3, 3}, {3, 3}, {3, 3}), ElementsAre(Vec2(3, 3)));
 }
 
+TEST_F(UiKit, ANoticeStoppedMidwayStaysActiveUntilItStartsAgain) {
+  const auto notice = Show("<Object><Image/><AuToFade/></Object>");
+  const auto fade = notice->Get<AuToFade>();
+  fade->StartFade(1, 0, 1, 0);
+  StepSeconds(0.5);
+  fade->StopFade(0);
+  StepSeconds(2);
+  EXPECT_TRUE(notice->IsActive() && fade->IsFading());
+  EXPECT_EQ(notice->Get<ui::Image>()->color.a, 0);
+
+  fade->StartFade(1, 0.5f, 1, 0);
+  EXPECT_EQ(notice->Get<ui::Image>()->color.a, 1);
+  StepSeconds(0.5);
+  EXPECT_NEAR(notice->Get<ui::Image>()->color.a, 0.75, 0.02);
+  StepSeconds(0.6);
+  EXPECT_FALSE(notice->IsActive());
+}
+
+TEST_F(UiKit, TheRelayTellsEachEventToItsOwnCallbackAndSomeToTheSharedOne) {
+  const auto relay = Show("<Object><MyOnPoint/></Object>")->Get<MyOnPoint>();
+  std::string heard;
+  const auto note = [&](char letter) { return MyOnPoint::Handler(relay, [&, letter](auto&) { heard += letter; }); };
+  relay->SetClickAction(note('c'));
+  relay->SetEnterAction(note('n'));
+  relay->SetExitAction(note('x'));
+  relay->SetDownAction(note('d'));
+  relay->SetUpAction(note('u'));
+  relay->SetBeginDragAction(note('b'));
+  relay->SetDragAction(note('g'));
+  relay->SetEndDragAction(note('e'));
+  relay->SetDropAction(note('p'));
+  relay->SetSelectAction(note('s'));
+  relay->SetDeselectAction(note('l'));
+  using Event = void (MyOnPoint::*)(const PointerEvent&);
+  struct Case {
+    Event deliver;
+    bool outAfterDragAndClick;
+    std::string heard;
+  };
+  const std::vector<Case> cases{
+      {&MyOnPoint::OnPointerClick, false, "c"}, {&MyOnPoint::OnPointerClick, true, "co"},
+      {&MyOnPoint::OnPointerDown, true, "d"},   {&MyOnPoint::OnPointerEnter, true, "n"},
+      {&MyOnPoint::OnPointerExit, false, "xo"}, {&MyOnPoint::OnPointerUp, false, "uo"},
+      {&MyOnPoint::OnDrop, false, "po"},        {&MyOnPoint::OnSelect, true, "s"},
+      {&MyOnPoint::OnDeselect, false, "lo"},    {&MyOnPoint::OnBeginDrag, true, "b"},
+      {&MyOnPoint::OnDrag, false, "g"},         {&MyOnPoint::OnPointerClick, true, ""},  // ends the drag's click
+      {&MyOnPoint::OnPointerClick, false, "c"}, {&MyOnPoint::OnDrag, true, "go"},
+      {&MyOnPoint::OnEndDrag, false, "eo"},     {&MyOnPoint::OnPointerClick, false, "c"},
+  };
+  for (const Case& test : cases) {
+    relay->SetOutAction(test.outAfterDragAndClick, test.outAfterDragAndClick, note('o'));
+    ((*relay).*test.deliver)(PointerEvent{});
+    EXPECT_EQ(std::exchange(heard, ""), test.heard) << &test - cases.data();
+  }
+}
+
+TEST_F(UiKit, AnUnderlineBreaksWhereItsTextWrapsAndStrikesWithDashes) {
+  struct Case {
+    int width;
+    const char* type;
+    char stroke;
+  };
+  for (const Case& test : {Case{900, "Bottom", '_'}, Case{900, "Center", '-'}, Case{300, "Bottom", '_'},
+                           Case{180, "Center", '-'}, Case{0, "Bottom", '_'}}) {
+    const auto link =
+        Show(fmt::format("<Object size='{} 400'><Text text='Terms of Service and Privacy Policies'/>"
+                         "<UnderLineText linkText='.' underLineType='{}'/></Object>",
+                         test.width, test.type));
+    Step();
+    const auto text = link->Get<ui::Text>();
+    const auto line = link->Child<ui::Text>("Underline");
+    const std::string drawn = line->GetText();
+    SCOPED_TRACE(test.width);
+    EXPECT_EQ(drawn.find_first_not_of(std::string(" ") + test.stroke), std::string::npos);
+    if (test.width == 0) continue;
+    const std::vector<size_t> lines = text->LineStartsOf(text->GetText());
+    EXPECT_EQ(std::ranges::count(drawn, ' '), std::ssize(lines) - 1);
+    if (lines.size() < 2) continue;
+    const std::string firstLine(strings::Trim(text->GetText().substr(0, lines[1])));
+    EXPECT_NEAR(line->WidthOf(drawn.substr(0, drawn.find(' '))), text->WidthOf(firstLine),
+                line->WidthOf(std::string(1, test.stroke)));
+  }
+}
+
+TEST_F(UiKit, AFlipBookTurnsAtItsRateAndStandsStillWithoutOne) {
+  for (const int rate : {10, 0}) {
+    const auto book =
+        Show(fmt::format("<Object><Image sprite='Icons/puzzle'/><ChangeAnimationTexture mChangeRate='{}' "
+                         "mChangeSprite='Icons/puzzle, Icons/wifi-off, Icons/help-circle'/></Object>",
+                         rate));
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 27; ++frame) {
+      Step();
+      const std::string& name = book->Get<ui::Image>()->sprite.name;
+      if (seen.empty() || seen.back() != name) seen.push_back(name);
+    }
+    const std::vector<std::string> turning{"Icons/puzzle", "Icons/wifi-off", "Icons/help-circle", "Icons/puzzle",
+                                           "Icons/wifi-off"};
+    EXPECT_EQ(seen, rate ? turning : std::vector<std::string>{"Icons/puzzle"}) << rate;
+  }
+}
+
+TEST_F(UiKit, ARotationTurnsAFullCircleIn18Seconds) {
+  const auto turning = Show("<Object><SelfRotation/></Object>");
+  StepSeconds(4.5);
+  EXPECT_NEAR(WrapDegrees(turning->WorldAngle()), 90, 0.5);
+  StepSeconds(13.5);
+  EXPECT_NEAR(ShortestTurn(0, turning->WorldAngle()), 0, 0.5);
+}
+
+TEST_F(UiKit, TwoLinksAreCentredAsAPairEvenWhenOneWraps) {
+  const auto pair = [&](int termsWidth) {
+    const auto links = Show(fmt::format(R"(<Object size='10 10'><LineToMidPos/>
+      <Object name="PrivacyPolicy" size="900 80"><Text text="Privacy Policy"/></Object>
+      <Object name="TermsOfService" size="{} 80"><Text text="Terms of Service"/></Object></Object>)",
+                                        termsWidth));
+    Step();
+    return std::pair(links->AnchoredPosition().x, links->Child<ui::Text>("PrivacyPolicy")->PreferredWidth());
+  };
+  const auto terms = Show("<Object size='900 80'><Text text='Terms of Service'/></Object>")->Get<ui::Text>();
+  const auto [wide, privacy] = pair(900);
+  EXPECT_FLOAT_EQ(wide, (privacy - terms->PreferredWidth()) / 2);
+  const float widestWord = std::max({terms->WidthOf("Terms"), terms->WidthOf("of"), terms->WidthOf("Service")});
+  EXPECT_FLOAT_EQ(pair(100).first, (privacy - widestWord) / 2);
+}
+
 }  // namespace
 }  // namespace devava
