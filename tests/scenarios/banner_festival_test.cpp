@@ -9,8 +9,10 @@
 #include "home/feed/gallery_panel.h"
 #include "model/banner_kinds.h"
 #include "model/game_configuration.h"
+#include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
+#include "tests/support/win_steps.h"
 
 namespace devava {
 namespace {
@@ -94,6 +96,37 @@ TEST_F(FestivalBanner, ALoneFestivalCardIsPlacedAndOpensItsPage) {
   game.Shot("banner-festival-alone");
   game.Tap(CardAt(0));
   game.WaitFor("Activity_QingRenJie_2022_Selection");
+}
+
+TEST_F(FestivalBanner, FromTheCardThroughAGroupAndAWonPuzzleBackToTheFestivalsPage) {
+  const std::string page = "Activity_QingRenJie_2022_Selection";
+  const std::string group = page + "/Activity_QingRenJie_Heng_One_Selection";
+  Boot(DateTime(2022, 2, 5, 10), kOthers + 1);
+  game.Tap(CardAt(0));
+  game.WaitFor(page);
+  game.Wait(1s);
+  game.Shot("festival-play-page");
+  game.Tap(page + "/ShowContent/Scroll View/PlayButton");
+  game.WaitFor(group);
+  game.Wait(1s);
+  game.Shot("festival-play-group");
+  EXPECT_EQ(game.TextOf(group + "/WidgetContent/PuzzleCount"), "0/4");
+  game.Tap(group + "/ScrollView/Content/0/EveryItem");
+  game.WaitFor("StartButton");
+  game.Wait(0.6s);
+  game.Shot("festival-play-start");
+  game.Tap("StartButton");
+  WaitForPlay(game);
+  game.Shot("festival-play-board");
+  SolvePuzzle(game);
+  ClaimWin(game);
+  game.Shot("festival-play-win");
+  game.Tap("TopBottomGroup/CloseButton");
+  game.WaitFor(page);
+  game.Wait(1.5s);
+  game.Shot("festival-play-back");
+  EXPECT_TRUE(game.IsShown(group));
+  EXPECT_EQ(game.TextOf(group + "/WidgetContent/PuzzleCount"), "1/4");
 }
 
 TEST_F(FestivalBanner, ReadsWellInGerman) {
