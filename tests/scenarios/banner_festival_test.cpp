@@ -129,6 +129,20 @@ TEST_F(FestivalBanner, FromTheCardThroughAGroupAndAWonPuzzleBackToTheFestivalsPa
   EXPECT_EQ(game.TextOf(group + "/WidgetContent/PuzzleCount"), "1/4");
 }
 
+TEST_F(FestivalBanner, TheLabelTurnsToTheCountdownAtTheDayChangeAndTheCardLeavesWithItsFestival) {
+  Boot(DateTime(2022, 2, 20, 23, 30), kOthers + 1);
+  const auto card = CardAt(0)->Get<QingRenJie_2022_Event>();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(game.TextOf(card->EndingText), "EVENT");
+  game.SetClock(DateTime(2022, 2, 21, 9, 30));
+  game.Wait(3s);
+  EXPECT_EQ(game.TextOf(card->EndingText), "7d 14h");
+  game.SetClock(DateTime(2022, 3, 1, 9, 30));
+  game.Wait(3s);
+  EXPECT_EQ(Pager()->PageCount(), kOthers);
+  EXPECT_FALSE(CardAt(0)->Get<FestivalBannerCard>());
+}
+
 TEST_F(FestivalBanner, ReadsWellInGerman) {
   locale = "de_DE";
   Boot(DateTime(2022, 2, 22, 7, 30), kOthers + 1);
