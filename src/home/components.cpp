@@ -10,6 +10,7 @@
 #include "home/banner/banner_index_button.h"
 #include "home/banner/category_events.h"
 #include "home/banner/daily_event.h"
+#include "home/banner/festival_events.h"
 #include "home/banner/my_scroll_loop.h"
 #include "home/banner/one_puzzle_events.h"
 #include "home/categories/cateories_item.h"
@@ -49,6 +50,7 @@ void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<DailyPanel, DailyItem_View, TodayPuzzle_Daily, ZheDie_FuCaiDan>();
   registry.Add<BannerControl, BannerIndexButton, MyScrollLoop, DailyEvent>();
   registry.Add<FreePhoto_Event, MyStery_Event, CoinPhoto_Event, FreePhoto_OnePuzzle_Event, MyStery_One_Event>();
+  registry.Add<ChunJiJieRi_2022_Event, QingRenJie_2022_Event, ShengDanJie_2021_Event, WanShengJie_2021_Event>();
 }
 
 }  // namespace devava

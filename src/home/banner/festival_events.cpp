@@ -1,0 +1,101 @@
+#include "home/banner/festival_events.h"
+
+#include "engine/core/clock.h"
+#include "engine/scene/properties.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "home/home_panel_parent.h"
+#include "i18n/mulit_language_manager_text.h"
+#include "services/analytic.h"
+
+namespace devava {
+
+void FestivalBannerCard::Describe(Properties& properties) {
+  BannerItem::Describe(properties);
+  properties.Add("mNeedReadNetImage", mNeedReadNetImage);
+}
+
+void FestivalBannerCard::FindObject() {
+  if (!EndingText) EndingText = FindChild<ui::Text>("Image_Ending/Text");
+  if (!mImage_BG) mImage_BG = FindChild<ui::RawImage>("Mask/Image_BG");
+}
+
+void FestivalBannerCard::SetEventData(std::optional<int> /*value*/) { GetNowCanShow(); }
+
+void FestivalBannerCard::RefreshTimeCount() {
+  timer = 0;
+  getNetCount = 0;
+}
+
+std::optional<std::string> FestivalBannerCard::LabelAt(DateTime now) const {
+  if (kind.event.Contains(now)) return Localised("Banner_Festival_Event", "EVENT");
+  if (kind.ending.Contains(now)) return EndingLabel(now);
+  return std::nullopt;
+}
+
+std::string FestivalBannerCard::EndingLabel(DateTime now) const {
+  if (!kind.endsOnFirstOf) return Localised("Banner_Festival_Ending", "ENDING");
+  // The coming 1st of that month: in this year, or in the next when it has passed.
+  DateTime end(now.Year(), *kind.endsOnFirstOf, 1);
+  if (end <= now) end = DateTime(now.Year() + 1, *kind.endsOnFirstOf, 1);
+  const TimeSpan left = end - now;
+  return Localised("Banner_Festival_Countdown", "{0}d {1}h", left.Days(), left.Hours());
+}
+
+void FestivalBannerCard::SetLabel(const std::optional<std::string>& text) {
+  if (EndingText && text) EndingText->SetText(*text);
+}
+
+void FestivalBannerCard::SetText_Event() { SetLabel(Localised("Banner_Festival_Event", "EVENT")); }
+
+void FestivalBannerCard::SetText_Ending() { SetLabel(EndingLabel(Clock::Now())); }
+
+void FestivalBannerCard::GetNowCanShow() {
+  SetLabel(LabelAt(Clock::Now()));
+  if (mNeedReadNetImage) {
+    StartLoading(GetPhotoImage());
+  } else if (mFinishAction) {
+    ReportReady();
+  }
+}
+
+Routine FestivalBannerCard::GetPhotoImage() {
+  while (mBannerData && !mBannerData->smallTexture) {
+    timer = Backoff(getNetCount);
+    co_await Seconds(timer);
+    if (!mBannerData) co_return;
+    mBannerData->GetImageOneTime(fmt::format("{} GetPthotImage", kind.label), BannerImageTypeData::Small, true);
+    ++getNetCount;
+  }
+  if (!mBannerData) co_return;
+  RefreshTimeCount();
+  ShowBannerImage();
+}
+
+void FestivalBannerCard::ShowBannerImage() {
+  if (!mImage_BG || !mBannerData || !mBannerData->smallTexture) return;
+  Show(mImage_BG, mBannerData->smallTexture);
+  ReportReady();
+}
+
+void FestivalBannerCard::SendAnalytic() {
+  Analytic::Banner_Click("event_" + (mBannerData ? mBannerData->Net_Name : std::string()));
+}
+
+void FestivalBannerCard::EnterActivityPanel(bool fromUser) {
+  if (!mHomePanel) return;
+  mHomePanel->ShowHomePanel({.ShowChoosePanel = HomeTabId::Activity,
+                             .ShowPage = 0,
+                             .DoAnimation = HomeEntrance::Slide,
+                             .WhichCateor_Two = std::string(Activity_DataManger::PageName(kind.festival)),
+                             .FromScene = "BannerPanel",
+                             .FromUser = fromUser,
+                             .SendEvent = fromUser});
+}
+
+void FestivalBannerCard::PlayGame() {
+  SendAnalytic();
+  EnterActivityPanel(true);
+}
+
+}  // namespace devava
