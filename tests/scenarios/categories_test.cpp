@@ -1,6 +1,7 @@
 #include "app/from_jump_scene_data.h"
 #include "catalogue/client/httpdata.h"
 #include "home/categories/cateories_item.h"
+#include "home/categories/cateories_panel_one_cateory.h"
 #include "home/home_panel_controler.h"
 #include "home/lists/ui_circular_scroll_view.h"
 #include "home/picture_cell.h"
@@ -95,6 +96,22 @@ TEST_F(Categories, ATileOpensItsGridAndLosesItsDot) {
   EXPECT_EQ(CountOf("Landscapes"), fmt::format("1/{}", entries.size()));
   EXPECT_FALSE(second->thumbnail);
   EXPECT_THAT(JournalEvents("main_list_pv"), SizeIs(2));
+}
+
+TEST_F(Categories, ACellIsBoundOnlyToAPictureOfTheCategory) {
+  OpenTab();
+  Open("Landscapes");
+  const Handle<PictureCell> first = Cell(0);
+  const std::string sid = first->OfferedSid();
+  const int count = std::ssize(Model().GetOneCategorie(kLandscapes)->oneCategorys);
+  const auto grid = game.Get<CateoriesPanel_OneCateory>("CateoriesPanel_OneCateory");
+  const struct {
+    Handle<Object> cell;
+    int number;
+  } skipped[] = {{first->object, 0}, {first->object, -1}, {first->object, count + 1}, {game.Get(kBack), 1}, {{}, 1}};
+  for (const auto& [cell, number] : skipped) grid->NormalCallBack(cell, number);
+  EXPECT_EQ(first->OfferedSid(), sid);
+  EXPECT_EQ(first->ShowIndex, 1);
 }
 
 TEST_F(Categories, TheListAndBothGridsScrollByDragAndWheel) {

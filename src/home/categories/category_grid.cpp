@@ -1,5 +1,6 @@
 #include "home/categories/category_grid.h"
 
+#include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
 #include "home/categories/category_rules.h"
 #include "home/categories/cateories_item_view.h"
@@ -95,8 +96,11 @@ void CategoryGrid::StartCreateItem() {
 }
 
 void CategoryGrid::NormalCallBack(Handle<Object> cell, int number) {
-  if (number > std::ssize(NowCateory->oneCategorys)) return;
-  const Handle<CateoriesItem_View> view = cell->Get<CateoriesItem_View>();
+  if (!NowCateory || number < 1 || number > std::ssize(NowCateory->oneCategorys)) {
+    return DeBug_My::LogError("CategoryGrid: no picture {} in {}", number, NowCateory ? NowCateory->categoryName : "");
+  }
+  const Handle<CateoriesItem_View> view = cell ? cell->Get<CateoriesItem_View>() : Handle<CateoriesItem_View>();
+  if (!view) return DeBug_My::LogError("CategoryGrid: {} is no cell", cell ? cell->Name() : "");
   view->categoryRank = NowCateory->categoryRank;
   view->SetData(number, NowCateory->oneCategorys[number - 1].PuzzleSid, mCateoriesPanelControl);
 }

@@ -22,6 +22,9 @@ class CategoryGrid : public Component {
   void Hide(bool fromUser, bool clearNow);
   /// From `ShowOneCateorie` until `Hide`.
   bool IsOpen() const { return isOpen; }
+  /// Binds the cell to the picture with that number, from 1. A number outside the category, or an object that is no
+  /// cell of this grid, is logged and left alone.
+  void NormalCallBack(Handle<Object> cell, int number);
 
  protected:
   struct Kind {
@@ -47,7 +50,6 @@ class CategoryGrid : public Component {
   void RequestPictures();
   void GetCateiorsItemInfo(const Categorys& category);
   void StartCreateItem();
-  void NormalCallBack(Handle<Object> cell, int number);
   void CoverTheList();
   void ClearAlreadyHaveImage();
   /// The back button.

@@ -105,7 +105,9 @@ void MyPuzzlesPanel::ShowItem(int index) {
   if (index != kInProgress && index != kCompleted) return;
   inProgress.grid->object->SetActive(index == kInProgress);
   completed.grid->object->SetActive(index == kCompleted);
-  NoPuzzle->SetActive(index == kInProgress ? inProgress.records.empty() : completed.records.empty());
+  // A page that has never listed a picture holds no cell: its template lies outside the content.
+  const Handle<Object> content = (index == kInProgress ? inProgress.grid : completed.grid)->Content();
+  NoPuzzle->SetActive(content->ChildCount() == 0);
 }
 
 int MyPuzzlesPanel::GetNowState() const { return mTopNavigationBar_Mine->mCurrentIndex; }
