@@ -1,3 +1,4 @@
+#include "app/audio_manger.h"
 #include "board/pieces/devava_grid.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece_group_manger.h"
@@ -9,6 +10,8 @@ namespace {
 
 using enum PiecesCount;
 using enum PieceDirection;
+using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -53,6 +56,10 @@ Arrangement Cells(std::initializer_list<BoardCell> cells, int groupIndex, Vec2 a
 
 class PieceGroups : public Scenario {
  protected:
+  void ListenToSounds() {
+    AudioManger::Instance()->Get<AudioSource>()->onPlay.Add(
+        Owner::Forever(), [this](const std::string& clip) { sounds.push_back(clip); });
+  }
   static const std::vector<Handle<OnePieceGroup>>& InUse() { return Board()->GetPieceGroupManger()->GetUseGroup(); }
 
   void TapUntilUpright(Handle<Piece> piece) {
@@ -61,12 +68,15 @@ class PieceGroups : public Scenario {
       game.Wait(kTurn);
     }
   }
+
+  std::vector<std::string> sounds;
 };
 
 // Each of the upper rows is laid out piece by piece along the bottom row, where the pieces join as they are turned
 // upright. The row is turned a full round about its centre, then dropped onto its cells in one drag.
 TEST_F(PieceGroups, ATurningBoardIsSolvedByRowsThatAreJoinedTurnedAndDroppedWhole) {
   StartPuzzle(game, {P_4X4, true});
+  ListenToSounds();
   for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(fmt::format("row {}", row));
     for (int col = 0; col < 4; ++col) {
@@ -79,6 +89,7 @@ TEST_F(PieceGroups, ATurningBoardIsSolvedByRowsThatAreJoinedTurnedAndDroppedWhol
     ASSERT_TRUE(group);
     ASSERT_THAT(group->GetAllPieces(), SizeIs(4));
     ASSERT_THAT(InUse(), SizeIs(1));
+    EXPECT_EQ(group->groupIndex, row + 1);
     for (int col = 0; col < 4; ++col) EXPECT_THAT(PositionOf(PieceAt({row, col})), IsAt(PositionOf(BoardCell{3, col})));
 
     const Vec2 centre = group->object->Position();
@@ -90,7 +101,9 @@ TEST_F(PieceGroups, ATurningBoardIsSolvedByRowsThatAreJoinedTurnedAndDroppedWhol
     }
     EXPECT_THAT(group->object->Position(), IsAt(centre));
 
+    sounds.clear();
     DragPiece(game, PieceAt({row, 0}), PositionOf(BoardCell{row, 0}));
+    EXPECT_THAT(sounds, ElementsAre(EndsWith("SurePos_Audio"))) << "one for the group, none for its pieces";
     for (int col = 0; col < 4; ++col) {
       EXPECT_TRUE(PieceAt({row, col})->inLock_Map);
       EXPECT_THAT(PositionOf(PieceAt({row, col})), IsAt(PositionOf(BoardCell{row, col})));

@@ -1,9 +1,11 @@
 #include <random>
 
 #include "app/audio_manger.h"
+#include "board/cutting/edge_texture_data.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece_group_manger.h"
 #include "board/tray/list_manger.h"
+#include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/raw_image.h"
 #include "tests/support/board_steps.h"
@@ -317,6 +319,44 @@ TEST_F(Pieces, HastyPlayLeavesEveryPieceWhereItsStateSays) {
     const Handle<Piece> anchor = piece->onePieceGroup->GetAllPieces().front();
     const Vec2 cellsAway(piece->currentCol - anchor->currentCol, anchor->currentRow - piece->currentRow);
     EXPECT_THAT(PositionOf(piece), IsAt(anchor->GetMoveRectTransform()->ToWorld(cellsAway * root->Size())));
+  }
+}
+
+// Without a mask for its type, a piece logs each side and still shows its cell of the picture, margins included.
+TEST_F(Pieces, APieceWithoutAMaskNamesEachSideThatItLacks) {
+  using enum Fragments;
+  Start();
+  const Handle<Piece> piece = PieceAt({2, 3});
+  const Rect cell = piece->GetPhoto()->uv;
+  EXPECT_NEAR(cell.Width(), 1.6f / 6, 1e-5) << "a margin of 0.3 cells on every side";
+  EXPECT_NEAR(cell.min.x, (3 - 0.3f) / 6, 1e-5);
+  EXPECT_NEAR(cell.min.y, 1 - (3 + 0.3f) / 6, 1e-5);
+
+  const std::pair<Fragments, std::vector<std::string>> cases[] = {
+      {L_T_1_0, {"T:2_3:T_E:True:", "B:2_3:B_B:True:", "L:2_3:L_E:True:", "R:2_3:R_A:True:"}},
+      {C_1_0_0_1, {"T:2_3:T_B:True:", "B:2_3:B_B:True:", "L:2_3:L_A:True:", "R:2_3:R_A:True:"}},
+      {R_B_0_1, {"T:2_3:T_B:True:", "B:2_3:B_E:True:", "L:2_3:L_A:True:", "R:2_3:R_E:True:"}},
+      {MAX, {"T:2_3:Max:True:", "B:2_3:Max:True:", "L:2_3:Max:True:", "R:2_3:Max:True:"}},
+  };
+  for (const auto& [type, lines] : cases) {
+    SCOPED_TRACE(EnumName(type));
+    std::vector<std::string> errors;
+    {
+      const logging::Redirect redirect([&](logging::Level level, std::string_view line) {
+        if (level == logging::Level::Error) errors.emplace_back(line);
+      });
+      piece->fragments = type;
+      EdgeTextureData none;
+      piece->SplitSprite({1.0f / 6, 1.0f / 6}, {3.0f / 6, 1 - 3.0f / 6}, Board()->GetNowPhoto(), none, false);
+    }
+    ASSERT_THAT(errors, SizeIs(lines.size()));
+    for (size_t side = 0; side < lines.size(); ++side) {
+      EXPECT_THAT(errors[side], testing::StartsWith(lines[side]));
+      EXPECT_THAT(errors[side], EndsWith(fmt::format("no mask for {}", EnumName(type))));
+    }
+    EXPECT_FALSE(piece->GetPhoto()->material.mask);
+    EXPECT_EQ(piece->GetPhoto()->uv, cell);
+    EXPECT_EQ(piece->GetPhoto()->texture, Board()->GetNowPhoto());
   }
 }
 
