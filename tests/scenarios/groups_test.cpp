@@ -1,4 +1,5 @@
 #include "app/audio_manger.h"
+#include "board/pieces/boundary.h"
 #include "board/pieces/devava_grid.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece_group_manger.h"
@@ -185,6 +186,32 @@ TEST_F(PieceGroups, AGroupMergedByTheDropAfterItsTurnGoesToThePoolAndIsTakenAgai
 
   SolvePuzzle(game);
   EXPECT_TRUE(Board()->GetIsAlreadyWin());
+}
+
+// The bounds hold a group's centre, not its pieces; a group with a piece beside the board makes no sound.
+TEST_F(PieceGroups, AGroupDroppedBeyondTheBoardComesBackWithItsCentreOnTheEdge) {
+  StartArrangedPuzzle(game, {P_6X6}, {Cells({{3, 1}, {3, 2}}, 2, {0, 200})});
+  ListenToSounds();
+  const Handle<OnePieceGroup> group = InUse()[0];
+  const Rect bounds = Boundary::Instance()->GetMoveBoundary();
+  const struct {
+    BoardCell held;
+    Vec2 to;
+    Vec2 centre;
+  } cases[] = {
+      {{3, 2}, {20, 1000}, {bounds.min.x, 1000}},
+      {{3, 1}, {1060, 900}, {bounds.max.x, 900}},
+      {{3, 1}, {500, 1850}, {500 + kCell / 2, bounds.max.y}},
+  };
+  for (const auto& [held, to, centre] : cases) {
+    SCOPED_TRACE(fmt::format("to {}, {}", to.x, to.y));
+    DragPiece(game, PieceAt(held), to);
+    EXPECT_THAT(group->object->Position(), IsAt(centre));
+    game.Wait(0.5s);
+    EXPECT_THAT(group->object->Position(), IsAt(centre));
+    EXPECT_THAT(PositionOf(PieceAt({3, 2})) - PositionOf(PieceAt({3, 1})), IsAt(Vec2(kCell, 0)));
+  }
+  EXPECT_THAT(sounds, IsEmpty());
 }
 
 // A hint may take the group that the player is dragging: the finger then holds locked pieces, which stay put.
