@@ -214,6 +214,38 @@ TEST_F(PieceGroups, AGroupDroppedBeyondTheBoardComesBackWithItsCentreOnTheEdge) 
   EXPECT_THAT(sounds, IsEmpty());
 }
 
+// Zoomed in, a carried group keeps up with the finger in every frame, and what joins it is laid out at the zoom.
+TEST_F(PieceGroups, AZoomedGroupFollowsTheFingerAndJoinsAtItsScale) {
+  StartArrangedPuzzle(game, {P_10X10}, {Cells({{2, 2}, {2, 3}}, 2, {-100, 100}), Free({3, 3}, {200, -250})});
+  game.Wheel({540, 1055}, 8);
+  game.Wait(1s);
+  const float zoom = Board()->GetScalePanel()->Scale().x;
+  ASSERT_GT(zoom, 1.5f);
+  const float cell = PositionOf(BoardCell{0, 1}).x - PositionOf(BoardCell{0, 0}).x;
+  ASSERT_NEAR(cell, 102.4f * zoom, 0.01);
+  const Handle<Piece> held = PieceAt({2, 3});
+  ASSERT_NEAR(PositionOf(PieceAt({2, 3})).x - PositionOf(PieceAt({2, 2})).x, cell, 0.1);
+
+  const Vec2 grip = PositionOf(held) + Vec2(20, -15);
+  game.Press(grip);
+  Vec2 finger = grip;
+  for (const Vec2& step : {Vec2(0, 120), Vec2(-40, 60), Vec2(90, -30), Vec2(-60, -100)}) {
+    finger += step;
+    game.MoveTo(finger, 0s);
+    EXPECT_THAT(PositionOf(held), IsAt(finger - Vec2(20, -15)));
+    EXPECT_THAT(PositionOf(PieceAt({2, 2})), IsAt(finger - Vec2(20, -15) - Vec2(cell, 0)));
+  }
+  game.Shot("group_carried_zoomed");
+  game.Release();
+  game.Wait(0.2s);
+
+  const Vec2 stays = PositionOf(held);
+  DragPiece(game, PieceAt({3, 3}), stays - Vec2(0, cell) + Vec2(0.2f, -0.3f) * cell);
+  EXPECT_EQ(PieceAt({3, 3})->onePieceGroup, held->onePieceGroup);
+  EXPECT_THAT(PositionOf(held), IsAt(stays));
+  EXPECT_THAT(PositionOf(PieceAt({3, 3})), IsAt(stays - Vec2(0, cell)));
+}
+
 // A hint may take the group that the player is dragging: the finger then holds locked pieces, which stay put.
 TEST_F(PieceGroups, AHintTakesTheGroupInThePlayersHand) {
   StartArrangedPuzzle(game, {P_6X6}, {Cells({{3, 1}, {3, 2}, {4, 1}}, 2, {-200, 0})});
