@@ -112,7 +112,36 @@ TEST_F(PieceGroups, ATurningBoardIsSolvedByRowsThatAreJoinedTurnedAndDroppedWhol
     EXPECT_THAT(InUse(), IsEmpty());
   }
   game.Shot("rows_solved");
-  SolvePuzzle(game);
+
+  // The last row from two pairs: one above the board, and one on the row's cells that is turned away and carried up
+  // beside it. It joins the other when it comes upright again, as its own drop still runs.
+  const float cell = PositionOf(BoardCell{0, 1}).x - PositionOf(BoardCell{0, 0}).x;
+  const Vec2 strip(PositionOf(BoardCell{3, 2}).x, 1650);
+  for (int col = 0; col < 4; ++col) {
+    const Handle<Piece> piece = PieceAt({3, col});
+    DragPiece(game, piece, col < 2 ? PositionOf(BoardCell{3, col + 2}) : strip + Vec2(cell * (col - 2), 0));
+    TapUntilUpright(piece);
+  }
+  const Handle<OnePieceGroup> left = PieceAt({3, 0})->onePieceGroup, right = PieceAt({3, 2})->onePieceGroup;
+  ASSERT_TRUE(left && right && left != right);
+  const int rightNumber = right->groupIndex;
+  game.TapAt(left->object->Position());
+  game.Wait(kTurn);
+  ASSERT_EQ(left->groupDirection, LEFT);
+  const Vec2 besideRight = strip - Vec2(1.5f * cell, 0);
+  DragPiece(game, PieceAt({3, 1}), besideRight + Vec2(0, cell / 2));
+  EXPECT_THAT(left->object->Position(), IsAt(besideRight));
+  EXPECT_THAT(InUse(), SizeIs(2)) << "no join across a turn";
+  for (int tap = 0; tap < 3; ++tap) {
+    game.TapAt(besideRight);
+    game.Wait(kTurn);
+  }
+  ASSERT_THAT(InUse(), SizeIs(1));
+  EXPECT_EQ(InUse()[0], right);
+  EXPECT_EQ(right->groupIndex, rightNumber);
+  EXPECT_THAT(PositionOf(PieceAt({3, 0})), IsAt(strip - Vec2(2 * cell, 0)));
+
+  DragPiece(game, PieceAt({3, 3}), PositionOf(BoardCell{3, 3}));
   EXPECT_TRUE(Board()->GetIsAlreadyWin());
 }
 
