@@ -66,7 +66,7 @@ void Piece::SplitSprite(Vec2 maskscale, Vec2 offset, Texture devavaPhoto, EdgeTe
 void Piece::ReSetImageTexture(Texture devavaPhoto) { image->texture = std::move(devavaPhoto); }
 
 std::string_view Piece::GetEdgeName(FragmentDirection side) const {
-  using enum FragmentAOTU;
+  // By side, then by kind: a border, a blank, a tab.
   static constexpr std::string_view kNames[][3] = {
       {"T_E", "T_B", "T_A"}, {"R_E", "R_B", "R_A"}, {"B_E", "B_B", "B_A"}, {"L_E", "L_B", "L_A"}};
   const FragmentAOTU kind = FragmentsExtension::IsAOTO(fragments, side);

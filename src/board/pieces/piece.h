@@ -55,8 +55,8 @@ class Piece : public Component,
   /// coordinates, through the mask of the piece's type.
   void SplitSprite(Vec2 maskscale, Vec2 offset, Texture devavaPhoto, EdgeTextureData& edgeTexture, bool isBG);
   void ReSetImageTexture(Texture devavaPhoto);
-  /// The name of one side's mask, "T_E", "B_A" or "L_B": the side, then a border, a tab or a blank. "Max" for a side
-  /// that the type does not have.
+  /// The name of one side's mask, "T_E", "B_A" or "L_B": the side, then a border, a tab or a blank. "Max" for a value
+  /// that is no type or no side.
   std::string_view GetEdgeName(FragmentDirection side) const;
   void SetParentPos(Vec2 anchoredPosition) { moveRectTransform->SetAnchoredPosition(anchoredPosition); }
   void SetOrginScale() { moveRectTransform->SetScale(gameScale); }
