@@ -1,9 +1,11 @@
 #include <random>
 
 #include "app/audio_manger.h"
+#include "board/cutting/edge_texture_data.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece_group_manger.h"
 #include "board/tray/list_manger.h"
+#include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/raw_image.h"
 #include "tests/support/board_steps.h"
@@ -22,6 +24,12 @@ using testing::SizeIs;
 constexpr float kCell = 1024.0f / 6;
 constexpr Vec2 kAboveBoard{300, 1650};
 constexpr float kTrayTop = 390;
+
+MATCHER_P(IsColour, expected, fmt::format("is {}, {}, {}, {}", expected.r, expected.g, expected.b, expected.a)) {
+  *result_listener << "is " << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
+  return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b),
+                   std::abs(arg.a - expected.a)}) < 1e-3f;
+}
 
 MATCHER_P(IsAt, expected, fmt::format("is at {}, {}", expected.x, expected.y)) {
   *result_listener << "at " << arg.x << ", " << arg.y;
@@ -317,6 +325,124 @@ TEST_F(Pieces, HastyPlayLeavesEveryPieceWhereItsStateSays) {
     const Handle<Piece> anchor = piece->onePieceGroup->GetAllPieces().front();
     const Vec2 cellsAway(piece->currentCol - anchor->currentCol, anchor->currentRow - piece->currentRow);
     EXPECT_THAT(PositionOf(piece), IsAt(anchor->GetMoveRectTransform()->ToWorld(cellsAway * root->Size())));
+  }
+}
+
+// Only what is carried or lies in the tray shows below the tray's top edge, and nothing shows before it may.
+TEST_F(Pieces, APieceUnderTheTrayShowsOnlyWhenCarriedOrInTheTray) {
+  Start({Free({2, 2}, {0, 0})});
+  const Handle<Piece> piece = PieceAt({2, 2});
+  const Handle<Object> root = piece->GetMoveRectTransform();
+  const float upEdge = Board()->GetDownListManger()->GetUpEdge();
+  const float side = root->WorldBounds().Width();
+  const struct {
+    Handle<Object> layer;
+    bool inList;
+    float topBelowEdge;
+    bool shown;
+  } cases[] = {
+      {Board()->GetNoParentPanel(), false, 1, false},
+      {Board()->GetNoParentPanel(), false, -1, true},
+      {Board()->GetTmpMovePanel(), false, 1, true},
+      {Board()->GetNoParentPanel(), true, 1, true},
+  };
+  for (const auto& [layer, inList, below, shown] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", layer->Name(), inList, below));
+    root->SetParent(layer);
+    piece->inList = inList;
+    root->SetPosition({540, upEdge - below - side});
+    game.Step();
+    EXPECT_EQ(piece->GetPhoto()->IsRunning(), shown);
+  }
+  piece->inList = false;
+  const Handle<Piece> inTray = FirstInTray();
+  ASSERT_TRUE(inTray->GetPhoto()->IsRunning());
+  for (const Handle<Piece>& hidden : {piece, inTray}) {
+    hidden->CanShow(false);
+    game.Step();
+    EXPECT_FALSE(hidden->GetPhoto()->IsRunning());
+  }
+  root->SetPosition({540, 1200});
+  game.Step();
+  EXPECT_FALSE(piece->GetPhoto()->IsRunning());
+}
+
+TEST_F(Pieces, TheWinWaveMovesLessTheLaterItStartsAndATintCanEndAtOnce) {
+  Start({Locked([](BoardCell cell) { return cell.row == 0; }), Free({3, 3}, {0, 0})});
+  const Handle<Piece> first = PieceAt({0, 0});
+  const Handle<Piece> last = PieceAt({0, 5});
+  const auto colour = [](Handle<Piece> piece) { return piece->GetPhoto()->material.color; };
+  const Vec2 firstAt = PositionOf(first), lastAt = PositionOf(last);
+  const Vec2 scale = first->GetMoveRectTransform()->Scale();
+
+  first->ShowAnimation_Win(1.4f, 0, {100, 0});
+  last->ShowAnimation_Win(1.4f, 1.4f, {100, 0});
+  game.Wait(0.25s);
+  EXPECT_THAT(PositionOf(first), IsAt(firstAt + Vec2(35, 0)));
+  EXPECT_NEAR(first->GetMoveRectTransform()->Scale().x, scale.x * 1.2f, 1e-3);
+  EXPECT_THAT(colour(first), IsColour(Color(0.2f, 0.2f, 0.2f, 1)));
+  game.Wait(1.4s);
+  EXPECT_THAT(PositionOf(last), IsAt(lastAt));
+  EXPECT_EQ(last->GetMoveRectTransform()->Scale(), scale);
+  EXPECT_THAT(colour(last), IsColour(Color(0.2f, 0.2f, 0.2f, 1)));
+  game.Wait(0.3s);
+  for (const Handle<Piece>& piece : {first, last}) EXPECT_THAT(colour(piece), IsColour(kBlack));
+  EXPECT_THAT(PositionOf(first), IsAt(firstAt));
+
+  // Fading asks for a locked piece.
+  PieceAt({3, 3})->LockMapShowAnimation_ToFade();
+  first->LockMapShowAnimation_ToFade();
+  game.Wait(0.3s);
+  EXPECT_EQ(colour(PieceAt({3, 3})).a, 1);
+  EXPECT_EQ(colour(first).a, 0.5f);
+
+  const Color start{0.1f, 0, 0, 1}, middle{0, 0.4f, 0, 1}, finish{0, 0, 0.2f, 1};
+  const Handle<Piece> tinted = PieceAt({0, 2});
+  tinted->ReSetImageTint(false, start, middle, finish);
+  EXPECT_THAT(colour(tinted), IsColour(start));
+  game.Wait(1.05s);
+  EXPECT_THAT(colour(tinted), IsColour(middle));
+  game.Wait(1.1s);
+  EXPECT_THAT(colour(tinted), IsColour(finish));
+  tinted->ReSetImageTint(true, start, middle, middle);
+  EXPECT_THAT(colour(tinted), IsColour(middle));
+}
+
+// Without a mask for its type, a piece logs each side and still shows its cell of the picture, margins included.
+TEST_F(Pieces, APieceWithoutAMaskNamesEachSideThatItLacks) {
+  using enum Fragments;
+  Start();
+  const Handle<Piece> piece = PieceAt({2, 3});
+  const Rect cell = piece->GetPhoto()->uv;
+  EXPECT_NEAR(cell.Width(), 1.6f / 6, 1e-5) << "a margin of 0.3 cells on every side";
+  EXPECT_NEAR(cell.min.x, (3 - 0.3f) / 6, 1e-5);
+  EXPECT_NEAR(cell.min.y, 1 - (3 + 0.3f) / 6, 1e-5);
+
+  const std::pair<Fragments, std::vector<std::string>> cases[] = {
+      {L_T_1_0, {"T:2_3:T_E:True:", "B:2_3:B_B:True:", "L:2_3:L_E:True:", "R:2_3:R_A:True:"}},
+      {C_1_0_0_1, {"T:2_3:T_B:True:", "B:2_3:B_B:True:", "L:2_3:L_A:True:", "R:2_3:R_A:True:"}},
+      {R_B_0_1, {"T:2_3:T_B:True:", "B:2_3:B_E:True:", "L:2_3:L_A:True:", "R:2_3:R_E:True:"}},
+      {MAX, {"T:2_3:Max:True:", "B:2_3:Max:True:", "L:2_3:Max:True:", "R:2_3:Max:True:"}},
+  };
+  for (const auto& [type, lines] : cases) {
+    SCOPED_TRACE(EnumName(type));
+    std::vector<std::string> errors;
+    {
+      const logging::Redirect redirect([&](logging::Level level, std::string_view line) {
+        if (level == logging::Level::Error) errors.emplace_back(line);
+      });
+      piece->fragments = type;
+      EdgeTextureData none;
+      piece->SplitSprite({1.0f / 6, 1.0f / 6}, {3.0f / 6, 1 - 3.0f / 6}, Board()->GetNowPhoto(), none, false);
+    }
+    ASSERT_THAT(errors, SizeIs(lines.size()));
+    for (size_t side = 0; side < lines.size(); ++side) {
+      EXPECT_THAT(errors[side], testing::StartsWith(lines[side]));
+      EXPECT_THAT(errors[side], EndsWith(fmt::format("no mask for {}", EnumName(type))));
+    }
+    EXPECT_FALSE(piece->GetPhoto()->material.mask);
+    EXPECT_EQ(piece->GetPhoto()->uv, cell);
+    EXPECT_EQ(piece->GetPhoto()->texture, Board()->GetNowPhoto());
   }
 }
 

@@ -3,6 +3,8 @@
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/long_point.h"
 #include "board/tray/list_manger.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/raw_image.h"
@@ -48,12 +50,34 @@ PieceEdgeShape& Piece::EdgeShapeOf(FragmentDirection side) {
 void Piece::SplitSprite(Vec2 maskscale, Vec2 offset, Texture devavaPhoto, EdgeTextureData& edgeTexture, bool isBG) {
   image->material = resources::LoadMaterial(isBG ? "GridOnePuzzleMask" : "OnePuzzleMat");
   image->material.mask = edgeTexture.GetTextureData(fragments);
+  // The four sides share one mask, so a missing one leaves every side uncut. The picture is still placed.
+  if (!image->material.mask) {
+    using enum FragmentDirection;
+    for (const auto& [side, letter] : {std::pair{TOP, 'T'}, {DOWN, 'B'}, {LEFT, 'L'}, {RIGHT, 'R'}}) {
+      logging::Error("{}:{}:{}:{}:{}", letter, moveRectTransform->Name(), GetEdgeName(side), "True",
+                     fmt::format("no mask for {}", EnumName(fragments)));
+    }
+  }
   image->texture = std::move(devavaPhoto);
   const Vec2 margin = maskscale * (object->Size() / moveRectTransform->Size() - 1.0f) * 0.5f;
   image->uv = {offset - margin, offset + maskscale + margin};
 }
 
 void Piece::ReSetImageTexture(Texture devavaPhoto) { image->texture = std::move(devavaPhoto); }
+
+std::string_view Piece::GetEdgeName(FragmentDirection side) const {
+  // By side, then by kind: a border, a blank, a tab.
+  static constexpr std::string_view kNames[][3] = {
+      {"T_E", "T_B", "T_A"}, {"R_E", "R_B", "R_A"}, {"B_E", "B_B", "B_A"}, {"L_E", "L_B", "L_A"}};
+  const FragmentAOTU kind = FragmentsExtension::IsAOTO(fragments, side);
+  if (kind == FragmentAOTU::MAX) return "Max";
+  return kNames[static_cast<size_t>(side)][static_cast<size_t>(kind)];
+}
+
+// The picture belongs to the board.
+void Piece::OnDestroy() {
+  if (image) image->texture = {};
+}
 
 void Piece::One_SetRoutationOnce(PieceDirection direction) {
   pieceDirection = direction;

@@ -55,6 +55,9 @@ class Piece : public Component,
   /// coordinates, through the mask of the piece's type.
   void SplitSprite(Vec2 maskscale, Vec2 offset, Texture devavaPhoto, EdgeTextureData& edgeTexture, bool isBG);
   void ReSetImageTexture(Texture devavaPhoto);
+  /// The name of one side's mask, "T_E", "B_A" or "L_B": the side, then a border, a tab or a blank. "Max" for a value
+  /// that is no type or no side.
+  std::string_view GetEdgeName(FragmentDirection side) const;
   void SetParentPos(Vec2 anchoredPosition) { moveRectTransform->SetAnchoredPosition(anchoredPosition); }
   void SetOrginScale() { moveRectTransform->SetScale(gameScale); }
   /// Turns it at once.
@@ -148,6 +151,7 @@ class Piece : public Component,
  protected:
   void OnWake() override;
   void OnLayout() override;
+  void OnDestroy() override;
 
  private:
   bool IsCarried() const;
