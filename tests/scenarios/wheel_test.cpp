@@ -201,6 +201,40 @@ TEST_F(SpinWheel, AnOpeningDuringASpinNeitherRestartsItNorDropsThePrize) {
   EXPECT_EQ(std::ssize(ledger.Coins()) + std::ssize(ledger.Tools()), 1);
 }
 
+class ChestReopened : public SpinWheel, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChestReopened, AnOpeningWhileTheChestOpensLetsItCarryOnAndPayOnce) {
+  const bool onShow = GetParam();
+  Begin();
+  for (int spin = 1; spin <= 4; ++spin) {
+    Spin();
+    game.Tap("Clamp");
+    AfterClaim();
+  }
+  Spin();
+  game.Tap("Clamp");
+  // The fifth spin fills the first gear: the bar grows, and then the chest opens by itself.
+  game.WaitFor("ScrollBarBG");
+  game.WaitUntilGone("ScrollBarBG");
+  if (onShow) game.WaitFor("BoxClamp");
+  wheel = OpenWheel(game, "EveryDay_Auto");
+  if (onShow) EXPECT_TRUE(game.IsShown("BoxClamp"));
+  game.WaitFor("BoxClamp");
+  game.Wait(4s);
+  EXPECT_EQ(JournalEvents("spin_bonus_claim").size(), 1);
+  const LedgerWatch ledger(game);
+  game.Tap("BoxClamp");
+  game.WaitUntilGone("BoxspinePanel");
+  game.Wait(3s);
+  EXPECT_EQ(SpinRows().back(), "0 0 1");
+  EXPECT_THAT(ledger.Coins(), ElementsAre(testing::EndsWith(" TurbtableBounsCoin")));
+  EXPECT_FALSE(game.IsShown("BoxspinePanel"));
+  EXPECT_TRUE(game.IsShown("BigWheel/Spin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SpinWheel, ChestReopened, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnShow" : "WhileItOpens"; });
+
 TEST_F(SpinWheel, APictureThatIsNoLongerThereGoesBackToSpinning) {
   Begin();
   Spin();
