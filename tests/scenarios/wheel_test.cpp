@@ -201,10 +201,21 @@ TEST_F(SpinWheel, AnOpeningDuringASpinNeitherRestartsItNorDropsThePrize) {
   EXPECT_EQ(std::ssize(ledger.Coins()) + std::ssize(ledger.Tools()), 1);
 }
 
-class ChestReopened : public SpinWheel, public testing::WithParamInterface<bool> {};
+/// When the wheel is opened again while its chest opens.
+struct ChestMoment {
+  const char* name;
+  /// Once the chest is on show, or while it waits to open.
+  bool onShow;
+  /// Closed first: the gear stays pending and the chest opens again.
+  bool closed;
 
-TEST_P(ChestReopened, AnOpeningWhileTheChestOpensLetsItCarryOnAndPayOnce) {
-  const bool onShow = GetParam();
+  friend void PrintTo(const ChestMoment& moment, std::ostream* out) { *out << moment.name; }
+};
+
+class ChestReopened : public SpinWheel, public testing::WithParamInterface<ChestMoment> {};
+
+TEST_P(ChestReopened, TheChestOpensOnceAndPaysOnce) {
+  const ChestMoment& moment = GetParam();
   Begin();
   for (int spin = 1; spin <= 4; ++spin) {
     Spin();
@@ -216,9 +227,13 @@ TEST_P(ChestReopened, AnOpeningWhileTheChestOpensLetsItCarryOnAndPayOnce) {
   // The fifth spin fills the first gear: the bar grows, and then the chest opens by itself.
   game.WaitFor("ScrollBarBG");
   game.WaitUntilGone("ScrollBarBG");
-  if (onShow) game.WaitFor("BoxClamp");
+  if (moment.onShow) game.WaitFor("BoxClamp");
+  if (moment.closed) {
+    wheel->OnClickCloseFun(true, false);
+    game.WaitUntilGone("BigWheel");
+  }
   wheel = OpenWheel(game, "EveryDay_Auto");
-  if (onShow) EXPECT_TRUE(game.IsShown("BoxClamp"));
+  if (moment.onShow) EXPECT_TRUE(game.IsShown("BoxClamp"));
   game.WaitFor("BoxClamp");
   game.Wait(4s);
   EXPECT_EQ(JournalEvents("spin_bonus_claim").size(), 1);
@@ -230,10 +245,13 @@ TEST_P(ChestReopened, AnOpeningWhileTheChestOpensLetsItCarryOnAndPayOnce) {
   EXPECT_THAT(ledger.Coins(), ElementsAre(testing::EndsWith(" TurbtableBounsCoin")));
   EXPECT_FALSE(game.IsShown("BoxspinePanel"));
   EXPECT_TRUE(game.IsShown("BigWheel/Spin"));
+  EXPECT_EQ(game.TextOf("ScaleGroupDown/Scrollbar/Text"), "0/5");
 }
 
-INSTANTIATE_TEST_SUITE_P(SpinWheel, ChestReopened, testing::Bool(),
-                         [](const auto& info) { return info.param ? "OnShow" : "WhileItOpens"; });
+INSTANTIATE_TEST_SUITE_P(SpinWheel, ChestReopened,
+                         testing::Values(ChestMoment{"WhileItOpens", false, false}, ChestMoment{"OnShow", true, false},
+                                         ChestMoment{"ClosedWhileItOpens", false, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SpinWheel, APictureThatIsNoLongerThereGoesBackToSpinning) {
   Begin();
