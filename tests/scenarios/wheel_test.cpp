@@ -271,6 +271,25 @@ TEST_F(SpinWheel, APictureThatIsNoLongerThereGoesBackToSpinning) {
   EXPECT_EQ(game.TextOf("adAgain/ShowGroup/spin_TextParent/TextSpin/TextSpin_Count"), "(3/5)");
 }
 
+class FewPicturesLeft : public SpinWheel, public testing::WithParamInterface<size_t> {};
+
+TEST_P(FewPicturesLeft, LeaveThePriorityBoxUnforced) {
+  const size_t left = GetParam();
+  Begin();
+  std::vector<std::string> unowned = Model().GetWheelRewardNoHaveCategorys().value();
+  ASSERT_GE(unowned.size(), 2);
+  unowned.resize(unowned.size() - left);
+  for (const std::string& sid : unowned) Model().SetRewardPuzzleData_Wheel(sid, "Test");
+  Spin();
+  game.Tap("Clamp");
+  game.WaitFor("adAgain");
+  // The second row lands on box 4 while two or more pictures are left, and on one of 2, 5 and 6 otherwise.
+  EXPECT_THAT(Spin(), testing::AnyOf(2, 5, 6));
+  EXPECT_THAT(JournalEvents("daily_spin_spin"), ElementsAre(R"({"puzzle":"0"})", R"({"puzzle":"0"})"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SpinWheel, FewPicturesLeft, testing::Values(1, 0));
+
 TEST_F(SpinWheel, ALongFrameCannotStallTheDisc) {
   Begin();
   game.Tap("spinbutton");
