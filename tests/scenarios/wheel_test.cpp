@@ -218,6 +218,13 @@ TEST_P(ChestReopened, TheChestOpensOnceAndPaysOnce) {
   const ChestMoment& moment = GetParam();
   Begin();
   for (int spin = 1; spin <= 4; ++spin) {
+    if (spin == 4) {
+      // The chest fills on the next day, with spins still left.
+      game.Tap("Spin/close");
+      game.WaitUntilGone("BigWheel");
+      game.SetClock(GameTimes::GetTime(GameTimes::NowText()).AddDays(1));
+      wheel = OpenWheel(game);
+    }
     Spin();
     game.Tap("Clamp");
     AfterClaim();
@@ -245,6 +252,8 @@ TEST_P(ChestReopened, TheChestOpensOnceAndPaysOnce) {
   EXPECT_THAT(ledger.Coins(), ElementsAre(testing::EndsWith(" TurbtableBounsCoin")));
   EXPECT_FALSE(game.IsShown("BoxspinePanel"));
   EXPECT_TRUE(game.IsShown("BigWheel/Spin"));
+  EXPECT_TRUE(game.IsInteractable("adAgain"));
+  EXPECT_EQ(game.TextOf("adAgain/ShowGroup/spin_TextParent/TextSpin/TextSpin_Count"), "(3/5)");
   EXPECT_EQ(game.TextOf("ScaleGroupDown/Scrollbar/Text"), "0/5");
 }
 

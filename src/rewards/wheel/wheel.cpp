@@ -180,9 +180,11 @@ void Wheel::ShowUI(const std::string& origin) {
     chestOpening = false;
     chestCollectable = false;
   }
+  const bool adOffered = adButton->object->IsActiveSelf();
   OnShown();
   if (wasShowing && chestOpening) {
-    // The chest ends in the spin mode by itself.
+    // The chest ends in the spin mode by itself, with the spin buttons as they were.
+    adButton->object->SetActive(adOffered);
   } else if (Spinning()) {
     spinGroup->SetActive(true);
     rewardShow->SetActive(false);
