@@ -201,6 +201,67 @@ TEST_F(SpinWheel, AnOpeningDuringASpinNeitherRestartsItNorDropsThePrize) {
   EXPECT_EQ(std::ssize(ledger.Coins()) + std::ssize(ledger.Tools()), 1);
 }
 
+/// When the wheel is opened again while its chest opens.
+struct ChestMoment {
+  const char* name;
+  /// Once the chest is on show, or while it waits to open.
+  bool onShow;
+  /// Closed first: the gear stays pending and the chest opens again.
+  bool closed;
+
+  friend void PrintTo(const ChestMoment& moment, std::ostream* out) { *out << moment.name; }
+};
+
+class ChestReopened : public SpinWheel, public testing::WithParamInterface<ChestMoment> {};
+
+TEST_P(ChestReopened, TheChestOpensOnceAndPaysOnce) {
+  const ChestMoment& moment = GetParam();
+  Begin();
+  for (int spin = 1; spin <= 4; ++spin) {
+    if (spin == 4) {
+      // The chest fills on the next day, with spins still left.
+      game.Tap("Spin/close");
+      game.WaitUntilGone("BigWheel");
+      game.SetClock(GameTimes::GetTime(GameTimes::NowText()).AddDays(1));
+      wheel = OpenWheel(game);
+    }
+    Spin();
+    game.Tap("Clamp");
+    AfterClaim();
+  }
+  Spin();
+  game.Tap("Clamp");
+  // The fifth spin fills the first gear: the bar grows, and then the chest opens by itself.
+  game.WaitFor("ScrollBarBG");
+  game.WaitUntilGone("ScrollBarBG");
+  if (moment.onShow) game.WaitFor("BoxClamp");
+  if (moment.closed) {
+    wheel->OnClickCloseFun(true, false);
+    game.WaitUntilGone("BigWheel");
+  }
+  wheel = OpenWheel(game, "EveryDay_Auto");
+  if (moment.onShow) EXPECT_TRUE(game.IsShown("BoxClamp"));
+  game.WaitFor("BoxClamp");
+  game.Wait(4s);
+  EXPECT_EQ(JournalEvents("spin_bonus_claim").size(), 1);
+  const LedgerWatch ledger(game);
+  game.Tap("BoxClamp");
+  game.WaitUntilGone("BoxspinePanel");
+  game.Wait(3s);
+  EXPECT_EQ(SpinRows().back(), "0 0 1");
+  EXPECT_THAT(ledger.Coins(), ElementsAre(testing::EndsWith(" TurbtableBounsCoin")));
+  EXPECT_FALSE(game.IsShown("BoxspinePanel"));
+  EXPECT_TRUE(game.IsShown("BigWheel/Spin"));
+  EXPECT_TRUE(game.IsInteractable("adAgain"));
+  EXPECT_EQ(game.TextOf("adAgain/ShowGroup/spin_TextParent/TextSpin/TextSpin_Count"), "(3/5)");
+  EXPECT_EQ(game.TextOf("ScaleGroupDown/Scrollbar/Text"), "0/5");
+}
+
+INSTANTIATE_TEST_SUITE_P(SpinWheel, ChestReopened,
+                         testing::Values(ChestMoment{"WhileItOpens", false, false}, ChestMoment{"OnShow", true, false},
+                                         ChestMoment{"ClosedWhileItOpens", false, true}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(SpinWheel, APictureThatIsNoLongerThereGoesBackToSpinning) {
   Begin();
   Spin();
@@ -218,6 +279,25 @@ TEST_F(SpinWheel, APictureThatIsNoLongerThereGoesBackToSpinning) {
   EXPECT_THAT(ledger.Coins(), IsEmpty());
   EXPECT_EQ(game.TextOf("adAgain/ShowGroup/spin_TextParent/TextSpin/TextSpin_Count"), "(3/5)");
 }
+
+class FewPicturesLeft : public SpinWheel, public testing::WithParamInterface<size_t> {};
+
+TEST_P(FewPicturesLeft, LeaveThePriorityBoxUnforced) {
+  const size_t left = GetParam();
+  Begin();
+  std::vector<std::string> unowned = Model().GetWheelRewardNoHaveCategorys().value();
+  ASSERT_GE(unowned.size(), 2);
+  unowned.resize(unowned.size() - left);
+  for (const std::string& sid : unowned) Model().SetRewardPuzzleData_Wheel(sid, "Test");
+  Spin();
+  game.Tap("Clamp");
+  game.WaitFor("adAgain");
+  // The second row lands on box 4 while two or more pictures are left, and on one of 2, 5 and 6 otherwise.
+  EXPECT_THAT(Spin(), testing::AnyOf(2, 5, 6));
+  EXPECT_THAT(JournalEvents("daily_spin_spin"), ElementsAre(R"({"puzzle":"0"})", R"({"puzzle":"0"})"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SpinWheel, FewPicturesLeft, testing::Values(1, 0));
 
 TEST_F(SpinWheel, ALongFrameCannotStallTheDisc) {
   Begin();

@@ -170,16 +170,22 @@ void Wheel::SetData(Handle<HomePanelControler> home, int count, Action finish) {
 }
 
 void Wheel::ShowUI(const std::string& origin) {
+  // Opened again while on show, or while fading out: its routines ran on, and a chest that is opening carries on.
+  const bool wasShowing = object->IsActive();
   object->SetActive(true);
   closing = false;
   ++openings;
-  if (!bDisableAnimal) {
+  if (!wasShowing && !bDisableAnimal) {
     // An opening that was cut short runs again, since its gear is still pending.
     chestOpening = false;
     chestCollectable = false;
   }
+  const bool adOffered = adButton->object->IsActiveSelf();
   OnShown();
-  if (Spinning()) {
+  if (wasShowing && chestOpening) {
+    // The chest ends in the spin mode by itself, with the spin buttons as they were.
+    adButton->object->SetActive(adOffered);
+  } else if (Spinning()) {
     spinGroup->SetActive(true);
     rewardShow->SetActive(false);
   } else if (prizeOnShow) {
