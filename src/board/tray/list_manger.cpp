@@ -29,6 +29,8 @@ void ListManger::OnWake() {
   layout = content->Child<ui::HorizontalLayout>(".");
   EdgeList = Child("EdgeList");
   UpEdge = Child("UpEdge");
+  // A layout may give its own count, but never fewer than one slot across.
+  ShowNumber = std::max(ShowNumber, 1);
   OneGridSize = Vec2(static_cast<float>(kReferenceWidth / ShowNumber));
 }
 
@@ -46,6 +48,7 @@ Handle<ListGrid> ListManger::GridOutFactory() {
 }
 
 void ListManger::GridInFactory(Handle<ListGrid> slot) {
+  if (std::ranges::find(AllGrid, slot) != AllGrid.end()) return;
   AllGrid.push_back(slot);
   slot->object->SetParent(nullptr);
   slot->object->SetPosition(kPoolPosition);
