@@ -18,18 +18,6 @@ MATCHER_P(IsAt, expected, fmt::format("is at {}, {}", expected.x, expected.y)) {
   return glm::distance(arg, expected) < 0.1f;
 }
 
-/// Lays a piece on the board, from the middle of the zoom panel.
-Arrangement Free(BoardCell home, Vec2 at, PieceDirection direction = TOP) {
-  return [=](OneMapInfo& board) {
-    for (OnePieceInfo& piece : board.onePieceInfos) {
-      if (BoardCell{piece.currentRow, piece.currentCol} != home) continue;
-      piece.inList = false;
-      piece.anchorsPos = at;
-      piece.pieceDirection = direction;
-    }
-  };
-}
-
 class BoardInput : public Scenario {
  protected:
   static Handle<Object> Strip() { return Board()->GetDownListManger()->GetContent(); }
@@ -91,7 +79,7 @@ TEST_F(BoardInput, APieceDraggedDownOrSidewaysOnlyScrollsTheTray) {
 
 TEST_F(BoardInput, WithoutSnappingADropStaysWhereItFallsAndComesBackWithinTheBoardAtOnce) {
   game.preferences["KEY_Game_AutoAttach_Test"] = "B";
-  StartArrangedPuzzle(game, {.size = P_6X6}, {Free({2, 2}, {0, 0})});
+  StartArrangedPuzzle(game, {.size = P_6X6}, {Loose({2, 2}, {0, 0})});
   const Handle<Piece> piece = PieceAt({2, 2});
   const Vec2 between = PositionOf(BoardCell{3, 4}) + Vec2(40, -30);
   DragPiece(game, piece, between);
@@ -107,7 +95,7 @@ TEST_F(BoardInput, WithoutSnappingADropStaysWhereItFallsAndComesBackWithinTheBoa
 }
 
 TEST_F(BoardInput, APieceFollowsTheFingerInTheFrameOfEachMove) {
-  StartArrangedPuzzle(game, {.size = P_6X6}, {Free({2, 2}, {0, 0})});
+  StartArrangedPuzzle(game, {.size = P_6X6}, {Loose({2, 2}, {0, 0})});
   const Handle<Piece> piece = PieceAt({2, 2});
   const Vec2 grip(30, -20);
   game.Press(PositionOf(piece) + grip);
@@ -120,7 +108,7 @@ TEST_F(BoardInput, APieceFollowsTheFingerInTheFrameOfEachMove) {
 
 TEST_F(BoardInput, ATapBesideTheHintedPieceOnlyClosesTheHint) {
   game.preferences["KEY_ShowFirstRoutation"] = 1;
-  StartArrangedPuzzle(game, {.size = P_6X6, .rotation = true}, {Free({2, 2}, {0, 0}, LEFT)});
+  StartArrangedPuzzle(game, {.size = P_6X6, .rotation = true}, {Loose({2, 2}, {0, 0}, LEFT)});
   const Handle<Piece> piece = PieceAt({2, 2});
   DragPiece(game, piece, PositionOf(BoardCell{3, 3}));
   game.WaitFor("FirstRoutation");
@@ -142,7 +130,7 @@ TEST_F(BoardInput, HoldingALockedPieceOnAZoomedBoardFadesNothing) {
 }
 
 TEST_F(BoardInput, ABoardWithoutAreaTakesNoDropAndLeavesThePieceWhole) {
-  StartArrangedPuzzle(game, {.size = P_6X6}, {Free({2, 2}, {0, 0})});
+  StartArrangedPuzzle(game, {.size = P_6X6}, {Loose({2, 2}, {0, 0})});
   const Handle<Piece> piece = PieceAt({2, 2});
   const Vec2 size = Board()->GetGridPanel()->Size();
   Board()->GetGridPanel()->SetSize({0, 0});
