@@ -33,6 +33,10 @@ TEST_F(Tray, LiesAlongTheBottomAboveTheBannerOnPhonesOfEverySize) {
     EXPECT_EQ(panel->AnchorMin(), Vec2(0, 0));
     EXPECT_EQ(panel->AnchorMax(), Vec2(1, 0));
     EXPECT_EQ(panel->Child("UpEdge")->AnchoredPosition().y, 390);
+    // However high the tray stands, its picture covers the screen below it.
+    const Rect picture = panel->Child("ListImage")->WorldBounds();
+    EXPECT_LE(picture.min.y, 0.01f);
+    EXPECT_GT(picture.max.y, List()->GetUpEdge());
 
     // The parking places are live, so that what is parked keeps working, but nothing of them can be seen.
     for (const char* parking : {"EdgeList", "UnUseList"}) {

@@ -14,6 +14,8 @@ constexpr int kReferenceWidth = 1080;
 /// A slot takes drops from its top edge down, past the bottom of the screen.
 constexpr float kDropAreaHeight = 500;
 constexpr float kBannerHeight = 168;
+/// The tray's picture reaches this far above it, with its shadow.
+constexpr float kOverhang = 10;
 constexpr Vec2 kPoolPosition{-10001, -10001};
 
 }  // namespace
@@ -34,10 +36,11 @@ void ListManger::OnWake() {
   OneGridSize = Vec2(static_cast<float>(kReferenceWidth / ShowNumber));
 }
 
-float ListManger::LiftAboveBanner() {
+void ListManger::LiftAboveBanner() {
   const float lift = std::max(kBannerHeight - GetUpEdge() / 2, 0.0f);
   if (lift > 0) object->SetPosition({object->Position().x, lift});
-  return lift;
+  // The picture hangs from the top, and grows down to the bottom of the screen.
+  Child("ListImage")->SetHeight(lift / object->WorldScale().y + object->Height() + kOverhang);
 }
 
 Handle<ListGrid> ListManger::GridOutFactory() {
