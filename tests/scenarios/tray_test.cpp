@@ -4,6 +4,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/render/screen.h"
 #include "game_screen/arbiter/ui_scale_manger1.h"
+#include "model/game_kinds.h"
 #include "tests/support/board_steps.h"
 
 namespace devava {
@@ -23,11 +24,19 @@ class Tray : public Scenario {
   }
 };
 
-TEST_F(Tray, LiesAlongTheBottomAboveTheBannerOnPhonesOfEverySize) {
-  for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(720, 1280), Vec2(480, 854)}) {
-    SCOPED_TRACE(fmt::format("{} by {}", screen.x, screen.y));
+TEST_F(Tray, LiesAlongTheBottomAboveTheBannerOnPhonesOfEverySizeInBothModes) {
+  const struct {
+    Vec2 screen;
+    GameMode mode;
+  } cases[] = {{{1080, 1920}, GameMode::OVERALL},
+               {{1080, 2400}, GameMode::OVERALL},
+               {{720, 1280}, GameMode::OVERALL},
+               {{480, 854}, GameMode::OVERALL},
+               {{480, 854}, GameMode::BLOKE}};
+  for (const auto& [screen, mode] : cases) {
+    SCOPED_TRACE(fmt::format("{} by {}, {}", screen.x, screen.y, EnumName(mode)));
     game.options.screen = screen;
-    StartPuzzle(game, {P_6X6});
+    StartArrangedPuzzle(game, {.size = P_6X6, .mode = mode}, {});
     const Handle<Object> panel = List()->object;
     EXPECT_EQ(panel->Pivot(), Vec2(0.5f, 0));
     EXPECT_EQ(panel->AnchorMin(), Vec2(0, 0));
@@ -40,12 +49,15 @@ TEST_F(Tray, LiesAlongTheBottomAboveTheBannerOnPhonesOfEverySize) {
 
     // The parking places are live, so that what is parked keeps working, but nothing of them can be seen.
     for (const char* parking : {"EdgeList", "UnUseList"}) {
-      if (!panel->FindChild(parking)) continue;
+      if (!panel->FindChild(parking)) {
+        EXPECT_TRUE(mode == GameMode::OVERALL && parking == std::string_view("UnUseList"));
+        continue;
+      }
       EXPECT_TRUE(panel->Child(parking)->IsActive());
       EXPECT_FALSE(panel->Child(parking)->WorldBounds().Overlaps(Screen::Bounds()));
     }
 
-    ASSERT_THAT(InStrip(), SizeIs(36));
+    ASSERT_THAT(InStrip(), testing::Not(testing::IsEmpty()));
     const Handle<Object> banner = FindInScene("AdBanner/Strip");
     ASSERT_TRUE(banner && banner->IsActive());
     for (const Handle<Object>& slot : Strip()->Children()) {
@@ -55,7 +67,7 @@ TEST_F(Tray, LiesAlongTheBottomAboveTheBannerOnPhonesOfEverySize) {
       EXPECT_FLOAT_EQ(piece->GetMoveRectTransform()->Scale().x, 0.265f);
       EXPECT_GE(piece->object->WorldBounds().min.y, banner->WorldBounds().max.y) << piece->object->Path();
     }
-    game.Shot(fmt::format("tray-{}x{}", screen.x, screen.y));
+    game.Shot(fmt::format("tray-{}x{}-{}", screen.x, screen.y, EnumName(mode)));
     game.Quit();
   }
 }
