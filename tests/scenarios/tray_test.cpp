@@ -99,6 +99,32 @@ TEST_F(Tray, TheEdgeFilterParksInnerSlotsHidesLooseInnerPiecesAndBringsThemAllBa
   EXPECT_TRUE(game.IsShown(loose));
 }
 
+TEST_F(Tray, TheEdgeFilterMixesParkedSlotsBackByTheIndicesTheyLeftFrom) {
+  StartPuzzle(game, {P_4X4});
+  std::vector<Handle<Piece>> strip = InStrip();
+  // Parked in grid order from a strip that shrinks as they go; the slots that stay keep the index of a fresh slot.
+  std::map<Handle<Piece>, int> leftFrom;
+  std::vector<Handle<Piece>> parked;
+  for (const Handle<Piece>& piece : Board()->GetPieces()) {
+    if (FragmentsExtension::IsEdge(piece->fragments)) continue;
+    const auto at = std::ranges::find(strip, piece);
+    leftFrom[piece] = static_cast<int>(at - strip.begin());
+    strip.erase(at);
+    parked.push_back(piece);
+  }
+  game.Tap("edgeButton");
+  ASSERT_EQ(InStrip(), strip);
+
+  strip.insert(strip.end(), parked.begin(), parked.end());
+  for (size_t position = 0; position < strip.size(); ++position) {
+    const Handle<Piece> piece = strip[position];
+    strip.erase(strip.begin() + static_cast<long>(position));
+    strip.insert(strip.begin() + leftFrom[piece], piece);
+  }
+  game.Tap("edgeButton");
+  EXPECT_EQ(InStrip(), strip);
+}
+
 TEST_F(Tray, TheStripHoldsStillForAGestureOfSeveralFingers) {
   StartPuzzle(game, {P_6X6});
   const Handle<MyGameScrollView> view = List()->Child<MyGameScrollView>("ScrollView");
