@@ -16,7 +16,7 @@ TEST_F(Cutting, EverySeamHasATabFacingABlankOfOneVariant) {
     EXPECT_EQ(shape, otherShape);
     EXPECT_TRUE(shape >= PieceEdgeShape::Shape1 && shape <= PieceEdgeShape::Shape5);
   };
-  for (const int side : {3, 4, 20}) {
+  for (int side = 3; side <= 20; ++side) {
     BoardGrid<OnePieceInfo> pieces(side);
     for (const OnePieceInfo& piece : DevavaPuzzleCreate::NewBoard(side, false).onePieceInfos) {
       pieces[piece.Home()] = piece;
@@ -60,6 +60,22 @@ TEST_F(Cutting, TheMasksOfABoardSumToFullCoverAndNoMore) {
     wrong += std::abs(cover[i] - (isInside(i % kAll) && isInside(i / kAll) ? 255 : 0)) > 1;
   }
   EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Cutting, AMaskWithoutABevelIsFlatAndStillCutsCleanly) {
+  constexpr int kMask = 64;
+  const PieceMaskPainter painter(kMask, 0);
+  for (const Fragments type : {Fragments::L_T_0_0, Fragments::C_1_0_1_0, Fragments::B_1_1_1}) {
+    Bitmap mask(kMask, kMask);
+    painter.Paint(type, mask, {0, 0});
+    int unlit = 0, partly = 0;
+    for (int i = 0; i < kMask * kMask; ++i) {
+      unlit += mask.Data()[i].r == 128;
+      partly += mask.Data()[i].a > 0 && mask.Data()[i].a < 255;
+    }
+    EXPECT_EQ(unlit, kMask * kMask) << int(type);
+    EXPECT_GT(partly, 0) << "the edge is still smoothed";
+  }
 }
 
 }  // namespace

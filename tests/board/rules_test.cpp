@@ -27,6 +27,9 @@ TEST_F(BoardRules, TheJoinWindowReachesHalfAPieceAcrossAndOneAndAHalfAlong) {
     EXPECT_EQ(IsInJoinWindow(offset, {100, 100}, ScreenSide(turn, side)), joins)
         << int(turn) << " " << int(side) << " at " << offset.x << ", " << offset.y;
   }
+  for (const Vec2& size : {Vec2(0, 0), Vec2(0, 100), Vec2(NAN, 100)}) {
+    EXPECT_FALSE(IsInJoinWindow({0, 0}, size, RIGHT)) << size.x << " by " << size.y;
+  }
 }
 
 TEST_F(BoardRules, ALockRipplesOnlyAlongChainsOfLockedPiecesWithinItsRings) {

@@ -37,6 +37,17 @@ Arrangement Locked(std::function<bool(BoardCell)> cells) {
   };
 }
 
+Arrangement Loose(BoardCell home, Vec2 at, PieceDirection direction) {
+  return [=](OneMapInfo& board) {
+    for (OnePieceInfo& piece : board.onePieceInfos) {
+      if (piece.Home() != home) continue;
+      piece.inList = false;
+      piece.anchorsPos = at;
+      piece.pieceDirection = direction;
+    }
+  };
+}
+
 Arrangement Grouped(std::function<bool(BoardCell)> cells, int groupIndex, Vec2 at) {
   return [=](OneMapInfo& board) {
     board.oneGroupInfos.push_back({groupIndex, at, PieceDirection::TOP});

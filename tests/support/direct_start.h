@@ -27,6 +27,8 @@ using Arrangement = std::function<void(OneMapInfo&)>;
 
 /// Locks the pieces of those cells.
 Arrangement Locked(std::function<bool(BoardCell)> cells);
+/// Lays the piece of that cell loose on the board, `at` from the middle of "NoParentPanel" and turned so.
+Arrangement Loose(BoardCell home, Vec2 at, PieceDirection direction = PieceDirection::TOP);
 /// Joins the pieces of those cells into a group with its centre `at` from the middle of "NoParentPanel".
 Arrangement Grouped(std::function<bool(BoardCell)> cells, int groupIndex, Vec2 at);
 

@@ -23,12 +23,14 @@ struct EdgeDistance {
   Vec2 outwards;
 };
 
-/// Against a side with a tab. The piece lies below the outline.
+/// Against a side with a tab. The piece lies below the outline; strokes of no length are passed over, and an outline
+/// without a stroke is a straight side.
 EdgeDistance FromTab(const std::vector<Vec2>& outline, Vec2 point) {
-  EdgeDistance nearest;
+  EdgeDistance nearest{-point.y, {0, 1}};
   float least = std::numeric_limits<float>::max();
   for (size_t i = 1; i < outline.size(); ++i) {
     const Vec2 stroke = outline[i] - outline[i - 1];
+    if (glm::dot(stroke, stroke) <= 0) continue;
     const Vec2 fromStart = point - outline[i - 1];
     const Vec2 away = fromStart - stroke * std::clamp(glm::dot(fromStart, stroke) / glm::dot(stroke, stroke), 0.f, 1.f);
     const float squared = glm::dot(away, away);
@@ -37,6 +39,7 @@ EdgeDistance FromTab(const std::vector<Vec2>& outline, Vec2 point) {
     nearest.outwards = {-stroke.y, stroke.x};
     nearest.depth = -glm::dot(away, nearest.outwards);
   }
+  if (least == std::numeric_limits<float>::max()) return nearest;
   return {std::copysign(std::sqrt(least), nearest.depth), glm::normalize(nearest.outwards)};
 }
 
@@ -51,7 +54,7 @@ EdgeDistance FromSide(FragmentAOTU kind, const std::vector<Vec2>& outline, Vec2 
 
 Pixel Shaded(EdgeDistance edge, float cellsPerPixel, float bevelWidth) {
   const float cover = std::clamp(0.5f + edge.depth / cellsPerPixel, 0.0f, 1.0f);
-  const float slope = std::clamp(1 - edge.depth / bevelWidth, 0.0f, 1.0f);
+  const float slope = bevelWidth > 0 ? std::clamp(1 - edge.depth / bevelWidth, 0.0f, 1.0f) : 0.0f;
   const float facing = glm::dot(edge.outwards, kTowardsLight);
   const float light = slope * (facing * (facing > 0 ? kHighlight : kShade) - kRimShade * slope * slope);
   const auto grey = static_cast<uint8_t>(128 + std::lround(255 * light));

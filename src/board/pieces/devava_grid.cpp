@@ -1,11 +1,25 @@
 #include "board/pieces/devava_grid.h"
 
+#include "board/pieces/piece.h"
+
 namespace devava {
 
 void DevavaGrid::SetData(int row, int col, int rowCount, int colCount) {
   currentRow = row;
   currentCol = col;
-  if (collider) collider->size = object->Parent()->Size() / Vec2(colCount, rowCount);
+  SetColliderSize(rowCount, colCount);
+}
+
+void DevavaGrid::SetColliderSize(int rowCount, int colCount) {
+  const Handle<Object> panel = object->Parent();
+  if (!panel) return;
+  sizeScale = panel->Size() / Vec2(std::max(colCount, 1), std::max(rowCount, 1));
+  if (collider) collider->size = sizeScale;
+}
+
+Vec2 DevavaGrid::MoveInGrid(Handle<Piece> piece) {
+  piece->GetMoveRectTransform()->SetParent(object);
+  return object->Position();
 }
 
 void DevavaGrid::CanSnap(bool isCan) {

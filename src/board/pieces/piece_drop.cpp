@@ -38,10 +38,12 @@ Handle<DevavaGrid> Piece::CellUnder() const {
   const PieceGrid& board = devavaPuzzleController->GetPieces();
   const Vec2 at = moveRectTransform->Position();
   const Rect area = panel->LocalRect();
-  const Vec2 cells = (panel->ToLocal(at) - area.min) / area.Size() * static_cast<float>(board.Side());
-  const BoardCell under{board.Side() - 1 - static_cast<int>(std::floor(cells.y)),
-                        static_cast<int>(std::floor(cells.x))};
-  if (!board.Contains(under)) return nullptr;
+  if (area.Size().x <= 0 || area.Size().y <= 0) return nullptr;
+  const Vec2 cells = glm::floor((panel->ToLocal(at) - area.min) / area.Size() * static_cast<float>(board.Side()));
+  // Compared as floats first: a point far off, or none at all, has no cell.
+  const auto onBoard = [&](float index) { return index >= 0 && index < static_cast<float>(board.Side()); };
+  if (!onBoard(cells.x) || !onBoard(cells.y)) return nullptr;
+  const BoardCell under{board.Side() - 1 - static_cast<int>(cells.y), static_cast<int>(cells.x)};
   const Handle<DevavaGrid> cell = devavaPuzzleController->GetOneDevavaGrid(under.row, under.col);
   return cell->TakesPieces() ? cell : Handle<DevavaGrid>();
 }

@@ -39,6 +39,8 @@ PieceDirection ScreenSide(PieceDirection turn, PieceDirection side) {
 }
 
 bool IsInJoinWindow(Vec2 offset, Vec2 pieceSize, PieceDirection screenSide) {
+  // A piece with no size on the screen has no window.
+  if (!(pieceSize.x > 0 && pieceSize.y > 0)) return false;
   const BoardCell step = CellBeside({}, screenSide);
   const Vec2 axis(step.col, -step.row);
   const Vec2 pieces = offset / pieceSize;

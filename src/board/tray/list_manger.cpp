@@ -14,6 +14,8 @@ constexpr int kReferenceWidth = 1080;
 /// A slot takes drops from its top edge down, past the bottom of the screen.
 constexpr float kDropAreaHeight = 500;
 constexpr float kBannerHeight = 168;
+/// The tray's picture reaches this far above it, with its shadow.
+constexpr float kOverhang = 10;
 constexpr Vec2 kPoolPosition{-10001, -10001};
 
 }  // namespace
@@ -29,13 +31,16 @@ void ListManger::OnWake() {
   layout = content->Child<ui::HorizontalLayout>(".");
   EdgeList = Child("EdgeList");
   UpEdge = Child("UpEdge");
+  // A layout may give its own count, but never fewer than one slot across.
+  ShowNumber = std::max(ShowNumber, 1);
   OneGridSize = Vec2(static_cast<float>(kReferenceWidth / ShowNumber));
 }
 
-float ListManger::LiftAboveBanner() {
+void ListManger::LiftAboveBanner() {
   const float lift = std::max(kBannerHeight - GetUpEdge() / 2, 0.0f);
   if (lift > 0) object->SetPosition({object->Position().x, lift});
-  return lift;
+  // The picture hangs from the top, and grows down to the bottom of the screen.
+  Child("ListImage")->SetHeight(lift / object->WorldScale().y + object->Height() + kOverhang);
 }
 
 Handle<ListGrid> ListManger::GridOutFactory() {
@@ -46,6 +51,7 @@ Handle<ListGrid> ListManger::GridOutFactory() {
 }
 
 void ListManger::GridInFactory(Handle<ListGrid> slot) {
+  if (std::ranges::find(AllGrid, slot) != AllGrid.end()) return;
   AllGrid.push_back(slot);
   slot->object->SetParent(nullptr);
   slot->object->SetPosition(kPoolPosition);

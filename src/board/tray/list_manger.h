@@ -62,8 +62,8 @@ class ListManger : public Component {
   virtual bool PassesEdgeFilter(Handle<Piece> piece) const;
   /// Moves a piece's slot to the end of the strip or of a parking container off the screen.
   static void MoveSlot(Handle<Piece> piece, Handle<Object> container);
-  /// Raises a tray that the banner would cover, and answers by how much.
-  float LiftAboveBanner();
+  /// Raises a tray that the banner would cover, and lets its picture reach down to the bottom of the screen.
+  void LiftAboveBanner();
   /// Lays the strip's slots out again after a change.
   void Reflow();
 
