@@ -315,7 +315,7 @@ TEST_F(BlockMode, TheBlockCoinPanelPaysABlockPlainlyOrMultipliedByAWatchedAd) {
   };
 
   show(1);
-  game.Shot("block-coins");
+  game.Shot("block-panel-coins");
   EXPECT_EQ(game.TextOf("OneStepFinishPanel/NoADText"), "+ 8");
   EXPECT_EQ(game.TextOf("OneStepFinishPanel/ADText"), "+ 24");
   game.Tap("OneStepFinishPanel/NoADGetCoin");

@@ -237,7 +237,7 @@ TEST_F(Boot, TheLoadingOverlayOffersAWayOutAndThenARetry) {
   overlay->SetShowBigData("0024", {overlay, [&] { ++fetches; }});
   game.Wait(1.9s);
   EXPECT_FALSE(game.IsShown("GameLoadingBig/CloseButton"));
-  game.Shot("loading");
+  game.Shot("loading-overlay");
   game.Wait(13.2s);
   game.Shot("loading-failed");
 

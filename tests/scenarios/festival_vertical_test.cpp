@@ -282,7 +282,7 @@ TEST_F(FestivalVertical, TheStartDialogShowsTheLeavesThatASpringWinPays) {
     game.Wait(0.8s);
     EXPECT_EQ(dialog->Child("Photo/Reward_BackGround/RewardImage_Chip")->IsActiveSelf(), shown) << picture;
     if (shown) {
-      game.Shot("start-dialog-leaves");
+      game.Shot("spring-start-dialog-leaves");
       EXPECT_EQ(game.TextOf(dialog->Child("Photo/Reward_BackGround/RewardImage_Chip")),
                 std::to_string(ChunJiJieRi_2022_Data::GetWinChipBase(Model().piecesCount, Model().isRotation)));
     }

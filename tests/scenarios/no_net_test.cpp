@@ -49,7 +49,7 @@ TEST_F(NoNet, OnlineAnEmptyListShowsItIsLoading) {
   GameConfiguration::Instance().ReplaceCategoriesInfos({});
   OpenHomeTab(game, HomeTabId::Cateories);
   game.Step(3);
-  game.Shot("loading");
+  game.Shot("loading-categories");
   EXPECT_TRUE(game.IsShown(Labelled("Loading......")));
   EXPECT_FALSE(game.IsShown(kRetry));
 }

@@ -102,7 +102,7 @@ TEST_F(Pieces, APieceScrollsTheTrayUntilItIsPulledOutAndThenFollowsTheFinger) {
   EXPECT_THAT(PositionOf(piece), IsAt(Vec2(600, 900)));
   game.Wait(0.2s);
   EXPECT_THAT(PositionOf(before[3]), IsAt(SlotAt(1)));
-  game.Shot("piece_carried");
+  game.Shot("piece-carried");
 }
 
 TEST_F(Pieces, APieceDroppedOnTheTrayTakesThatSlotOrGoesLast) {
@@ -194,7 +194,7 @@ TEST_F(Pieces, TheFirstDropOfATurningGameShowsHowToTurn) {
   const Handle<Piece> piece = PieceAt({2, 2});
   DragPiece(game, piece, PositionOf(BoardCell{3, 3}));
   game.WaitFor("FirstRoutation");
-  game.Shot("first_rotation");
+  game.Shot("first-rotation-drop");
   Turn(piece);
   EXPECT_FALSE(game.IsShown("FirstRoutation"));
   EXPECT_EQ(piece->pieceDirection, DOWN);
@@ -274,7 +274,7 @@ TEST_F(Pieces, HoldingOrDraggingALockedPieceFadesThemAll) {
   game.Wait(0.35s);
   EXPECT_EQ(AlphaOf({2, 5}), 0.5f);
   EXPECT_EQ(AlphaOf({5, 5}), 1);
-  game.Shot("long_press");
+  game.Shot("long-press");
   game.Release();
   game.Wait(0.25s);
   EXPECT_EQ(AlphaOf({2, 5}), 1);
@@ -306,7 +306,7 @@ TEST_F(Pieces, HastyPlayLeavesEveryPieceWhereItsStateSays) {
     game.Release();
   }
   game.Wait(0.5s);
-  game.Shot("hasty_play_tall");
+  game.Shot("hasty-play-tall");
 
   for (const Handle<Piece>& piece : Board()->GetPieces()) {
     const Handle<Object> root = piece->GetMoveRectTransform();

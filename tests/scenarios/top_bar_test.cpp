@@ -177,7 +177,7 @@ TEST_F(TopBar, TheFirstLoosePieceShowsThatATapTurnsIt) {
   const Handle<Piece> piece = FirstInTray();
   DragPiece(game, piece, {400, 500});
   game.WaitFor("FirstRoutation");
-  game.Shot("first-rotation");
+  game.Shot("first-rotation-tray");
   EXPECT_EQ(game.CentreOf("FirstRoutation"), PositionOf(piece));
   const PieceDirection before = piece->pieceDirection;
   game.TapAt(PositionOf(piece));

@@ -377,7 +377,7 @@ TEST_F(Win, ABlockPaysItsOwnCoinsOnce) {
   int finished = 0;
   panel->ShowPanel(1, {panel, [&] { ++finished; }});
   game.Wait(0.5s);
-  game.Shot("block-coins");
+  game.Shot("win-block-coins");
   Hammer("ADGetCoin");
   Hammer("NoADGetCoin");
   game.WaitUntilGone(panel);
