@@ -223,6 +223,29 @@ TEST_F(FirstTutorial, NeighboursJoinAndLockTogether) {
   game.WaitFor("FinishPanel");
 }
 
+TEST_F(FirstTutorial, APieceJoinedWhileItSlidesBackStaysInLine) {
+  ToFreePlay();
+  DragTutorialPiece(game, TutorialPiece(0), {700, 1400});
+  const Handle<Object> element = TutorialPiece(0)->GetMoveRectTransform();
+  const Vec2 hold = element->Position() - CentreOf(TutorialPiece(0));
+  // Let go reaching above the play area, piece 0 slides back down.
+  game.Press(CentreOf(TutorialPiece(0)));
+  game.MoveTo(Vec2{700, 1720} + hold, 0.1s);
+  game.Wait(0.1s);
+  game.Release();
+  game.Step();
+  // Piece 1 comes up under it before it has settled.
+  const Vec2 grip = CentreOf(TutorialPiece(1));
+  game.Press(grip);
+  game.MoveTo(grip + Vec2{0, 160}, 0.03s);
+  game.MoveTo(Vec2{700, 1720 - 170 + 12} + hold, 0.03s);
+  game.Release();
+  game.Wait(0.5s);
+  ASSERT_TRUE(TutorialPiece(1)->onePieceGroup);
+  EXPECT_FLOAT_EQ(Corner(1).x, Corner(0).x);
+  EXPECT_FLOAT_EQ(Corner(1).y, Corner(0).y - 170);
+}
+
 TEST_F(FirstTutorial, ALockedPieceDoesNotMoveButFadesWhileDragged) {
   ToFreePlay();
   DragTutorialPiece(game, TutorialPiece(1), CellCentre(1));
