@@ -62,21 +62,26 @@ Routine NewListManger::WillInList(Handle<NewPiece> piece, Handle<NewListGrid> sl
   box->offset = kSlotBoxOffset;
   piece->CloseAllSocket(false);
   co_await NextFrame();
+  // Taken out again before it could go in.
+  if (!piece || piece->listGrid != made) co_return;
 
   DeBug_My::Log("WillInList slot:{} {}", made->Position().x, made->Position().y);
   element->SetParent(made);
   const Vec2 to = made->Position() + kInSlot;
-  tween::Move(element, to, kSlideSeconds).OnComplete(this, [element, to] {
+  Tween slide = tween::Move(element, to, kSlideSeconds).OnComplete(this, [element, to] {
     if (element) element->SetPosition(to);
   });
-  tween::Scale(element, target, kSlideSeconds).OnComplete(this, [element, target] {
+  Tween shrink = tween::Scale(element, target, kSlideSeconds).OnComplete(this, [element, target] {
     if (element) element->SetScale(target);
   });
+  piece->SlideIntoTray(std::move(slide), std::move(shrink));
 }
 
 void NewListManger::WillOutList(Handle<NewPiece> piece, Action done) {
   FindParts();
   if (isInList(piece)) {
+    // A piece grabbed while it still slides in leaves with the board's size, where the finger holds it.
+    piece->StopSliding();
     const Handle<Object> element = piece->GetMoveRectTransform();
     const Vec2 zoom = devavaPuzzleController->GetScalePanel()->Scale();
     const Vec2 board = piece->gameScale * zoom;

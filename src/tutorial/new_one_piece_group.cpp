@@ -54,6 +54,9 @@ void NewOnePieceGroup::InGroup(Handle<NewPiece> piece, bool isMoving) {
 }
 
 void NewOnePieceGroup::ReSetPos() {
+  // A piece still sliding from its last drop would leave its place beside the others.
+  for (const Handle<NewPiece>& piece : NoMove_pieces) piece->StopSliding();
+  for (const Handle<NewPiece>& piece : Move_pieces) piece->StopSliding();
   for (const Handle<NewPiece>& piece : NoMove_pieces) {
     piece->GetMoveRectTransform()->SetParent(object);
     piece->onePieceGroup = this;

@@ -56,6 +56,16 @@ class NewPiece : public Component, public IPointerDown, public IDrag, public IPo
   /// Its group's blink, or its own.
   void ShowAnimation_GroupSurePiece();
 
+  /// Keeps the slide into a tray slot, so that taking the piece out again ends it.
+  void SlideIntoTray(Tween move, Tween shrink) {
+    glide = std::move(move);
+    resize = std::move(shrink);
+  }
+  void StopSliding() {
+    glide.Kill();
+    resize.Kill();
+  }
+
   BoardCell GetRightRowCol() const { return {currentRow, currentCol}; }
   Handle<Object> GetMoveRectTransform() const { return moveRectTransform; }
   Handle<ui::RawImage> GetImage() const { return image; }
@@ -99,8 +109,10 @@ class NewPiece : public Component, public IPointerDown, public IDrag, public IPo
   Vec2 tmpOffset_RectTransform{0, 0};
   Vec2 tmpOffset_Mouse{0, 0};
   bool needRoutation = false;
-  /// A snap or a clamp under way; the next drag ends it.
+  /// A snap, a clamp or a slide into the tray under way; the next drag ends it.
   Tween glide;
+  /// The shrink into a tray slot under way.
+  Tween resize;
 };
 
 }  // namespace devava

@@ -142,6 +142,35 @@ TEST_F(FirstTutorial, APieceOnAnotherCellSnapsThereAndStaysFree) {
   EXPECT_EQ(Corner(1), piece->listGrid->Position() + Vec2(24.76252f, 0));
 }
 
+TEST_F(FirstTutorial, APieceTakenOutWhileSlidingIntoTheTrayStaysOnTheBoard) {
+  ToFreePlay();
+  const Handle<NewPiece> piece = TutorialPiece(1);
+  DragTutorialPiece(game, piece, {540, 900});
+  const Vec2 grip = CentreOf(piece);
+  game.Press(grip);
+  game.MoveTo(CentreOf(TutorialPiece(2)) + Vec2{40, 60}, 0.2s);
+  game.Wait(0.2s);
+  game.Release();
+  game.Step(2);
+  ASSERT_TRUE(piece->inList);
+
+  // Grabbed again while it still slides into its new slot.
+  const Vec2 again = CentreOf(piece);
+  game.Press(again);
+  game.MoveTo(again + Vec2{0, 160}, 0.05s);
+  game.MoveTo({700, 1100}, 0.05s);
+  game.Wait(0.5s);
+  EXPECT_FALSE(piece->inList);
+  EXPECT_FALSE(piece->listGrid);
+  EXPECT_NEAR(piece->GetMoveRectTransform()->Scale().x, 0.34f, 1e-4);
+  const Vec2 held = piece->GetMoveRectTransform()->Position();
+  game.Release();
+  game.Wait(0.5s);
+  EXPECT_FALSE(piece->inList);
+  EXPECT_NEAR(piece->GetMoveRectTransform()->Scale().x, 0.34f, 1e-4);
+  EXPECT_EQ(piece->GetMoveRectTransform()->Position(), held);
+}
+
 TEST_F(FirstTutorial, ASidewaysDragInTheTrayLeavesThePieceThere) {
   ToFreePlay();
   const Handle<NewPiece> piece = TutorialPiece(2);
@@ -194,6 +223,29 @@ TEST_F(FirstTutorial, NeighboursJoinAndLockTogether) {
   game.WaitFor("FinishPanel");
 }
 
+TEST_F(FirstTutorial, APieceJoinedWhileItSlidesBackStaysInLine) {
+  ToFreePlay();
+  DragTutorialPiece(game, TutorialPiece(0), {700, 1400});
+  const Handle<Object> element = TutorialPiece(0)->GetMoveRectTransform();
+  const Vec2 hold = element->Position() - CentreOf(TutorialPiece(0));
+  // Let go reaching above the play area, piece 0 slides back down.
+  game.Press(CentreOf(TutorialPiece(0)));
+  game.MoveTo(Vec2{700, 1720} + hold, 0.1s);
+  game.Wait(0.1s);
+  game.Release();
+  game.Step();
+  // Piece 1 comes up under it before it has settled.
+  const Vec2 grip = CentreOf(TutorialPiece(1));
+  game.Press(grip);
+  game.MoveTo(grip + Vec2{0, 160}, 0.03s);
+  game.MoveTo(Vec2{700, 1720 - 170 + 12} + hold, 0.03s);
+  game.Release();
+  game.Wait(0.5s);
+  ASSERT_TRUE(TutorialPiece(1)->onePieceGroup);
+  EXPECT_FLOAT_EQ(Corner(1).x, Corner(0).x);
+  EXPECT_FLOAT_EQ(Corner(1).y, Corner(0).y - 170);
+}
+
 TEST_F(FirstTutorial, ALockedPieceDoesNotMoveButFadesWhileDragged) {
   ToFreePlay();
   DragTutorialPiece(game, TutorialPiece(1), CellCentre(1));
@@ -208,7 +260,7 @@ TEST_F(FirstTutorial, ALockedPieceDoesNotMoveButFadesWhileDragged) {
   EXPECT_FLOAT_EQ(TutorialPiece(1)->GetImage()->color.a, 1);
 }
 
-TEST_F(FirstTutorial, AContactWithAPieceBackInTheTrayJoinsNothing) {
+TEST_F(FirstTutorial, AContactWithAPieceBackInTheTrayOrLockedJoinsNothing) {
   ToFreePlay();
   DragTutorialPiece(game, TutorialPiece(0), {540, 900});
   // As if piece 1 had touched piece 0 before it went back into the tray.
@@ -216,6 +268,15 @@ TEST_F(FirstTutorial, AContactWithAPieceBackInTheTrayJoinsNothing) {
   DragTutorialPiece(game, TutorialPiece(0), {560, 1000});
   EXPECT_FALSE(TutorialPiece(0)->onePieceGroup);
   EXPECT_TRUE(TutorialPiece(1)->inList);
+
+  // And as if it had touched piece 0 before it locked into its cell.
+  DragTutorialPiece(game, TutorialPiece(1), CellCentre(1));
+  ASSERT_TRUE(TutorialPiece(1)->inLock_Map);
+  TutorialPiece(0)->SocketOn(PieceDirection::DOWN)->canJointPiece = TutorialPiece(1);
+  DragTutorialPiece(game, TutorialPiece(0), {600, 1000});
+  EXPECT_FALSE(TutorialPiece(0)->onePieceGroup);
+  EXPECT_FALSE(TutorialPiece(1)->onePieceGroup);
+  EXPECT_EQ(TutorialPiece(1)->GetMoveRectTransform()->Parent(), InScene("OneDevavaGrid2"));
 }
 
 TEST_F(FirstTutorial, WithoutTheBoardCornersTheFinishComesWithoutACapture) {
