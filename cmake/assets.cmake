@@ -47,8 +47,11 @@ find_assets(pictures art/*.svg)
 list(FILTER pictures EXCLUDE REGEX "/_[^/]*$")
 foreach(picture ${pictures})
   string(REGEX REPLACE "svg$" "png" made ${picture})
+  # The digest keeps apart names that differ only in letters that an identifier cannot hold.
   string(MAKE_C_IDENTIFIER ${picture} depfile)
-  set(depfile ${PROJECT_BINARY_DIR}/CMakeFiles/${depfile}.d)
+  string(MD5 digest ${picture})
+  string(SUBSTRING ${digest} 0 8 digest)
+  set(depfile ${PROJECT_BINARY_DIR}/CMakeFiles/${depfile}_${digest}.d)
   add_custom_command(OUTPUT ${built_assets}/${made}
                      COMMAND ${asset_tools}/make-art ${asset_sources}/${picture} ${built_assets}/${made} ${depfile}
                      DEPENDS ${asset_tools}/make-art ${asset_sources}/${picture} DEPFILE ${depfile} VERBATIM)
