@@ -3,6 +3,8 @@
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "i18n/change_language.h"
 #include "i18n/csv_stream_reader_rt.h"
@@ -55,8 +57,26 @@ TEST_F(Localisation, ATableIsReadLineByLineAndAWidgetShowsItsText) {
   label->Get<ChangeLanguage>()->ChangeByLanguage("Absent");
   EXPECT_EQ(label->Get<ui::Text>()->GetText(), "Hello:");
 
+  label->Get<ChangeLanguage>()->SetData("", "Bye");
+  EXPECT_EQ(label->Get<ui::Text>()->GetText(), "Hello:");
+  EXPECT_EQ(label->Get<ChangeLanguage>()->ChangeText_Key, "");
+
   EXPECT_TRUE(StartIn("es_ES").NoUseMulitLanguage);
   EXPECT_EQ(Localised("Title", "Hello"), "Hello");
+}
+
+TEST_F(Localisation, APictureKeyNamesItsPathInTheTable) {
+  Write("Language/Config.ini", "German=German.ini");
+  Write("Language/German.ini", "Flag=Themes/Dark/BG\nLost=No/Such/Picture");
+  StartIn("de_DE");
+  ComponentRegistry::Instance().Add<ChangeLanguage>();
+  const auto picture = InstantiateXml(R"(<Object><RawImage/><ChangeLanguage imageKey="Flag"/></Object>)");
+  const auto texture = [&] { return picture->Get<ui::RawImage>()->texture; };
+  EXPECT_EQ(texture(), resources::LoadTexture("Themes/Dark/BG"));
+  picture->Get<ChangeLanguage>()->ChangeByLanguage({}, "Themes/Light/BG");
+  EXPECT_EQ(texture(), resources::LoadTexture("Themes/Light/BG"));
+  picture->Get<ChangeLanguage>()->ChangeByLanguage({}, "Lost");
+  EXPECT_FALSE(texture());
 }
 
 TEST_F(Localisation, TheSpreadsheetMayQuoteCommasQuotesAndLineBreaks) {

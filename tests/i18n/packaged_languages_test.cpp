@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/strings.h"
@@ -35,6 +40,31 @@ TEST_F(PackagedLanguages, EveryTableHasTheEnglishKeysAndTheirValues) {
       }
     }
     EXPECT_EQ(table.size(), english.size()) << file << " has keys that English lacks";
+  }
+}
+
+bool HasLatinLetter(std::string_view text) {
+  return std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c); });
+}
+// Letters of the Arabic block, U+0600 to U+06FF, begin with one of these bytes in UTF-8.
+bool HasArabicLetter(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c >= '\xD8' && c <= '\xDB'; });
+}
+
+TEST_F(PackagedLanguages, TranslatedTablesHoldNoEnglishCopies) {
+  // Names and loanwords that the language writes as English does.
+  const std::map<std::string, std::set<std::string>> sameAsEnglish = {
+      {"German.ini", {"Devava Puzzle", "Feedback", "Puzzles", "EVENT"}},
+      {"Spanish.ini", {"Devava Puzzle"}},
+      {"Arabic.ini", {"Devava Puzzle"}},
+  };
+  const Table english = ReadTable("English.ini");
+  for (const auto& [file, allowed] : sameAsEnglish) {
+    for (const auto& [key, text] : ReadTable(file)) {
+      if (allowed.contains(text) || !HasLatinLetter(text)) continue;
+      EXPECT_NE(text, english.contains(key) ? english.at(key) : "") << file << " copies the English text of " << key;
+      if (file == "Arabic.ini") EXPECT_TRUE(HasArabicLetter(text)) << file << " has no Arabic text for " << key;
+    }
   }
 }
 

@@ -228,7 +228,7 @@ TEST_F(HomeUnlock, WithoutCoinsOrAdsLeftNothingIsBought) {
   OpenDialog(-1);
   while (Model().GetEveryDaySeeADData_Today_Residue() > 0) Model().SetEveryDaySeeADData();
   game.Tap("UnlockthePuzzlePanel/NoADButton");
-  EXPECT_TRUE(game.IsShown(Labelled("Not Enouth Coins")));
+  EXPECT_TRUE(game.IsShown(Labelled("Not enough coins")));
   game.Tap("UnlockthePuzzlePanel/ExitButton");
   game.WaitUntilGone("UnlockthePuzzlePanel");
   EXPECT_THAT(Charges(), IsEmpty());
