@@ -93,6 +93,21 @@ TEST_F(TextureFunctions, HeadersGiveTypeAndSizeAndMayBeCutAnywhere) {
   }
 }
 
+TEST_F(TextureFunctions, DecodedPicturesHaveTheSizeThatTheDecoderGives) {
+  // A lossless WebP, 3x2, whose bytes at the lossy header's place say something else.
+  const std::string webp =
+      "RIFF\x1C\0\0\0WEBPVP8L\x0F\0\0\0\x2F\x02\x40\0\0\x07\x10\xFD\x8F\xFE\x07\x22\xA2\xFF\x01\0"s;
+  ASSERT_EQ(TextureUtility::GetImageType(webp), TextureUtility::ImageType::WebP);
+  EXPECT_NE(TextureUtility::FileInfo(webp).size, Vec2(3, 2));
+  const std::pair<std::string, Vec2> cases[] = {
+      {webp, {3, 2}}, {EncodePng(Bitmap(5, 4, kRed)), {5, 4}}, {Jpeg(6), {6, 6}}};
+  for (const auto& [bytes, size] : cases) {
+    const Texture texture = TextureUtility::DeCodeTexture(bytes);
+    EXPECT_EQ(texture.Size(), size);
+    EXPECT_GT(texture.Pixels().Get(0, 0).r, 240);
+  }
+}
+
 TEST_F(TextureFunctions, ResizingKeepsTheCornersAndASourceOfTheRightSize) {
   Bitmap picture(4, 4, {0, 0, 255, 255});
   picture.Set(0, 0, kRed);
