@@ -142,6 +142,7 @@ TEST_F(GameModel, TheHomeFeedStaysEmptyWhenItCannotBeOrdered) {
 TEST_F(GameModel, ListsCategoriesByGroup) {
   model.AddCategoriesInfos({Category(1, {"a"}), Category(1, {}, 4, "renamed")}, true);
   EXPECT_THAT(Ids(model.GetCategories()), ElementsAre(1));
+  EXPECT_THAT(Ids(model.GetSelectionCategorys_All()), ElementsAre(1));
   EXPECT_EQ(model.GetOneCategorie("1")->categoryName, "renamed");
   EXPECT_THAT(Sids(model.GetOneCategorie(1)), ElementsAre("a"));
 
