@@ -1,5 +1,7 @@
 #include "model/bg_style_data.h"
 
+#include <utility>
+
 #include "config/design_tables.h"
 #include "engine/storage/resources.h"
 
@@ -10,16 +12,28 @@ Texture Load(const std::string& path) { return path.empty() ? Texture() : resour
 
 }  // namespace
 
-BGStyleData::BGStyleData(const BGModel& row)
-    : StyleID(row.BGID),
-      NeedAD(row.NeedAD),
-      NeedCollect(row.NeedCollectChip),
-      AlreadyUnLock(row.AlreadyUnLock),
-      SettingTexture(Load(row.SettingTexture)),
-      BGTexture(Load(row.BGTexture)),
-      GridTexture(Load(row.GridTexture)),
-      DownListTexture(Load(row.DownListTexture)),
-      TapToRoutateTexture(Load(row.TapToRoutateTexture)),
-      PreviewBGTexture(Load(row.PreviewBGTexture)) {}
+BGStyleData::BGStyleData(const BGModel& row) {
+  SetStyleID(row.BGID, row.NeedAD, row.NeedCollectChip, row.AlreadyUnLock);
+  GetTexture_Local(row.BGTexture, row.GridTexture, row.DownListTexture, row.SettingTexture, row.TapToRoutateTexture,
+                   row.PreviewBGTexture);
+}
+
+void BGStyleData::SetStyleID(int styleID, std::string needAD, std::string needCollect, std::string alreadyUnLock) {
+  StyleID = styleID;
+  NeedAD = std::move(needAD);
+  NeedCollect = std::move(needCollect);
+  AlreadyUnLock = std::move(alreadyUnLock);
+}
+
+void BGStyleData::GetTexture_Local(const std::string& bg, const std::string& grid, const std::string& downlist,
+                                   const std::string& setting, const std::string& tapToRoutate,
+                                   const std::string& previewBG) {
+  BGTexture = Load(bg);
+  GridTexture = Load(grid);
+  DownListTexture = Load(downlist);
+  SettingTexture = Load(setting);
+  TapToRoutateTexture = Load(tapToRoutate);
+  PreviewBGTexture = Load(previewBG);
+}
 
 }  // namespace devava

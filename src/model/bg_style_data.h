@@ -14,8 +14,14 @@ struct BGModel;
 /// One background style of the board, as the design table gives it. What the player has unlocked since is in the
 /// style's stored row.
 struct BGStyleData {
-  /// Loads the row's textures; one that is missing stays none.
+  BGStyleData() = default;
+  /// The style of a row of the design table, with its textures loaded.
   explicit BGStyleData(const BGModel& row);
+
+  void SetStyleID(int styleID, std::string needAD, std::string needCollect, std::string alreadyUnLock);
+  /// Loads each texture from its resource path; one that is missing stays none.
+  void GetTexture_Local(const std::string& bg, const std::string& grid, const std::string& downlist,
+                        const std::string& setting, const std::string& tapToRoutate, const std::string& previewBG);
 
   int StyleID = 0;
   /// "0" or "1".

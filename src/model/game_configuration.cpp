@@ -62,6 +62,11 @@ void GameConfiguration::AddEveryPuzzleInfos(const PuzzleInfoList& pictures, bool
   }
 }
 
+void GameConfiguration::AddEveryPuzzleInfos_NewThread(const PuzzleInfoList& pictures, bool useNew) {
+  const std::scoped_lock lock(AddEveryPuzzleInfos_object);
+  AddEveryPuzzleInfos(pictures, useNew);
+}
+
 void GameConfiguration::ReplaceEveryPuzzleInfos(PuzzleInfoList pictures) {
   everyPuzzleInfo = std::move(pictures);
   RefreshCacheEveryPuzzle_dict();
@@ -212,7 +217,18 @@ void GameConfiguration::ReSortHomePuzzleInfo() {
   showHomePuzzleInfos.clear();
   GetBuildingPuzzleInfo();
   GetFinishPuzzleInfo();
-  showHomePuzzleInfos = homeOrder ? homeOrder() : ValueOrEmpty(homePuzzleInfos, httpdata::Instance().HomeMain_Tagid);
+  // A feed that cannot be ordered stays empty until the next re-sort.
+  try {
+    showHomePuzzleInfos = homeOrder ? homeOrder() : ValueOrEmpty(homePuzzleInfos, httpdata::Instance().HomeMain_Tagid);
+  } catch (const std::exception& error) {
+    DeBug_My::LogError("ReSortHomePuzzleInfo {}", error.what());
+  }
+}
+
+const std::vector<std::shared_ptr<BannerData>>& GameConfiguration::GetBannerData() {
+  httpdata::Instance();
+  bannerDatas = {};
+  return bannerDatas;
 }
 
 HomePuzzleInfoPtr GameConfiguration::GetOneHomePuzzleInfo(std::string_view sid) const {
@@ -237,6 +253,9 @@ std::vector<int> GameConfiguration::Self_AddArray(int count) {
   return numbers;
 }
 
-void GameConfiguration::ShuffleArray(std::span<int> numbers) { Random::Shuffle(numbers); }
+void GameConfiguration::ShuffleArray(std::span<int> numbers) {
+  const int count = std::ssize(numbers);
+  for (int i = 0; i < count; ++i) std::swap(numbers[i], numbers[Random::Int(i, count)]);
+}
 
 }  // namespace devava

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -75,6 +76,8 @@ class GameConfiguration : public Singleton<GameConfiguration> {
 
   /// `GetOnePuzzleInfo` finds the added pictures only after the next `GetEveryPuzzleInfo`.
   void AddEveryPuzzleInfos(const PuzzleInfoList& pictures, bool useNew);
+  /// The same, for a caller off the main thread: it holds `AddEveryPuzzleInfos_object` meanwhile.
+  void AddEveryPuzzleInfos_NewThread(const PuzzleInfoList& pictures, bool useNew);
   void ReplaceEveryPuzzleInfos(PuzzleInfoList pictures);
   /// Merges the converter's last pictures, sorts all by `HomeOrder` and indexes them; then runs `done`.
   void GetEveryPuzzleInfo(Action done = {});
@@ -87,10 +90,15 @@ class GameConfiguration : public Singleton<GameConfiguration> {
   CategorysList categories;
   PuzzleInfoList everyPuzzleInfo;
   std::vector<std::shared_ptr<BannerData>> bannerDatas;
+  /// Empties `bannerDatas` for the converter to fill again.
+  const std::vector<std::shared_ptr<BannerData>>& GetBannerData();
 
   // Looking things up
 
   PuzzleInfoPtr GetOnePuzzleInfo(const std::string& sid) const;
+  /// The indexes: pictures by id, categories by net id.
+  const tsl::ordered_map<std::string, PuzzleInfoPtr>& GetAllEveryPuzzle_dict() const { return CacheEveryPuzzle_dict; }
+  const tsl::ordered_map<int, CategorysPtr>& GetAllCategorys_dict() const { return CacheCategorys_dict; }
   CategorysPtr GetOneCategorie(int netId) const;
   /// A text that is no number stands for 0.
   CategorysPtr GetOneCategorie(std::string_view netId) const;
@@ -311,8 +319,9 @@ class GameConfiguration : public Singleton<GameConfiguration> {
   void RefreshCategoryCaches();
   void RefreshCacheActivity_dict();
 
-  std::unordered_map<std::string, PuzzleInfoPtr> CacheEveryPuzzle_dict;
-  std::unordered_map<int, CategorysPtr> CacheCategorys_dict;
+  std::mutex AddEveryPuzzleInfos_object;
+  tsl::ordered_map<std::string, PuzzleInfoPtr> CacheEveryPuzzle_dict;
+  tsl::ordered_map<int, CategorysPtr> CacheCategorys_dict;
   std::unordered_map<int, CategorysList> CacheActivity_dict;
   CategorysList CacheCategorys_Daily_List;
   CategorysList CacheDailyCategorys_Sort;

@@ -157,7 +157,8 @@ tsl::ordered_map<int, BGStyleData_DB> GameConfiguration::GetStyleDataDict_DB() c
 
 void GameConfiguration::InsertStyleData_DB(int styleId, std::string needAD, std::string redPoint,
                                            std::string needCollect, std::string unlocked) {
-  Store().InsertStyleData_DB({.StyleID = styleId,
+  Store().InsertStyleData_DB({.DataID = -1,
+                              .StyleID = styleId,
                               .NeedAD = std::move(needAD),
                               .NeedReadPoint = std::move(redPoint),
                               .NeedCollect = std::move(needCollect),

@@ -14,6 +14,12 @@ struct HomePuzzleInfo {
   std::string puzzleName;
   /// Its position in each home tag, by tag id.
   tsl::ordered_map<int, int> puzzleOrder = {};
+
+  /// Takes over the other's name and positions.
+  void CopyItem(const HomePuzzleInfo& other) {
+    puzzleName = other.puzzleName;
+    puzzleOrder = other.puzzleOrder;
+  }
 };
 
 using HomePuzzleInfoPtr = std::shared_ptr<HomePuzzleInfo>;

@@ -1,6 +1,8 @@
 #include "model/game_configuration.h"
 
 #include <climits>
+#include <map>
+#include <stdexcept>
 
 #include "catalogue/client/httpdata.h"
 #include "config/coin_config.h"
@@ -100,11 +102,47 @@ TEST_F(GameModel, MergesPicturesIntoTheRecordsThatScreensHold) {
   model.GetEveryPuzzleInfo();
   EXPECT_THAT(model.everyPuzzleInfo, ElementsAre(model.GetOnePuzzleInfo("b"), model.GetOnePuzzleInfo("c"), held));
   EXPECT_EQ(model.GetOnePuzzleInfo("c")->BasePrice, 2);
+
+  model.AddEveryPuzzleInfos_NewThread({Picture("a", 40, 1)}, true);
+  EXPECT_EQ(held->BasePrice, 40);
+}
+
+TEST_F(GameModel, ShufflesEveryOrderAsOftenAsAnother) {
+  EXPECT_THAT(GameConfiguration::Self_AddArray(0), IsEmpty());
+  int one[] = {7};
+  GameConfiguration::ShuffleArray(one);
+  EXPECT_EQ(one[0], 7);
+
+  std::map<std::vector<int>, int> seen;
+  for (int round = 0; round < 27000; ++round) ++seen[GameConfiguration::Self_AddArray(3)];
+  ASSERT_EQ(seen.size(), 6u);
+  for (const auto& [order, times] : seen) {
+    EXPECT_NEAR(times, 4500, 250) << testing::PrintToString(order);
+  }
+}
+
+TEST_F(GameModel, TheHomeFeedStaysEmptyWhenItCannotBeOrdered) {
+  const auto entry = [](std::string sid) { return std::make_shared<HomePuzzleInfo>(HomePuzzleInfo{std::move(sid)}); };
+  const auto first = entry("a");
+  const auto later = entry("a");
+  model.ReplaceHomePuzzleInfos({{9, {entry("b"), first}}, {kIds.HomeMain_Tagid, {later}}});
+  EXPECT_EQ(model.GetOneHomePuzzleInfo("a"), first);
+
+  model.homeOrder = []() -> HomePuzzleInfoList { throw std::runtime_error("no order"); };
+  model.showHomePuzzleInfos = {first};
+  model.ReSortHomePuzzleInfo();
+  EXPECT_THAT(model.showHomePuzzleInfos, IsEmpty());
+  EXPECT_EQ(TakeFaults(), 0);
+
+  model.homeOrder = nullptr;
+  model.ReSortHomePuzzleInfo();
+  EXPECT_THAT(model.showHomePuzzleInfos, ElementsAre(later));
 }
 
 TEST_F(GameModel, ListsCategoriesByGroup) {
   model.AddCategoriesInfos({Category(1, {"a"}), Category(1, {}, 4, "renamed")}, true);
   EXPECT_THAT(Ids(model.GetCategories()), ElementsAre(1));
+  EXPECT_THAT(Ids(model.GetSelectionCategorys_All()), ElementsAre(1));
   EXPECT_EQ(model.GetOneCategorie("1")->categoryName, "renamed");
   EXPECT_THAT(Sids(model.GetOneCategorie(1)), ElementsAre("a"));
 
