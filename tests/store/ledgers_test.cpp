@@ -117,6 +117,8 @@ TEST_F(Ledgers, ATransactionCommitsAllOrNothing) {
 
 TEST_F(Ledgers, AProcessKilledWhileBuyingKeepsEachPriceWithItsPicture) {
   for (int round = 0; round < 12; ++round) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -127,8 +129,14 @@ TEST_F(Ledgers, AProcessKilledWhileBuyingKeepsEachPriceWithItsPicture) {
           Store().SetUnLockData(picture, "30");
           Store().SetTooldata(Tool::Tip, 1, "Bonus");
         });
+        // The parent starts its clock once a purchase is in, so that a slow machine still has some to keep.
+        if (bought == 0 && write(started[1], "x", 1) != 1) _exit(1);
       }
     }
+    close(started[1]);
+    char signal = 0;
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    close(started[0]);
     usleep(2000 + round * 700);  // Each round dies at another point of a purchase.
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
