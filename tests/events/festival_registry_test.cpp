@@ -152,6 +152,13 @@ TEST_F(FestivalRegistry, KnowsItsPuzzlesAndGroups) {
   EXPECT_EQ(spring.GetOneIndexCategorys("4002"), 1);
   for (const char* text : {"", "0", "x", "999"}) EXPECT_EQ(spring.GetOneIndexCategorys(text), -1) << text;
   EXPECT_EQ(registry.Festival(ActivityName_WanShengJie_2021)->GetOneIndexCategorys("1001"), -1);
+
+  // The Spring Festival keeps the group id it was made with; the others ask the catalogue client each time.
+  LoadFestival(ActivityName_QingRenJie_2022, {{"v1"}});
+  httpdata::Instance().Activity_ChunJiJieRi_2022_GID += 1;
+  httpdata::Instance().Activity_QingRenJie_2022_GID += 1;
+  EXPECT_TRUE(registry.ChunJiJIeRi_2022_GetIsActivityPuzzle("s1"));
+  EXPECT_FALSE(registry.QingRenJie_2022_GetIsActivityPuzzle("v1"));
 }
 
 TEST_F(FestivalRegistry, RecommendsFromTheFirstUnfinishedGroupOnly) {

@@ -22,6 +22,14 @@ constexpr char kStrip[] = "GalleryScrollView/Content/Banner";
 /// half hour. The packaged banners begin with the Valentine's Day and the Spring Festival ones; five others follow.
 constexpr int kOthers = 5;
 
+/// A festival banner whose card loads the banner's own picture. The Christmas card does so, but its festival never
+/// opens, so the record is shown whatever the date.
+class PictureFestivalBanner : public Activity_BannerData {
+ public:
+  bool CanShow() const override { return true; }
+  std::vector<Card> Cards() const override { return {{"Prefabs/HomeScene/BannerEvent/ShengDanJie_2021_Event"}}; }
+};
+
 class FestivalBanner : public Scenario {
  protected:
   void Boot(DateTime now, int cards) {
@@ -96,6 +104,53 @@ TEST_F(FestivalBanner, ALoneFestivalCardIsPlacedAndOpensItsPage) {
   game.Shot("banner-festival-alone");
   game.Tap(CardAt(0));
   game.WaitFor("Activity_QingRenJie_2022_Selection");
+}
+
+TEST_F(FestivalBanner, ACardThatLoadsItsPictureIsPlacedOnlyOnceThePictureIsThere) {
+  Boot(DateTime(2022, 6, 1, 10), kOthers);
+  const auto christmasCard = [&](const std::shared_ptr<BannerData>& record) -> Handle<ShengDanJie_2021_Event> {
+    for (const auto& card : Strip()->Items()) {
+      if (card && card->mBannerData == record) return card.As<ShengDanJie_2021_Event>();
+    }
+    return nullptr;
+  };
+  auto& records = GameConfiguration::Instance().bannerDatas;
+  const Texture picture(Bitmap(16, 8, {255, 0, 0, 255}));
+
+  // Already in memory: placed at once, without a wait.
+  auto inMemory = std::make_shared<PictureFestivalBanner>();
+  inMemory->id = "christmas-in-memory";
+  inMemory->smallTexture = picture;
+  records.insert(records.begin(), inMemory);
+  Strip()->SetData(game.Get<GalleryPanel>("GalleryPanel"));
+  game.Step(2);
+  ASSERT_TRUE(christmasCard(inMemory));
+  EXPECT_EQ(christmasCard(inMemory)->object->Parent(), Pager()->object);
+  EXPECT_EQ(christmasCard(inMemory)->getNetCount, 0);
+  game.WaitUntil([&] { return Pager()->PageCount() == kOthers + 1; });
+
+  // With no picture to be had, the card keeps asking at growing intervals and stays off the strip. Each layout of
+  // the strip starts its waits again, so they grow once the other cards are placed.
+  records.erase(records.begin());
+  auto missing = std::make_shared<PictureFestivalBanner>();
+  missing->id = "christmas-missing";
+  records.insert(records.begin(), missing);
+  Strip()->SetData(game.Get<GalleryPanel>("GalleryPanel"));
+  game.WaitUntil([&] { return Pager()->PageCount() == kOthers; });
+  game.Wait(8s);
+  const Handle<ShengDanJie_2021_Event> waiting = christmasCard(missing);
+  ASSERT_TRUE(waiting);
+  EXPECT_EQ(Pager()->PageCount(), kOthers);
+  EXPECT_NE(waiting->object->Parent(), Pager()->object);
+  EXPECT_GE(waiting->getNetCount, 2);
+  EXPECT_GE(waiting->timer, 4);
+
+  // Once the picture is there, the next attempt shows it and the card takes its place, first.
+  missing->smallTexture = picture;
+  game.WaitUntil([&] { return Pager()->PageCount() == kOthers + 1; }, 12s);
+  EXPECT_EQ(CardAt(0), waiting->object);
+  EXPECT_EQ(waiting->mImage_BG->texture, picture);
+  EXPECT_EQ(waiting->getNetCount, 0) << "a shown picture restarts the waits";
 }
 
 TEST_F(FestivalBanner, FromTheCardThroughAGroupAndAWonPuzzleBackToTheFestivalsPage) {

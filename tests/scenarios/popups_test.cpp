@@ -149,6 +149,41 @@ TEST_F(Popups, AnOpenInvitationCountsDownAsTheHoursPass) {
   EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "End In 7 days");
 }
 
+TEST_F(Popups, AWheelButtonWithNoFreeSpinLeftReportsTheLimitAndStillOpensTheWheel) {
+  Arrive(false, Wheel::Seen);
+  GameConfiguration& model = GameConfiguration::Instance();
+  model.AddTurnTableData(model.GetTurnTableResidue_Free(), 0, 0);
+  ASSERT_EQ(model.GetTurnTableResidue_Free(), 0);
+  game.Tap("GalleryPanel/WheelButton");
+  game.WaitFor("BigWheel", 0.5s);
+  EXPECT_THAT(JournalEvents("daily_spin_limit"), SizeIs(1));
+}
+
+TEST_F(Popups, AnInvitationWaitsWhileTheFestivalPageIsOpen) {
+  game.options.now = DateTime(2022, 3, 10, 10, 0, 0);
+  Arrive(false, Wheel::Seen);
+  game.SetClock(DateTime(2022, 3, 12, 10, 0, 0));
+  PlayerConfiguration::Text& lastShown = PlayerConfiguration::Instance().LastCloseChunJiJieRi_2022_panelTime;
+  const std::string before = lastShown.Get();
+  game.Get<HomePanelControler>("Panel")->ShowHomePanel(
+      {.ShowChoosePanel = HomeTabId::Activity, .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022", .SendEvent = true});
+  game.WaitFor(kSpringPage);
+  bool movedOn = false;
+  Queue().ShowChunJiJieRi_2022({game.Get("Panel"), [&] { movedOn = true; }});
+  EXPECT_TRUE(movedOn);
+  EXPECT_FALSE(game.IsShown(kSpringInvitation));
+  EXPECT_EQ(lastShown.Get(), before);
+
+  // Later the same day, with the page closed, the invitation comes and the chain ends with it.
+  game.Tap(std::string(kSpringPage) + "/BackButton");
+  game.WaitUntilGone(kSpringPage);
+  movedOn = false;
+  Queue().ShowChunJiJieRi_2022({game.Get("Panel"), [&] { movedOn = true; }});
+  game.WaitFor(kSpringInvitation);
+  EXPECT_FALSE(movedOn);
+  EXPECT_NE(lastShown.Get(), before);
+}
+
 // Halloween and Christmas never open; the queue can still be asked to show their invitations.
 TEST_F(Popups, EveryInvitationReadsWellInGerman) {
   game.options.locale = "de_DE";

@@ -54,7 +54,8 @@ class FestivalData {
 
   /// The festival's groups in order; empty while its server group was never received.
   CategorysList Groups() const;
-  int GroupId() const;
+  /// The festival's server group id, as the catalogue client names it now.
+  virtual int GroupId() const;
 
  private:
   FestivalRules rules;
@@ -90,6 +91,8 @@ class ChunJiJieRi_2022_Data : public JieRiData_Base<ChunJiJieRi_2022_Data> {
  public:
   ChunJiJieRi_2022_Data();
 
+  /// The group id that the catalogue client named when this festival's data was made.
+  int GroupId() const override { return ActivityGid; }
   /// Chips paid for a win of that size; rotation changes nothing.
   static int GetWinChipBase(PiecesCount count, bool isRoutation);
   int GetNowChip() const;
