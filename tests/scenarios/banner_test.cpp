@@ -1,3 +1,5 @@
+#include <set>
+
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
@@ -187,6 +189,38 @@ TEST_F(Banner, TheDailyCardStartsTodaysPuzzleContinuesItAndOnceItIsFinishedOpens
   game.Tap(CardAt(kDaily));
   game.Wait(0.5s);
   EXPECT_THAT(game.SpriteOf("BottomNavigationBar/Daily/Icon"), EndsWith("Daily_Select"));
+}
+
+// Until today's puzzle has reached the game, the newest day it knows stands in; the card moves on once today's comes.
+TEST_F(Banner, TheDailyCardOffersTheNewestEarlierDayUntilTodaysArrives) {
+  Boot();
+  game.options.offline = true;
+  BootToHome(game);
+  game.WaitUntil([&] { return game.IsShown(kStrip); });
+  const auto daily = Card<DailyEvent>(kDaily);
+  // The game knows June up to the 14th only, as if the 15th had not been out when it last asked.
+  std::vector<OneCategory>& days = Model().GetDailyNearlyCategorys()->oneCategorys;
+  const auto later = days.begin() + (std::ssize(days) - 14);
+  std::set<std::string> unknown;
+  for (auto day = days.begin(); day != later; ++day) unknown.insert(day->PuzzleSid);
+  days.erase(days.begin(), later);
+  PuzzleInfoList known;
+  for (const PuzzleInfoPtr& puzzle : Model().everyPuzzleInfo) {
+    if (!unknown.contains(puzzle->PuzzleSid)) known.push_back(puzzle);
+  }
+  Model().ReplaceEveryPuzzleInfos(known);
+  daily->SetEventData({});
+  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == "JUNE  14"; });
+
+  game.SetNetwork(true);
+  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == "JUNE  15"; }, 60s);
+  const std::string today = daily->mNowDaily_Puzzleinfo->PuzzleSid;
+  EXPECT_TRUE(Model().GetDailyPuzzleInfoIsToday(today));
+  game.WaitUntil([&] { return daily->PhotoImage->texture == daily->mNowDaily_Puzzleinfo->puzzleImage; });
+  ShowPage(kDaily);
+  game.Tap(CardAt(kDaily));
+  game.WaitFor("StartButton");
+  EXPECT_EQ(Model().chooseMapname, today);
 }
 
 TEST_F(Banner, CategoryCardsOpenTheirCategoryAndLeadBackToTheFeed) {
