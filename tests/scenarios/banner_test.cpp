@@ -293,8 +293,11 @@ TEST_F(Banner, AReusedCardForgetsItsOldCategory) {
   game.WaitUntil([&] { return category->mPhoto->texture == Model().GetOneCategorie(506)->categoryTexture; });
 
   const auto puzzle = Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle);
+  // As when the old category had no puzzle left to offer.
+  puzzle->mName_txt->object->SetActive(false);
   puzzle->SetEventData(504);
   game.WaitUntil([&] { return game.TextOf(puzzle->mName_txt) == "Flowers"; });
+  EXPECT_TRUE(puzzle->mName_txt->object->IsActiveSelf());
   EXPECT_TRUE(Model().GetOneCategorie(504)->Holds(puzzle->mPuzzleinfo->PuzzleSid));
 }
 

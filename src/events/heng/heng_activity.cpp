@@ -517,7 +517,7 @@ void HengActivity::PlayAnimation(Handle<Object> point, GetNetDateType outcome, c
   if (index < std::ssize(mProcessPoint_List) && mProcessPoint_List[index]) point = mProcessPoint_List[index];
   point->Get<ui::Button>()->onClick.Clear();
   if (const auto animator = point->Get<Animator>()) animator->SetEnabled(false);
-  if (const HengFestival::Chest* chest = ChestAt(index)) Analytic::BoxRewardUnLock(chest->number);
+  SendAnaltic_UnLock(index);
   const auto image = point->Child<ui::Image>("FirstImage");
   image->object->SetAngle(0);
   image->sprite = openSprite;
@@ -537,6 +537,10 @@ void HengActivity::PlayAnimation(Handle<Object> point, GetNetDateType outcome, c
   mScrollView->SetCanMove(false);
   const Vec2 at = point->Position();
   overlay->SetBaoXiangStartMove(at.x, at.y, 0, {this, [this] { mScrollView->SetCanMove(true); }}, info->puzzleImage);
+}
+
+void HengActivity::SendAnaltic_UnLock(int index) const {
+  if (const HengFestival::Chest* chest = ChestAt(index)) Analytic::BoxRewardUnLock(chest->number);
 }
 
 void HengActivity::ShowBoxReward_Event() const {
