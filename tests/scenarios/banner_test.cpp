@@ -223,6 +223,33 @@ TEST_F(Banner, TheDailyCardOffersTheNewestEarlierDayUntilTodaysArrives) {
   EXPECT_EQ(Model().chooseMapname, today);
 }
 
+// A list that frees a picture frees it on the cards too; they load it again within seconds.
+TEST_F(Banner, APictureFreedUnderACardComesBackWithinSeconds) {
+  Boot();
+  const auto daily = Card<DailyEvent>(kDaily);
+  const auto puzzle = Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle);
+  // The daily card's first look comes after a second, later ones after 5 to 7; the puzzle card's waits were reset
+  // when the strip laid it out.
+  for (const auto seconds : {1.0s, 7.0s}) {
+    SCOPED_TRACE(seconds.count());
+    daily->mNowDaily_Puzzleinfo->ClearImage(PuzzleInfo::ImageType::PuzzleImage_1024);
+    daily->mNowDaily_Puzzleinfo->ClearImage(PuzzleInfo::ImageType::Thumbnail);
+    puzzle->mPuzzleinfo->ClearImage(PuzzleInfo::ImageType::Thumbnail);
+    EXPECT_FALSE(daily->PhotoImage->texture);
+    EXPECT_FALSE(puzzle->mPhoto->texture);
+    game.Wait(0.5s);
+    EXPECT_FALSE(daily->PhotoImage->texture);
+    game.WaitUntil(
+        [&] {
+          const Texture& shown = daily->PhotoImage->texture;
+          return shown && shown == daily->mNowDaily_Puzzleinfo->puzzleImage;
+        },
+        seconds + 1s);
+    game.WaitUntil([&] { return puzzle->mPhoto->texture && puzzle->mPhoto_BG->texture; }, 7.5s);
+    EXPECT_EQ(puzzle->mPhoto->texture, puzzle->mPuzzleinfo->thumbnail);
+  }
+}
+
 TEST_F(Banner, CategoryCardsOpenTheirCategoryAndLeadBackToTheFeed) {
   Boot();
   const auto flowers = Card<FreePhoto_Event>(kFreeCategory);
