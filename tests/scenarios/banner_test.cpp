@@ -189,6 +189,13 @@ TEST_F(Banner, TheDailyCardStartsTodaysPuzzleContinuesItAndOnceItIsFinishedOpens
   game.Tap(CardAt(kDaily));
   game.Wait(0.5s);
   EXPECT_THAT(game.SpriteOf("BottomNavigationBar/Daily/Icon"), EndsWith("Daily_Select"));
+
+  // Begun again after its win, it still reads "MORE", and a tap goes on with the game.
+  StoreGame({.sid = sid, .referrer = GameReferrer::EVERYDAY}, std::vector<Arrangement>{});
+  Boot();
+  EXPECT_EQ(game.TextOf(Card<DailyEvent>(kDaily)->mPlayButton_txt), "MORE");
+  game.Tap(CardAt(kDaily));
+  game.WaitFor("PuzzleInfo/ContinueButton");
 }
 
 // Until today's puzzle has reached the game, the newest day it knows stands in; the card moves on once today's comes.
@@ -378,6 +385,18 @@ TEST_F(Banner, TheCatalogueFallbackOffersAnUnplayedPuzzleBeforeAPlayedOne) {
   for (int draw = 0; draw < 20; ++draw) {
     EXPECT_NE(FreePhoto_OnePuzzle_Event::GetAllCateoryPuzzle()->PuzzleSid, inProgress);
   }
+}
+
+TEST_F(Banner, APuzzleCardWhoseCategoryIsAllPlayedOffersAnotherWithoutTheName) {
+  Boot();
+  const auto card = Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle);
+  for (const OneCategory& entry : card->mCategorys->oneCategorys) StoreWin({.sid = entry.PuzzleSid});
+  Model().GetFinishPuzzleInfo();
+  card->DayChangeReSet();
+  game.WaitUntil([&] { return !card->mCategorys->Holds(card->mPuzzleinfo->PuzzleSid); }, 5s);
+  EXPECT_FALSE(Model().GetOneIsFinishOver(card->mPuzzleinfo->PuzzleSid));
+  EXPECT_FALSE(card->mName_txt->object->IsActiveSelf());
+  game.WaitUntil([&] { return card->mPhoto->texture && card->mPhoto->texture == card->mPuzzleinfo->thumbnail; });
 }
 
 TEST_F(Banner, OfflineTheFeedKeepsItsRoomUntilTheCardsCanShowTheirPictures) {
