@@ -97,9 +97,11 @@ TEST_F(ValentinePage, AChestWhosePictureComesLateOpensOnTheBarAsItIsThen) {
   Open();
   game.WaitUntil([&] { return !Page()->mProcessPoint_List.empty() && !game.IsShown("BlokeScreen"); });
   game.Wait(0.5s);
+  EXPECT_FALSE(game.IsShown("QingRenJie_NoNet")) << "offline, the cached groups are enough";
   game.Tap(Page()->mProcessPoint_List.at(1));
   game.Wait(0.5s);
   EXPECT_FALSE(game.IsShown(kOverlay)) << "offline the picture cannot come";
+  EXPECT_TRUE(game.IsShown(Labelled("Please check your internet.")));
 
   Page()->CreatePoints();
   game.SetNetwork(true);
