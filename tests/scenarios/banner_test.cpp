@@ -1,3 +1,5 @@
+#include <set>
+
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
@@ -187,6 +189,72 @@ TEST_F(Banner, TheDailyCardStartsTodaysPuzzleContinuesItAndOnceItIsFinishedOpens
   game.Tap(CardAt(kDaily));
   game.Wait(0.5s);
   EXPECT_THAT(game.SpriteOf("BottomNavigationBar/Daily/Icon"), EndsWith("Daily_Select"));
+
+  // Begun again after its win, it still reads "MORE", and a tap goes on with the game.
+  StoreGame({.sid = sid, .referrer = GameReferrer::EVERYDAY}, std::vector<Arrangement>{});
+  Boot();
+  EXPECT_EQ(game.TextOf(Card<DailyEvent>(kDaily)->mPlayButton_txt), "MORE");
+  game.Tap(CardAt(kDaily));
+  game.WaitFor("PuzzleInfo/ContinueButton");
+}
+
+// Until today's puzzle has reached the game, the newest day it knows stands in; the card moves on once today's comes.
+TEST_F(Banner, TheDailyCardOffersTheNewestEarlierDayUntilTodaysArrives) {
+  Boot();
+  game.options.offline = true;
+  BootToHome(game);
+  game.WaitUntil([&] { return game.IsShown(kStrip); });
+  const auto daily = Card<DailyEvent>(kDaily);
+  // The game knows June up to the 14th only, as if the 15th had not been out when it last asked.
+  std::vector<OneCategory>& days = Model().GetDailyNearlyCategorys()->oneCategorys;
+  const auto later = days.begin() + (std::ssize(days) - 14);
+  std::set<std::string> unknown;
+  for (auto day = days.begin(); day != later; ++day) unknown.insert(day->PuzzleSid);
+  days.erase(days.begin(), later);
+  PuzzleInfoList known;
+  for (const PuzzleInfoPtr& puzzle : Model().everyPuzzleInfo) {
+    if (!unknown.contains(puzzle->PuzzleSid)) known.push_back(puzzle);
+  }
+  Model().ReplaceEveryPuzzleInfos(known);
+  daily->SetEventData({});
+  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == "JUNE  14"; });
+
+  game.SetNetwork(true);
+  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == "JUNE  15"; }, 60s);
+  const std::string today = daily->mNowDaily_Puzzleinfo->PuzzleSid;
+  EXPECT_TRUE(Model().GetDailyPuzzleInfoIsToday(today));
+  game.WaitUntil([&] { return daily->PhotoImage->texture == daily->mNowDaily_Puzzleinfo->puzzleImage; });
+  ShowPage(kDaily);
+  game.Tap(CardAt(kDaily));
+  game.WaitFor("StartButton");
+  EXPECT_EQ(Model().chooseMapname, today);
+}
+
+// A list that frees a picture frees it on the cards too; they load it again within seconds.
+TEST_F(Banner, APictureFreedUnderACardComesBackWithinSeconds) {
+  Boot();
+  const auto daily = Card<DailyEvent>(kDaily);
+  const auto puzzle = Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle);
+  // The daily card's first look comes after a second, later ones after 5 to 7; the puzzle card's waits were reset
+  // when the strip laid it out.
+  for (const auto seconds : {1.0s, 7.0s}) {
+    SCOPED_TRACE(seconds.count());
+    daily->mNowDaily_Puzzleinfo->ClearImage(PuzzleInfo::ImageType::PuzzleImage_1024);
+    daily->mNowDaily_Puzzleinfo->ClearImage(PuzzleInfo::ImageType::Thumbnail);
+    puzzle->mPuzzleinfo->ClearImage(PuzzleInfo::ImageType::Thumbnail);
+    EXPECT_FALSE(daily->PhotoImage->texture);
+    EXPECT_FALSE(puzzle->mPhoto->texture);
+    game.Wait(0.5s);
+    EXPECT_FALSE(daily->PhotoImage->texture);
+    game.WaitUntil(
+        [&] {
+          const Texture& shown = daily->PhotoImage->texture;
+          return shown && shown == daily->mNowDaily_Puzzleinfo->puzzleImage;
+        },
+        seconds + 1s);
+    game.WaitUntil([&] { return puzzle->mPhoto->texture && puzzle->mPhoto_BG->texture; }, 7.5s);
+    EXPECT_EQ(puzzle->mPhoto->texture, puzzle->mPuzzleinfo->thumbnail);
+  }
 }
 
 TEST_F(Banner, CategoryCardsOpenTheirCategoryAndLeadBackToTheFeed) {
@@ -259,8 +327,11 @@ TEST_F(Banner, AReusedCardForgetsItsOldCategory) {
   game.WaitUntil([&] { return category->mPhoto->texture == Model().GetOneCategorie(506)->categoryTexture; });
 
   const auto puzzle = Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle);
+  // As when the old category had no puzzle left to offer.
+  puzzle->mName_txt->object->SetActive(false);
   puzzle->SetEventData(504);
   game.WaitUntil([&] { return game.TextOf(puzzle->mName_txt) == "Flowers"; });
+  EXPECT_TRUE(puzzle->mName_txt->object->IsActiveSelf());
   EXPECT_TRUE(Model().GetOneCategorie(504)->Holds(puzzle->mPuzzleinfo->PuzzleSid));
 }
 
@@ -314,6 +385,18 @@ TEST_F(Banner, TheCatalogueFallbackOffersAnUnplayedPuzzleBeforeAPlayedOne) {
   for (int draw = 0; draw < 20; ++draw) {
     EXPECT_NE(FreePhoto_OnePuzzle_Event::GetAllCateoryPuzzle()->PuzzleSid, inProgress);
   }
+}
+
+TEST_F(Banner, APuzzleCardWhoseCategoryIsAllPlayedOffersAnotherWithoutTheName) {
+  Boot();
+  const auto card = Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle);
+  for (const OneCategory& entry : card->mCategorys->oneCategorys) StoreWin({.sid = entry.PuzzleSid});
+  Model().GetFinishPuzzleInfo();
+  card->DayChangeReSet();
+  game.WaitUntil([&] { return !card->mCategorys->Holds(card->mPuzzleinfo->PuzzleSid); }, 5s);
+  EXPECT_FALSE(Model().GetOneIsFinishOver(card->mPuzzleinfo->PuzzleSid));
+  EXPECT_FALSE(card->mName_txt->object->IsActiveSelf());
+  game.WaitUntil([&] { return card->mPhoto->texture && card->mPhoto->texture == card->mPuzzleinfo->thumbnail; });
 }
 
 TEST_F(Banner, OfflineTheFeedKeepsItsRoomUntilTheCardsCanShowTheirPictures) {

@@ -169,6 +169,46 @@ TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
   EXPECT_THAT(Rewards(), SizeIs(1));
 }
 
+// The fill stands at the count last animated, grows to the finished count from 0.75 s after the build for a second,
+// and then the first card not finished plays its unlock while input stays held. A count that has shrunk animates
+// nothing.
+TEST_F(SpringPage, TheBarGrowsFromTheLastAnimatedCountToTheFinishedOne) {
+  const struct {
+    int animated;
+    int finished;
+    bool cardUnlocks;
+  } cases[] = {{3, 2, false}, {1, 3, true}, {4, 5, false}};  // each case keeps the wins of the one before
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.animated);
+    Boot("B", one.animated);
+    Finish(one.finished);
+    game.Get<HomePanelControler>("Panel")->ShowHomePanel(
+        {.ShowChoosePanel = HomeTabId::Activity, .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022"});
+    game.WaitUntil([&] {
+      const auto pages = game.All<HengActivity>();
+      return !pages.empty() && !pages.front()->mProcessPoint_List.empty();
+    });
+    ASSERT_THAT(Page()->mProcessPoint_List, SizeIs(6));
+    const auto fill = game.Get("ShowContent/AllProcess_Slider_BG/Process_Slider");
+    const float step = (Point(5)->AnchoredPosition().x - 10) / 5;
+    EXPECT_FLOAT_EQ(fill->Width(), step * one.animated);
+    EXPECT_EQ(game.Preference("KEY_ChunJiJieRiDongHuaFinish2022"), std::max(one.animated, one.finished));
+    if (one.finished < one.animated) {
+      EXPECT_FALSE(game.IsShown("BlokeScreen"));
+      continue;
+    }
+    game.Wait(0.7s);
+    EXPECT_FLOAT_EQ(fill->Width(), step * one.animated);
+    EXPECT_TRUE(game.IsShown("BlokeScreen"));
+    game.Wait(1.1s);
+    EXPECT_FLOAT_EQ(fill->Width(), step * one.finished);
+    game.Step(2);
+    EXPECT_EQ(game.IsShown("BlokeScreen"), one.cardUnlocks) << "input comes back once the card has unlocked";
+    WaitForInput();
+    EXPECT_EQ(Page()->Current_Categorys_Index, std::min(one.finished, 4));
+  }
+}
+
 // Coming back from a festival puzzle, any group hint reopens the grid of the first unfinished group, unless an unlock
 // is about to play.
 TEST_F(SpringPage, AGroupHintReopensTheFirstUnfinishedGroupUnlessAnUnlockIsDue) {

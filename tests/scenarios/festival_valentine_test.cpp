@@ -1,4 +1,5 @@
 #include "catalogue/client/httpdata.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "events/core/activity_data_manger.h"
@@ -85,6 +86,32 @@ TEST_F(ValentinePage, AFinishedFirstGroupUnlocksTheSecondAndItsChestOpensOnceHow
   game.Wait(1s);
   game.Shot("valentine-grid");
   EXPECT_EQ(game.TextOf("Activity_QingRenJie_Heng_One_Selection/PuzzleCount"), "0/4");
+}
+
+// The bar can be built again while a chest's picture is on its way, from its points in another order; the chest
+// that opens is the one at its place on the bar as it stands then.
+TEST_F(ValentinePage, AChestWhosePictureComesLateOpensOnTheBarAsItIsThen) {
+  Boot();
+  FinishFirstGroup();
+  game.SetNetwork(false);
+  Open();
+  game.WaitUntil([&] { return !Page()->mProcessPoint_List.empty() && !game.IsShown("BlokeScreen"); });
+  game.Wait(0.5s);
+  EXPECT_FALSE(game.IsShown("QingRenJie_NoNet")) << "offline, the cached groups are enough";
+  game.Tap(Page()->mProcessPoint_List.at(1));
+  game.Wait(0.5s);
+  EXPECT_FALSE(game.IsShown(kOverlay)) << "offline the picture cannot come";
+  EXPECT_TRUE(game.IsShown(Labelled("Please check your internet.")));
+
+  Page()->CreatePoints();
+  game.SetNetwork(true);
+  game.WaitFor(std::string(kOverlay) + "/GetButton", 40s);
+  const auto sprite = [&](int point) {
+    return game.SpriteOf(Page()->mProcessPoint_List.at(point)->Child("FirstImage"));
+  };
+  EXPECT_EQ(sprite(1), "UITexture/Home/Activity/QingRenJie_2022/JieRi_LiHe_Xiao_Kai");
+  EXPECT_EQ(sprite(4), "UITexture/Home/Activity/QingRenJie_2022/start_No");
+  EXPECT_FALSE(Page()->mProcessPoint_List.at(1)->Get<Animator>()->IsEnabled()) << "an open chest shakes no more";
 }
 
 TEST_F(ValentinePage, AFirstVisitWithoutGroupsGivesInputBackAfterTwoSeconds) {

@@ -122,7 +122,7 @@ void HengActivity::ShowThisPanel(bool isOpen, const std::string& whichCategorys,
     NeedAnimation = true;
     ChangeAllInPut(false);
     ChangeAllInPut_StartCorutine();
-  } else if (NeedMoveIndex < NeedShowIndex) {
+  } else if (NeedMoveIndex < NeedShowIndex && row.logsShrunkCount) {
     DeBug_My::LogError("NeedShowIndex:{0}  NeedMoveIndex:{1}", NeedShowIndex, NeedMoveIndex);
   }
   if (mHomePanelParent && mHomePanelParent->homePanelControler) {
@@ -512,9 +512,14 @@ void HengActivity::PlayAnimation(Handle<Object> point, GetNetDateType outcome, c
   }
   const auto offer = chestOffers.find(index);
   if (offer == chestOffers.end() || !offer->second->Settle()) return;
+  // The bar may have been built again since the tap, from pooled points in another order: the chest that opens is
+  // the one at its place now.
+  if (index < std::ssize(mProcessPoint_List) && mProcessPoint_List[index]) point = mProcessPoint_List[index];
   point->Get<ui::Button>()->onClick.Clear();
-  if (const HengFestival::Chest* chest = ChestAt(index)) Analytic::BoxRewardUnLock(chest->number);
+  if (const auto animator = point->Get<Animator>()) animator->SetEnabled(false);
+  SendAnaltic_UnLock(index);
   const auto image = point->Child<ui::Image>("FirstImage");
+  image->object->SetAngle(0);
   image->sprite = openSprite;
   image->SetNativeSize();
 
@@ -532,6 +537,10 @@ void HengActivity::PlayAnimation(Handle<Object> point, GetNetDateType outcome, c
   mScrollView->SetCanMove(false);
   const Vec2 at = point->Position();
   overlay->SetBaoXiangStartMove(at.x, at.y, 0, {this, [this] { mScrollView->SetCanMove(true); }}, info->puzzleImage);
+}
+
+void HengActivity::SendAnaltic_UnLock(int index) const {
+  if (const HengFestival::Chest* chest = ChestAt(index)) Analytic::BoxRewardUnLock(chest->number);
 }
 
 void HengActivity::ShowBoxReward_Event() const {

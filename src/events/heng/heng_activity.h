@@ -106,6 +106,8 @@ class HengActivity : public Activity_Heng_Base {
   void ClickBox(Handle<Object> point, int index);
   void GiveTheme();
   void PlayAnimation(Handle<Object> point, GetNetDateType outcome, const PuzzleInfoPtr& info, int index);
+  /// The opening of the chest at that point, by its number; nothing for a point without one.
+  void SendAnaltic_UnLock(int index) const;
   Routine GetRewardImage();
 
   Handle<NoNetPanel> nonetPanel;

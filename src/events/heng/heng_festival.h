@@ -48,6 +48,8 @@ struct HengFestival {
   bool gridReportsListView;
   /// Reports the chest events on page views and when the grid closes; else each time a chest is drawn.
   bool pageReportsChests;
+  /// Logs a finished-group count that has fallen below the one last animated.
+  bool logsShrunkCount;
 
   // The bar.
   std::string_view startSprite;

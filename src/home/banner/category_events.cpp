@@ -55,7 +55,9 @@ Routine CategoryBannerCard::GetCategorys() {
   while (!mCategorys) {
     AskForGroup(std::string(kind.label), httpdata::Instance().CateoirGid);
     mCategorys = GameConfiguration::Instance().GetOneCategorie(mCategorysNetID);
-    co_await Seconds(kind.jitters ? Backoff(mGetNetCount) : std::ldexp(1.0f, mGetNetCount));
+    // The mystery card waits by the count of its picture's retries; neither count grows here.
+    const int exponent = kind.showsBanner ? getNetCount : mGetNetCount;
+    co_await Seconds(kind.jitters ? Backoff(exponent) : std::ldexp(1.0f, exponent));
   }
   if (kind.showsBanner) {
     co_await GetBannerPicture();

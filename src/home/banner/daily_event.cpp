@@ -97,15 +97,19 @@ Routine DailyEvent::GetNowDailyPuzzle() {
     RequestMonths("GetDailyInfo4");
     if (GetCanSendFinishDownLoad()) ShowPuzzleInfo(date.day, month);
     co_await wait();
+    game.GetEveryPuzzleInfo();
     if (const auto newer = game.GetDailyNearlyPuzzleinfo(date)) mNowDaily_Puzzleinfo = newer;
     if (const auto nearest = game.GetDailyNearlyCategorys()) month = nearest;
   }
   RefreshTimeCount();
 
   // Until the large picture is on the card: its load may have been cut short by a list that freed the thumbnail.
-  while (!mNowDaily_Puzzleinfo->puzzleImage || PhotoImage->texture != mNowDaily_Puzzleinfo->puzzleImage) {
+  // These waits do not grow: the picture is asked for by its own loader, and the card only looks again.
+  while (!mNowDaily_Puzzleinfo->puzzleImage ||
+         (PhotoImage && PhotoImage->texture != mNowDaily_Puzzleinfo->puzzleImage)) {
     ShowPuzzleInfo(date.day, month);
-    co_await wait();
+    timer = Backoff(getNetCount);
+    co_await Seconds(timer);
   }
   // A card that is used again may show its picture already, and must still say so.
   ShowItemImage_1024();

@@ -42,6 +42,8 @@ void OnePuzzleBannerCard::SetEventData(std::optional<int> categoryId) {
   if (mCategorys && mCategorys->categoryNetid != categoryId.value_or(-1)) {
     mCategorys = nullptr;
     mPuzzleinfo = nullptr;
+    // Nor go on hiding the name because the old one had run out.
+    if (mName_txt) mName_txt->object->SetActive(true);
   }
   mCategorysNetID = categoryId.value_or(-1);
   StartLoading(GetCategorys());
