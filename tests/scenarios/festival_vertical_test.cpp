@@ -1,4 +1,5 @@
 #include "engine/scene/layout.h"
+#include "engine/ui/canvas_group.h"
 #include "events/core/activity_panel.h"
 #include "events/core/jie_ri_data.h"
 #include "events/shu/shu_festival_page.h"
@@ -161,6 +162,37 @@ TEST_F(FestivalVertical, HalloweenGreysALockedStageAndOpensAtTheStageBeingPlayed
   game.WaitUntilGone("ActivityPanel");
   EXPECT_TRUE(game.IsShown("GalleryPanel"));
   EXPECT_THAT(JournalEvents("event_page_back"), SizeIs(1));
+}
+
+// The festival's scene scrolls away with the list, so that no header ever covers it, and the bar under the title
+// takes its place.
+TEST_F(FestivalVertical, TheScenesScrollAwayWithTheListAndTheBarTakesTheirPlace) {
+  Boot();
+  for (const std::string_view name : {kChristmas, kHalloween}) {
+    const Handle<ShuFestivalPage> page = name == kChristmas
+                                             ? Handle<ShuFestivalPage>(Open<ShengDanJie_Shu_2021_Activity>())
+                                             : Handle<ShuFestivalPage>(Open<WanShengJie_2021_Activity>());
+    const std::string label(name);
+    const auto hero = game.Get(label + "/Hero");
+    const auto bar = game.Get<ui::CanvasGroup>(label + "/TopBar");
+    const float heroTop = hero->WorldBounds().max.y;
+    EXPECT_EQ(bar->alpha, 0) << name;
+    game.Shot(label + "-top");
+
+    for (const float scrolled : {300.0f, 1400.0f}) {
+      page->List()->ShowItem(scrolled);
+      game.Wait(0.1s);
+      game.Shot(fmt::format("{}-scrolled-{}", label, scrolled));
+      const Rect scene = hero->WorldBounds();
+      EXPECT_NEAR(heroTop - scene.max.y, -scrolled * game.Get(label)->WorldBounds().Height() / 1920, 1) << name;
+      for (const Handle<Object>& header : game.Get(Path(label, ""))->Children()) {
+        if (!header->IsActive() || !header->Get<ShuStageHeader>()) continue;
+        EXPECT_LE(header->Child("TitleImage")->WorldBounds().max.y, scene.min.y)
+            << name << " " << header->Name() << " covers the scene";
+      }
+    }
+    EXPECT_EQ(bar->alpha, 1) << name;
+  }
 }
 
 TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWithIt) {
