@@ -195,6 +195,26 @@ TEST_F(FestivalVertical, TheScenesScrollAwayWithTheListAndTheBarTakesTheirPlace)
   }
 }
 
+// Only the stage just before a puzzle's own decides its lock, and a puzzle that also stands in the first stage is never
+// locked.
+TEST_F(FestivalVertical, APuzzlesLockFollowsTheStageJustBeforeTheFirstThatHoldsIt) {
+  Boot();
+  const auto sids = Stages(Activity_type::ActivityName_ShengDanJie_2021);
+  const std::string shared = sids[0][0], first = sids[0][1], second = sids[1][0], third = sids[2][0];
+  const auto page = Open<ShengDanJie_Shu_2021_Activity>();
+  const auto stage = [](std::vector<std::string> puzzles) {
+    auto group = std::make_shared<Categorys>();
+    for (auto& sid : puzzles) group->oneCategorys.push_back({.PuzzleSid = std::move(sid)});
+    return group;
+  };
+  page->Activity_Categorys = {stage({shared, first}), stage({second}), stage({shared, third})};
+  EXPECT_FALSE(page->IsLock(shared));
+  EXPECT_TRUE(page->IsLock(second)) << "the first stage is unfinished";
+  EXPECT_TRUE(page->IsLock(third)) << "the second stage is unfinished";
+  Finish({second});
+  EXPECT_FALSE(page->IsLock(third)) << "the second stage is finished, whatever the first shows";
+}
+
 TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWithIt) {
   Boot();
   Host()->NoAnimationInScene();
