@@ -195,6 +195,19 @@ TEST_F(FestivalVertical, TheScenesScrollAwayWithTheListAndTheBarTakesTheirPlace)
   }
 }
 
+TEST_F(FestivalVertical, ADragThatStartsOnAStageHeaderDoesNotScrollTheList) {
+  Boot();
+  const auto page = Open<WanShengJie_2021_Activity>();
+  const auto content = page->List()->Content();
+  for (const auto& [from, scrolls] : {std::pair("1", false), std::pair("0-2", true)}) {
+    const float before = content->AnchoredPosition().y;
+    const Vec2 start = game.CentreOf(Path(kHalloween, from));
+    game.Drag(start, start + Vec2(0, 500));
+    game.Wait(1s);
+    EXPECT_EQ(content->AnchoredPosition().y != before, scrolls) << from;
+  }
+}
+
 // Only the stage just before a puzzle's own decides its lock, and a puzzle that also stands in the first stage is never
 // locked.
 TEST_F(FestivalVertical, APuzzlesLockFollowsTheStageJustBeforeTheFirstThatHoldsIt) {
