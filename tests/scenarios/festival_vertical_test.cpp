@@ -278,6 +278,13 @@ TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {
   EXPECT_EQ(game.SpriteOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage/Button/FirstImage"),
             "UITexture/Home/Activity/ShengDanJie_2021/All/ShengDanLiHe_Xiao_Kai");
 
+  game.Shot("christmas-chest-opened");
+
+  // Given to the fifth stage, which is not finished, the header shows that stage's chest closed.
+  header->SetTagName(4, page->Activity_Categorys[4], page);
+  EXPECT_EQ(game.SpriteOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage/Button/FirstImage"),
+            "UITexture/Home/Activity/ShengDanJie_2021/All/ShengDanLiHe_Xiao_Guan");
+
   // A sixth stage has no picture of its own: it keeps the one it has, and its cells are bound all the same.
   const auto before = game.SpriteOf(Path(kChristmas, "2") + "/TitleImage");
   header->SetTagName(5, page->Activity_Categorys[2], page);
