@@ -1,4 +1,5 @@
 #include "engine/scene/layout.h"
+#include "engine/ui/canvas_group.h"
 #include "events/core/activity_panel.h"
 #include "events/core/jie_ri_data.h"
 #include "events/shu/shu_festival_page.h"
@@ -163,6 +164,70 @@ TEST_F(FestivalVertical, HalloweenGreysALockedStageAndOpensAtTheStageBeingPlayed
   EXPECT_THAT(JournalEvents("event_page_back"), SizeIs(1));
 }
 
+// The festival's scene scrolls away with the list, so that no header ever covers it, and the bar under the title
+// takes its place.
+TEST_F(FestivalVertical, TheScenesScrollAwayWithTheListAndTheBarTakesTheirPlace) {
+  Boot();
+  for (const std::string_view name : {kChristmas, kHalloween}) {
+    const Handle<ShuFestivalPage> page = name == kChristmas
+                                             ? Handle<ShuFestivalPage>(Open<ShengDanJie_Shu_2021_Activity>())
+                                             : Handle<ShuFestivalPage>(Open<WanShengJie_2021_Activity>());
+    const std::string label(name);
+    const auto hero = game.Get(label + "/Hero");
+    const auto bar = game.Get<ui::CanvasGroup>(label + "/TopBar");
+    const float heroTop = hero->WorldBounds().max.y;
+    EXPECT_EQ(bar->alpha, 0) << name;
+    game.Shot(label + "-top");
+
+    for (const float scrolled : {300.0f, 1400.0f}) {
+      page->List()->ShowItem(scrolled);
+      game.Wait(0.1s);
+      game.Shot(fmt::format("{}-scrolled-{}", label, scrolled));
+      const Rect scene = hero->WorldBounds();
+      EXPECT_NEAR(heroTop - scene.max.y, -scrolled * game.Get(label)->WorldBounds().Height() / 1920, 1) << name;
+      for (const Handle<Object>& header : game.Get(Path(label, ""))->Children()) {
+        if (!header->IsActive() || !header->Get<ShuStageHeader>()) continue;
+        EXPECT_LE(header->Child("TitleImage")->WorldBounds().max.y, scene.min.y)
+            << name << " " << header->Name() << " covers the scene";
+      }
+    }
+    EXPECT_EQ(bar->alpha, 1) << name;
+  }
+}
+
+TEST_F(FestivalVertical, ADragThatStartsOnAStageHeaderDoesNotScrollTheList) {
+  Boot();
+  const auto page = Open<WanShengJie_2021_Activity>();
+  const auto content = page->List()->Content();
+  for (const auto& [from, scrolls] : {std::pair("1", false), std::pair("0-2", true)}) {
+    const float before = content->AnchoredPosition().y;
+    const Vec2 start = game.CentreOf(Path(kHalloween, from));
+    game.Drag(start, start + Vec2(0, 500));
+    game.Wait(1s);
+    EXPECT_EQ(content->AnchoredPosition().y != before, scrolls) << from;
+  }
+}
+
+// Only the stage just before a puzzle's own decides its lock, and a puzzle that also stands in the first stage is never
+// locked.
+TEST_F(FestivalVertical, APuzzlesLockFollowsTheStageJustBeforeTheFirstThatHoldsIt) {
+  Boot();
+  const auto sids = Stages(Activity_type::ActivityName_ShengDanJie_2021);
+  const std::string shared = sids[0][0], first = sids[0][1], second = sids[1][0], third = sids[2][0];
+  const auto page = Open<ShengDanJie_Shu_2021_Activity>();
+  const auto stage = [](std::vector<std::string> puzzles) {
+    auto group = std::make_shared<Categorys>();
+    for (auto& sid : puzzles) group->oneCategorys.push_back({.PuzzleSid = std::move(sid)});
+    return group;
+  };
+  page->Activity_Categorys = {stage({shared, first}), stage({second}), stage({shared, third})};
+  EXPECT_FALSE(page->IsLock(shared));
+  EXPECT_TRUE(page->IsLock(second)) << "the first stage is unfinished";
+  EXPECT_TRUE(page->IsLock(third)) << "the second stage is unfinished";
+  Finish({second});
+  EXPECT_FALSE(page->IsLock(third)) << "the second stage is finished, whatever the first shows";
+}
+
 TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWithIt) {
   Boot();
   Host()->NoAnimationInScene();
@@ -212,6 +277,13 @@ TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {
   game.Wait(1s);
   EXPECT_EQ(game.SpriteOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage/Button/FirstImage"),
             "UITexture/Home/Activity/ShengDanJie_2021/All/ShengDanLiHe_Xiao_Kai");
+
+  game.Shot("christmas-chest-opened");
+
+  // Given to the fifth stage, which is not finished, the header shows that stage's chest closed.
+  header->SetTagName(4, page->Activity_Categorys[4], page);
+  EXPECT_EQ(game.SpriteOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage/Button/FirstImage"),
+            "UITexture/Home/Activity/ShengDanJie_2021/All/ShengDanLiHe_Xiao_Guan");
 
   // A sixth stage has no picture of its own: it keeps the one it has, and its cells are bound all the same.
   const auto before = game.SpriteOf(Path(kChristmas, "2") + "/TitleImage");

@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "app/coroutine_manger.h"
+#include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -17,8 +19,33 @@
 
 namespace devava {
 
+bool IsFarAboveScreen(const Object& cell) {
+  return cell.Position().y > static_cast<float>(Screen::Height()) + 2 * cell.WorldBounds().Height();
+}
+
+void ShengDanJie_Heng_2021_Activity_Item_View::SetData(int showIndex, const std::string& sid,
+                                                       Handle<Activity_Base> page, Handle<HomePanelParent> host) {
+  if (sid.empty()) return DeBug_My::LogError("ShengDanJie_2021_Activity_Item_View:_puzzleInfosid == ''");
+  mActivity = page;
+  PictureCell::SetData(showIndex, sid, host);
+}
+
+void ShengDanJie_Heng_2021_Activity_Item_View::PlayGame(bool fromUser) {
+  if (!puzzleInfo) return DeBug_My::LogError("ShengDanJie_2021_Heng_Activity_Item_View PlayGame puzzleInfo==null");
+  PictureCell::PlayGame(fromUser);
+}
+
 void ShengDanJie_Heng_2021_Activity_Item_View::ReportTap(bool /*fromUser*/) {
   Analytic::Activity_Item_Click(puzzleInfosid);
+}
+
+void ShengDanJie_Heng_2021_Activity_Item_View::OnUpdate() {
+  // Far above the screen the thumbnail is let go, and not fetched again until the cell comes back.
+  if (IsFarAboveScreen(*object)) {
+    if (puzzleInfo && puzzleInfo->thumbnail) ClearImage();
+    return;
+  }
+  PictureCell::OnUpdate();
 }
 
 void JieRi_Heng_One_Selection::FindObject() {
@@ -151,7 +178,7 @@ void JieRi_Heng_One_Selection::NormalCallBack(Handle<Object> cell, int index) {
   const auto view = cell->Get<ShengDanJie_Heng_2021_Activity_Item_View>();
   if (!view) return;
   const Handle<HomePanelParent> panel = mHeng_Activity ? mHeng_Activity->mHomePanelParent : Handle<HomePanelParent>();
-  view->SetData(index, NowCateory->oneCategorys[index - 1].PuzzleSid, panel);
+  view->SetData(index, NowCateory->oneCategorys[index - 1].PuzzleSid, mHeng_Activity, panel);
 }
 
 void JieRi_Heng_One_Selection::UIAdapt() {

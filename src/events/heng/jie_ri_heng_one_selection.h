@@ -15,11 +15,17 @@ class Button;
 class RawImage;
 class Text;
 }  // namespace ui
+class Activity_Base;
 class Activity_Heng_Base;
 class NoNetPanel;
 class UICircularScrollView;
 
-/// A cell of a festival group's grid. A tap plays the picture with the festival as its referrer.
+/// Whether a festival cell lies more than twice its own height above the top of the screen, where it lets its
+/// thumbnail go.
+bool IsFarAboveScreen(const Object& cell);
+
+/// A cell of a festival group's grid. A tap plays the picture with the festival as its referrer. A cell far above the
+/// screen lets its thumbnail go.
 class ShengDanJie_Heng_2021_Activity_Item_View : public PictureCell {
  public:
   ShengDanJie_Heng_2021_Activity_Item_View()
@@ -29,8 +35,15 @@ class ShengDanJie_Heng_2021_Activity_Item_View : public PictureCell {
                      .logName = "ShengDanJie_2021_Activity_Item_View",
                      .loadScene = "ShengDanJie_2021_Activity_Item_View GetPthotImage"}) {}
 
+  /// `showIndex` counts from 1. An empty id is logged and binds nothing.
+  void SetData(int showIndex, const std::string& sid, Handle<Activity_Base> page, Handle<HomePanelParent> host);
+  void PlayGame(bool fromUser) override;
+
+  Handle<Activity_Base> mActivity;
+
  protected:
   void ReportTap(bool fromUser) override;
+  void OnUpdate() override;
 };
 
 /// The panel that slides in over a festival page with one group's puzzles: its cover, title and count, the coin

@@ -51,13 +51,21 @@ void JieRi_SelectOne::ShowInfo(bool animate) {
 
 // A cover that is not there yet leaves the placeholder, so that a later answer can still bring it.
 void JieRi_SelectOne::ShowPhoto(GetNetDateType outcome) {
+  const bool logs = LogsCover();
+  if (logs && mCategorys) {
+    DeBug_My::Log("JieRi_SelectOne ShowPhoto:{0}  {1}", mCategorys->categoryName, mCategorys->categoryNetid);
+  }
   if (outcome == GetNetDateType::Error) {
-    DeBug_My::LogError("ShowPhoto:_GNDT=={0}", EnumName(outcome));
+    if (logs) DeBug_My::LogError("ShowPhoto:_GNDT=={0}", EnumName(outcome));
     return;
   }
-  if (!mCategorys || !mCateor_Image) {
-    DeBug_My::LogError("ShowPhoto:mCategorys:{0}  mCateor_Image:{1}", static_cast<bool>(mCategorys),
-                       static_cast<bool>(mCateor_Image));
+  // The photo's own texture is the template's placeholder; a photo without one never shows a cover.
+  if (!mCategorys || !mCateor_Image || !mCateor_Image->texture) {
+    if (logs) {
+      DeBug_My::LogError("ShowPhoto:mCategorys:{0}  mCateor_Image:{1}  mCateor_Image:{2}",
+                         static_cast<bool>(mCategorys), static_cast<bool>(mCateor_Image),
+                         mCateor_Image && mCateor_Image->texture);
+    }
     return;
   }
   if (mCategorys->categoryTexture) mCateor_Image->texture = mCategorys->categoryTexture;

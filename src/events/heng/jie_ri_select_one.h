@@ -40,6 +40,8 @@ class JieRi_SelectOne : public Component {
   /// What the end of the unlock clip does before its finish action.
   virtual void OpenLook();
   virtual int FinishedGroups() const;
+  /// Whether the cover's answers are logged.
+  virtual bool LogsCover() const { return true; }
 
   Handle<JieRi_SelectCategroy> mSelectControl;
   Handle<Object> mMaskLockBG;
@@ -71,6 +73,7 @@ class ShengDanJie_SelectOne_2021 : public JieRi_SelectOne {
   }
   void OpenLook() override {}
   int FinishedGroups() const override;
+  bool LogsCover() const override { return false; }
 };
 
 }  // namespace devava

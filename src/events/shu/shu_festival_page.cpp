@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "events/core/activity_panel.h"
 #include "events/heng/jie_ri_dong_hua_2022.h"
 #include "events/shu/shu_puzzle_cell.h"
@@ -56,6 +57,11 @@ void ShuFestivalPage::FindObject() {
     }
   }
   ReadStages();
+  if (!hero) {
+    hero = FindChild("Hero");
+    if (hero) heroY = hero->AnchoredPosition().y;
+    topBar = FindChild<ui::CanvasGroup>("TopBar");
+  }
   if (!nonetPanel) {
     nonetPanel = FindChild<NoNetPanel>(rules.noNetChild);
     if (nonetPanel) {
@@ -82,6 +88,18 @@ void ShuFestivalPage::OnEnable() {
   Model().GetFinishPuzzleInfo();
   adaptation = StartRoutine(AdaptLayout());
   isNeedAutoSetPos = true;
+}
+
+// The scene moves up as far as the list has scrolled, so no header ever lies over it. The bar fades in over the last
+// stretch of its own height before the scene's lower edge passes under it.
+void ShuFestivalPage::OnLayout() {
+  if (!hero || !ExpandContent) return;
+  const float scrolled = std::max(0.0f, ExpandContent->AnchoredPosition().y);
+  hero->SetAnchoredPosition({hero->AnchoredPosition().x, heroY + scrolled});
+  if (!topBar) return;
+  const Rect bar = topBar->object->WorldBounds();
+  const float below = bar.min.y - hero->WorldBounds().min.y;
+  topBar->alpha = bar.Height() > 0 ? std::clamp(1 - below / bar.Height(), 0.0f, 1.0f) : 1;
 }
 
 Routine ShuFestivalPage::AdaptLayout() {
@@ -235,10 +253,11 @@ bool ShuFestivalPage::IsAllLock(int stage) { return stage > 0 && !IsAllUnLock(st
 
 bool ShuFestivalPage::IsLock(std::string_view sid) {
   ReSetPuzzle();
-  for (int k = 1; k < std::ssize(Activity_Categorys); ++k) {
+  // The first stage that holds the puzzle decides, and the first stage is never locked.
+  for (int k = 0; k < std::ssize(Activity_Categorys); ++k) {
     const auto& entries = Activity_Categorys[k]->oneCategorys;
     if (std::ranges::any_of(entries, [&](const OneCategory& entry) { return entry.PuzzleSid == sid; })) {
-      return !IsAllUnLock(k - 1);
+      return k > 0 && !IsAllUnLock(k - 1);
     }
   }
   return false;

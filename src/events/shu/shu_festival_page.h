@@ -19,6 +19,7 @@ class NoNetPanel;
 
 namespace ui {
 class Button;
+class CanvasGroup;
 }  // namespace ui
 
 /// What tells the two vertical festival pages apart, besides the chests of Christmas.
@@ -75,6 +76,7 @@ class ShuFestivalPage : public Activity_Base {
   explicit ShuFestivalPage(ShuFestivalRules rules) : rules(rules) {}
   void OnWake() override;
   void OnEnable() override;
+  void OnLayout() override;
   /// The header of the stage to scroll to, or -1 for the top.
   virtual int ScrollStage() = 0;
   /// After the page has opened.
@@ -108,6 +110,10 @@ class ShuFestivalPage : public Activity_Base {
   bool isNeedAutoSetPos = true;
   RoutineHandle CreateItemCoroutine;
   RoutineHandle adaptation;
+  /// The festival's scene, which scrolls away with the list, and the bar that takes its place under the title.
+  Handle<Object> hero;
+  Handle<ui::CanvasGroup> topBar;
+  float heroY = 0;
 };
 
 /// Halloween 2021: it opens at the stage being played.

@@ -1,6 +1,7 @@
 #include "events/shu/shu_puzzle_cell.h"
 
 #include "app/debug_my.h"
+#include "events/heng/jie_ri_heng_one_selection.h"
 #include "events/shu/shu_festival_page.h"
 #include "services/analytic.h"
 
@@ -30,6 +31,14 @@ void ShuPuzzleCell::SetData(int showIndex, const std::string& sid, Handle<ShuFes
 void ShuPuzzleCell::OnBound(Progress /*progress*/) {
   if (!mLockImage) mLockImage = FindChild("EveryItem/ShowImage/Lock_BGImage");
   if (mLockImage) mLockImage->SetActive(mActivity && mActivity->IsLock(puzzleInfosid));
+}
+
+void ShuPuzzleCell::OnUpdate() {
+  if (IsFarAboveScreen(*object)) {
+    if (puzzleInfo && puzzleInfo->thumbnail) ClearImage();
+    return;
+  }
+  PictureCell::OnUpdate();
 }
 
 void ShuPuzzleCell::PlayGame(bool fromUser) {

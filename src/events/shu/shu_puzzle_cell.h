@@ -9,8 +9,8 @@ namespace devava {
 class ShuFestivalPage;
 
 /// A puzzle of a stage of a vertical festival page. Besides what every picture cell shows, it bears a lock while its
-/// stage is locked; a tap on it is then reported and does nothing more. Its layout adds
-/// "EveryItem/ShowImage/Lock_BGImage".
+/// stage is locked; a tap on it is then reported and does nothing more. A cell far above the screen lets its thumbnail
+/// go. Its layout adds "EveryItem/ShowImage/Lock_BGImage".
 class ShuPuzzleCell : public PictureCell {
  public:
   /// `showIndex` counts from 0 in the stage.
@@ -20,6 +20,7 @@ class ShuPuzzleCell : public PictureCell {
  protected:
   explicit ShuPuzzleCell(const Kind& kind) : PictureCell(kind), logName(kind.logName) {}
   void OnBound(Progress progress) override;
+  void OnUpdate() override;
 
  private:
   std::string_view logName;

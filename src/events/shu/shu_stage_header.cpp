@@ -168,6 +168,9 @@ void ShengDanJie_Shu_2021_Activity_PuzzleGroup::InitShow() {
         chest.Open();
         Christmas()->SendBoxReward(number);
       }
+    } else if (number > 0 && mBaoXiang_Img) {
+      // A header that showed an opened chest for another stage shows this one closed.
+      mBaoXiang_Img->sprite = resources::LoadSprite(kChestClosed);
     }
   }
   if (mTitleImage) {
