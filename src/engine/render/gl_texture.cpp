@@ -107,6 +107,18 @@ void GlTexture::BindAsTarget() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
 }
 
+void GlTexture::CopyInto(Vec2 corner) {
+  if (!framebuffer) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    BindAsTarget();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, width, height, corner.x, corner.y, corner.x + width, corner.y + height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
 Bitmap GlTexture::Read() {
   Bind();
   BindAsTarget();

@@ -23,6 +23,9 @@ class GlTexture {
   /// Writes into the full-sized copy alone; the halved ones keep what they had.
   void Write(const Picture::Patch& patch);
   void BindAsTarget();
+  /// Copies it pixel for pixel into the target that is drawn into, with its lower left corner there, as far as the
+  /// scissor lets it.
+  void CopyInto(Vec2 corner);
   Bitmap Read();
 
  private:
