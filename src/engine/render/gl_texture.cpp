@@ -154,7 +154,9 @@ ResidentPictures::~ResidentPictures() {
 
 GlTexture& ResidentPictures::TextureOf(Picture& picture, int level) {
   if (!picture.resident) {
-    const Bitmap pixels = picture.opaque ? std::exchange(picture.pixels, {}) : Premultiplied(picture.pixels);
+    const Bitmap pixels = picture.opaque      ? std::exchange(picture.pixels, {})
+                          : picture.onlyDrawn ? Premultiplied(std::exchange(picture.pixels, {}))
+                                              : Premultiplied(picture.pixels);
     picture.resident = std::make_unique<Entry>(*this, picture, pixels, level > 0);
   }
   GlTexture& texture = static_cast<Entry&>(*picture.resident).texture;

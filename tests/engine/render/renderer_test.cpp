@@ -121,6 +121,25 @@ TEST_F(Drawing, ATextureMovesToTheGraphicsCardAndCanStillBeReadAndFreed) {
   EXPECT_THAT(At(100, 60), Rgb(255, 255, 255));
 }
 
+TEST_F(Drawing, APictureThatIsOnlyDrawnLeavesMemoryAndReadsBackNearlyAsItWas) {
+  Show(R"(<Object name="Mask"><RawImage/></Object>)");
+  Bitmap shape(16, 16, {255, 0, 0, 255});
+  for (int x = 0; x < 16; ++x) shape.Set(x, 0, {200, 100, 50, static_cast<uint8_t>(x * 17)});
+  const Texture texture(shape);
+  texture.OnlyDraw();
+  canvas->Child<ui::RawImage>("Mask")->texture = texture;
+  EXPECT_THAT(At(100, 100), Rgb(255, 0, 0));
+  EXPECT_TRUE(texture.GetPicture()->pixels.IsEmpty());
+
+  const Bitmap back = texture.Pixels();
+  EXPECT_EQ(back.Get(5, 5), shape.Get(5, 5));
+  for (int x = 0; x < 16; ++x) {
+    EXPECT_EQ(back.Get(x, 0).a, shape.Get(x, 0).a);
+    // The faintest lose more.
+    if (x >= 3) EXPECT_THAT(back.Get(x, 0), Rgb(200, 100, 50)) << "at an alpha of " << x * 17;
+  }
+}
+
 TEST_F(Drawing, SlicesKeepTheirBordersAndSpritesSurviveAFullAtlas) {
   Show(R"(<Object name="Box"><Image border="0 4 0 0"/></Object>)");
   const Handle<ui::Image> image = canvas->Child<ui::Image>("Box");
