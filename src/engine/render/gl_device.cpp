@@ -153,7 +153,7 @@ int GlDevice::DrawPart(const DrawList& list, const Target& target, ListPlace fro
     }
     if (end <= begin) continue;
     programs.Use(batch, list.size);
-    BindSources(batch, layer);
+    BindSources(batch, layer, list.size);
     SetEnabled(GL_BLEND, batch.blend);
     Scissor(batch.clip, target.corner);
     glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT, BufferOffset((batchStart + begin) * sizeof(uint32_t)));
@@ -162,9 +162,10 @@ int GlDevice::DrawPart(const DrawList& list, const Target& target, ListPlace fro
   return calls;
 }
 
-void GlDevice::BindSources(const Batch& batch, GlTexture* layer) {
+void GlDevice::BindSources(const Batch& batch, GlTexture* layer, Vec2 targetSize) {
+  const int side = std::max(targetSize.x, targetSize.y);
   const auto bind = [&](const Batch::Source& source) {
-    residents.TextureOf(*source.picture, source.level).Bind(source.level);
+    residents.TextureOf(*source.picture, source.level, side).Bind(source.level);
   };
   if (layer || batch.shader) {
     glActiveTexture(GL_TEXTURE0 + GlPrograms::kMaskUnit);

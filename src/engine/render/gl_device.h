@@ -44,7 +44,7 @@ class GlDevice {
   void Begin(const DrawList& list, const Target& target);
   /// Draws the list from one place to another. Both lie outside layers.
   int DrawPart(const DrawList& list, const Target& target, ListPlace from, ListPlace to);
-  void BindSources(const Batch& batch, GlTexture* layer);
+  void BindSources(const Batch& batch, GlTexture* layer, Vec2 targetSize);
 
   std::unique_ptr<GlContext> context;
   GlPrograms programs;
