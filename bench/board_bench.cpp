@@ -7,6 +7,7 @@
 #include "board/pieces/piece.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -95,9 +96,11 @@ void BoardDragFrame(benchmark::State& state) {
 }
 BENCHMARK(BoardDragFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
-/// The same 400 masked quads with nothing else on the screen, to compare with.
+/// The same 400 masked quads with nothing else on the screen, to compare with. They are drawn whole each time: nothing
+/// of them is kept from the frame before.
 void BoardBareQuads(benchmark::State& state) {
   HalfDoneGame game(PiecesCount::P_20X20);
+  Renderer::Instance().KeepUnchangedPart(false);
   const Handle<Object> canvas = InstantiateXml("<Object><Canvas/></Object>");
   for (const Handle<Piece>& piece : HalfDoneGame::Board()->GetPieces()) {
     const Handle<Object> quad = piece->object->Clone(canvas);

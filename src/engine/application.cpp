@@ -1,5 +1,7 @@
 #include "engine/application.h"
 
+#include <malloc.h>
+
 #include "engine/anim/tween.h"
 #include "engine/components.h"
 #include "engine/core/dispatcher.h"
@@ -14,6 +16,9 @@
 namespace devava {
 namespace {
 
+/// From this size on a block of memory is the system's own, and goes back to it when freed.
+constexpr int kLargeBlock = 128 * 1024;
+
 struct QuitRequest : Singleton<QuitRequest> {};
 
 void FlushPreferences() {
@@ -23,6 +28,9 @@ void FlushPreferences() {
 }  // namespace
 
 Application::Application() {
+  // A picture's pixels are large and often short-lived. Left to itself the allocator would, once such a block has been
+  // freed, keep blocks of that size in the heap from then on, where what is freed stays in the process.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   logging::ResetFaultCount();
   RegisterEngineComponents(ComponentRegistry::Instance());
 }

@@ -3,6 +3,7 @@
 #include "board/tray/my_game_scroll_view.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/screen.h"
+#include "engine/ui/raw_image.h"
 #include "game_screen/arbiter/ui_scale_manger1.h"
 #include "model/game_kinds.h"
 #include "tests/support/board_steps.h"
@@ -32,7 +33,12 @@ TEST_F(Tray, LiesAlongTheBottomAboveTheBannerOnPhonesOfEverySizeInBothModes) {
                {{1080, 2400}, GameMode::OVERALL},
                {{720, 1280}, GameMode::OVERALL},
                {{480, 854}, GameMode::OVERALL},
-               {{480, 854}, GameMode::BLOKE}};
+               {{480, 854}, GameMode::BLOKE},
+               // Wider than the design, where the game scales by the height.
+               {{1200, 1920}, GameMode::OVERALL},
+               {{1440, 2560}, GameMode::OVERALL},
+               {{1080, 1350}, GameMode::OVERALL},
+               {{1080, 1350}, GameMode::BLOKE}};
   for (const auto& [screen, mode] : cases) {
     SCOPED_TRACE(fmt::format("{} by {}, {}", screen.x, screen.y, EnumName(mode)));
     game.options.screen = screen;
@@ -65,7 +71,8 @@ TEST_F(Tray, LiesAlongTheBottomAboveTheBannerOnPhonesOfEverySizeInBothModes) {
       EXPECT_EQ(slot->Size(), Vec2(216, 216));
       const Handle<Piece> piece = slot->Get<ListGrid>()->GetPiece();
       EXPECT_FLOAT_EQ(piece->GetMoveRectTransform()->Scale().x, 0.265f);
-      EXPECT_GE(piece->object->WorldBounds().min.y, banner->WorldBounds().max.y) << piece->object->Path();
+      // The picture, with the room for its tabs.
+      EXPECT_GE(piece->GetPhoto()->object->WorldBounds().min.y, banner->WorldBounds().max.y) << piece->object->Path();
     }
     game.Shot(fmt::format("tray-{}x{}-{}", screen.x, screen.y, EnumName(mode)));
     game.Quit();

@@ -33,6 +33,7 @@ void EdgeTextureData::Compose(const BoardGrid<Fragments>& types) {
   }
 
   const Texture texture(std::move(atlas), "PieceMasks");
+  texture.OnlyDraw();
   for (auto& [type, mask] : masks) mask = {texture, mask.uv, Vec2(pixels, pixels), texture.Name()};
 }
 

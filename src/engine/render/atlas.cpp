@@ -12,6 +12,8 @@ constexpr size_t kMostPages = 3;
 /// An entry's edge is repeated this far, so that filtering never reaches a neighbour.
 constexpr int kPadding = 2;
 constexpr int kShelfStep = 8;
+/// Once copies of pictures that are gone take up this share of a page, they are worth the work of starting afresh.
+constexpr float kMostStale = 0.5f;
 
 Bitmap Padded(const Bitmap& bitmap) {
   Bitmap padded(bitmap.Width() + 2 * kPadding, bitmap.Height() + 2 * kPadding);
@@ -40,6 +42,7 @@ void Atlas::Clear() {
   pages.clear();
   shelves.clear();
   pictures.clear();
+  copies.clear();
   glyphs.clear();
   white = Add(Bitmap(1, 1, Pixel::From(kWhite)));
   white.uv = {white.uv.Centre(), white.uv.Centre()};
@@ -47,14 +50,21 @@ void Atlas::Clear() {
 }
 
 void Atlas::Tidy() {
-  if (pages.size() > kMostPages) Clear();
+  if (pages.size() > kMostPages) return Clear();
+  // A picture that is loaded anew has a new id, and gets a new copy. Scene after scene, the old ones would fill
+  // page after page.
+  int stale = 0;
+  for (const Copy& copy : copies) stale += copy.picture.expired() ? copy.pixels : 0;
+  if (stale >= kMostStale * kPageSide * kPageSide) Clear();
 }
 
-const Atlas::Entry& Atlas::Of(const Picture& picture, int level) {
-  const auto [found, isNew] = pictures.try_emplace(picture.id << 4 | level);
+const Atlas::Entry& Atlas::Of(const std::shared_ptr<Picture>& picture, int level) {
+  const auto [found, isNew] = pictures.try_emplace(picture->id << 4 | level);
   if (isNew) {
-    found->second =
-        Add(picture.Pixels().Resized(std::max(picture.width >> level, 1), std::max(picture.height >> level, 1)));
+    const int width = std::max(picture->width >> level, 1);
+    const int height = std::max(picture->height >> level, 1);
+    found->second = Add(picture->Pixels().Resized(width, height));
+    copies.push_back({picture, (width + 2 * kPadding) * (height + 2 * kPadding)});
   }
   return found->second;
 }

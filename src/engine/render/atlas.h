@@ -27,11 +27,12 @@ class Atlas {
 
   /// Forgets every entry; what is still in use comes back as it is drawn.
   void Clear();
-  /// Clears once too much has gathered. Called between frames.
+  /// Clears once too much has gathered, or once copies of pictures that are gone fill a good part of a page.
+  /// Called between frames.
   void Tidy();
 
   /// The picture, halved `level` times.
-  const Entry& Of(const Picture& picture, int level);
+  const Entry& Of(const std::shared_ptr<Picture>& picture, int level);
   /// The glyph at that size in pixels, in steps of a quarter, and shifted right by quarters of a pixel.
   const Entry& Of(GlyphId glyph, int quarterPixels, int shift);
   const Entry& White() const { return white; }
@@ -51,7 +52,14 @@ class Atlas {
 
   std::vector<std::shared_ptr<Picture>> pages;
   std::vector<Shelf> shelves;
+  /// What a picture's copy takes up, for as long as the picture lives.
+  struct Copy {
+    std::weak_ptr<const Picture> picture;
+    int pixels = 0;
+  };
+
   std::unordered_map<uint64_t, Entry> pictures;
+  std::vector<Copy> copies;
   std::unordered_map<uint64_t, Entry> glyphs;
   Entry white;
   Entry shadowRamp;

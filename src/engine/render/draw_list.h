@@ -57,6 +57,14 @@ struct Batch {
   bool operator==(const Batch&) const = default;
 };
 
+/// A place in a draw list: every batch before `batch`, and the first `indices` of that one.
+struct ListPlace {
+  size_t batch = 0;
+  uint32_t indices = 0;
+
+  auto operator<=>(const ListPlace&) const = default;
+};
+
 /// One frame, ready for the graphics card.
 struct DrawList {
   /// Drops what has been painted so far.
@@ -74,6 +82,9 @@ struct DrawList {
     return size == other.size && background == other.background && batches == other.batches &&
            same(vertices, other.vertices) && same(indices, other.indices);
   }
+
+  /// After the last batch.
+  ListPlace End() const { return {batches.size(), 0}; }
 
   /// Of the target, in pixels.
   Vec2 size;

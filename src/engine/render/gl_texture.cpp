@@ -35,14 +35,14 @@ GlTexture::GlTexture(int width, int height, const Pixel* pixels) : width(width),
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-GlTexture::GlTexture(const Bitmap& pixels) : width(pixels.Width()), height(pixels.Height()), fixedLevels(true) {
+GlTexture::GlTexture(Bitmap pixels) : width(pixels.Width()), height(pixels.Height()), fixedLevels(true) {
   Begin();
   // Room for every level at once, so that the driver need not move the picture as each is added.
   int levels = 1;
   while (std::max(width, height) >> levels > 0) ++levels;
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
-  MakeLevels(pixels);
+  MakeLevels(std::move(pixels));
 }
 
 void GlTexture::Begin() {
@@ -67,13 +67,13 @@ void GlTexture::Bind(int level) {
   baseLevel = level;
 }
 
-void GlTexture::MakeLevels(const Bitmap& full) {
+void GlTexture::MakeLevels(Bitmap full) {
   // Made here rather than by the driver: a software rasteriser first compiles a program for it, which would cost
   // the first frame a tenth of a second.
   glBindTexture(GL_TEXTURE_2D, id);
-  Bitmap level;
+  Bitmap level = std::move(full);
   for (int index = 1; std::max(width, height) >> index > 0; ++index) {
-    level = Halved(index == 1 ? full : level);
+    level = Halved(level);
     if (fixedLevels) {
       glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Width(), level.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                       level.Data());
@@ -107,6 +107,18 @@ void GlTexture::BindAsTarget() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
 }
 
+void GlTexture::CopyInto(Vec2 corner) {
+  if (!framebuffer) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    BindAsTarget();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, width, height, corner.x, corner.y, corner.x + width, corner.y + height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
 Bitmap GlTexture::Read() {
   Bind();
   BindAsTarget();
@@ -117,9 +129,9 @@ Bitmap GlTexture::Read() {
 
 class ResidentPictures::Entry : public Picture::Resident {
  public:
-  Entry(ResidentPictures& all, Picture& picture, const Bitmap& pixels, bool halved)
+  Entry(ResidentPictures& all, Picture& picture, Bitmap pixels, bool halved)
       : texture(halved && !pixels.IsEmpty()
-                    ? GlTexture(pixels)
+                    ? GlTexture(std::move(pixels))
                     : GlTexture(picture.width, picture.height, pixels.IsEmpty() ? nullptr : pixels.Data())),
         all(all),
         picture(picture) {
@@ -140,10 +152,13 @@ ResidentPictures::~ResidentPictures() {
   while (!pictures.empty()) (*pictures.begin())->resident.reset();
 }
 
-GlTexture& ResidentPictures::TextureOf(Picture& picture, int level) {
+GlTexture& ResidentPictures::TextureOf(Picture& picture, int level, int targetSide) {
   if (!picture.resident) {
-    const Bitmap pixels = picture.opaque ? std::exchange(picture.pixels, {}) : Premultiplied(picture.pixels);
-    picture.resident = std::make_unique<Entry>(*this, picture, pixels, level > 0);
+    Bitmap pixels = picture.opaque      ? std::exchange(picture.pixels, {})
+                    : picture.onlyDrawn ? Premultiplied(std::exchange(picture.pixels, {}))
+                                        : Premultiplied(picture.pixels);
+    const bool halved = level > 0 || (targetSide > 0 && std::max(picture.width, picture.height) > targetSide);
+    picture.resident = std::make_unique<Entry>(*this, picture, std::move(pixels), halved);
   }
   GlTexture& texture = static_cast<Entry&>(*picture.resident).texture;
   for (const Picture::Patch& patch : picture.patches) texture.Write(patch);

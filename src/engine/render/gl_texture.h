@@ -12,7 +12,7 @@ class GlTexture {
   /// Without `pixels` its content is undefined.
   GlTexture(int width, int height, const Pixel* pixels = nullptr);
   /// Premultiplied pixels, with their halved copies.
-  explicit GlTexture(const Bitmap& pixels);
+  explicit GlTexture(Bitmap pixels);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture();
@@ -23,12 +23,16 @@ class GlTexture {
   /// Writes into the full-sized copy alone; the halved ones keep what they had.
   void Write(const Picture::Patch& patch);
   void BindAsTarget();
+  /// Copies it pixel for pixel into the target that is drawn into, with its lower left corner there, as far as the
+  /// scissor lets it.
+  void CopyInto(Vec2 corner);
   Bitmap Read();
 
  private:
   void Begin();
-  /// Makes the halved copies from the pixels of the full-sized one, premultiplied.
-  void MakeLevels(const Bitmap& full);
+  /// Makes the halved copies from the pixels of the full-sized one, premultiplied. Those are let go as soon as the
+  /// first copy is made, so that they are not held while the driver makes room for the copies.
+  void MakeLevels(Bitmap full);
   /// The full-sized copy, leaving the target that is drawn into as it was.
   Bitmap ReadBack();
 
@@ -50,8 +54,10 @@ class ResidentPictures {
   ResidentPictures& operator=(const ResidentPictures&) = delete;
   ~ResidentPictures();
 
-  /// Uploads whatever of the picture is not there yet; with its halved copies when it is first read from `level`.
-  GlTexture& TextureOf(Picture& picture, int level = 0);
+  /// Uploads whatever of the picture is not there yet; with its halved copies when it is first read from `level`, or
+  /// when it is larger than the target that it is drawn on (`targetSide` across, the longer way), as such a picture is
+  /// sooner or later shown smaller. Making them later would mean reading it back.
+  GlTexture& TextureOf(Picture& picture, int level = 0, int targetSide = 0);
 
  private:
   class Entry;

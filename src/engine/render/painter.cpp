@@ -214,7 +214,7 @@ Painter::Paint Painter::PaintOf(const Affine& toPixels, const Shape& shape) {
   const int side = std::max(picture->width, picture->height);
   const int level = static_cast<int>(std::max(paint.main.halvings - kSpriteSharpening, 0.0f));
   if (shape.shareAtlas && !shader && side <= Atlas::kLongestSide && side >> level <= kLongestSharedSide) {
-    const Atlas::Entry& entry = atlas.Of(*picture, level);
+    const Atlas::Entry& entry = atlas.Of(shape.texture->GetPicture(), level);
     paint = Paint::Of(entry);
     paint.uv = {PointIn(entry.uv, shape.uv.min), PointIn(entry.uv, shape.uv.max)};
   }

@@ -30,19 +30,22 @@ class Picture {
   explicit Picture(int side);
 
   Vec2 Size() const { return Vec2(width, height); }
-  Bitmap Pixels() const { return pixels.IsEmpty() && resident ? resident->ReadBack() : pixels; }
+  Bitmap Pixels() const;
 
   /// No other picture of this process has it.
   const uint64_t id;
   const int width;
   const int height;
   const bool opaque;
-  /// An opaque picture gives these up once it is resident. Others keep them, as premultiplying loses colour.
+  /// An opaque picture gives these up once it is resident. Others keep them, as premultiplying loses colour, unless
+  /// they are only drawn.
   Bitmap pixels;
+  bool onlyDrawn = false;
   std::vector<Patch> patches;
   std::unique_ptr<Resident> resident;
 };
 
 Bitmap Premultiplied(Bitmap bitmap);
+Bitmap Unpremultiplied(Bitmap bitmap);
 
 }  // namespace devava

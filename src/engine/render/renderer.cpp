@@ -32,6 +32,11 @@ class Renderer::Backend {
     PaintCanvases(painter);
   }
 
+  std::optional<FrameHistory::Same> Follow(const DrawList& list) {
+    if (!keepUnchanged) return std::nullopt;
+    return history.Follow(list);
+  }
+
   /// Without a window, the first call makes a context that needs none.
   bool HasDevice() {
     if (device || failed) return !failed;
@@ -47,6 +52,8 @@ class Renderer::Backend {
   std::unique_ptr<GlDevice> device;
   bool failed = false;
   bool hasWindow = false;
+  bool keepUnchanged = true;
+  FrameHistory history;
   Atlas atlas;
   DrawList painted;
   DrawList onShow;
@@ -65,6 +72,8 @@ SDL_Window* Renderer::OpenWindow(const std::string& title) {
 
 void Renderer::Invalidate() { backend->onShow.size = {}; }
 
+void Renderer::KeepUnchangedPart(bool on) { backend->keepUnchanged = on; }
+
 Renderer::Stats Renderer::Present() {
   if (!backend->hasWindow) return {};
   const Rect area = Letterbox(backend->device->Context().DrawableSize());
@@ -72,14 +81,16 @@ Renderer::Stats Renderer::Present() {
   if (backend->painted == backend->onShow) return {};
   std::swap(backend->painted, backend->onShow);
   backend->painted.Clear();
-  return Timed([&] { return backend->device->DrawInWindow(backend->onShow, area.min); });
+  const auto same = backend->Follow(backend->onShow);
+  return Timed([&] { return backend->device->DrawInWindow(backend->onShow, area.min, same); });
 }
 
 Renderer::Stats Renderer::DrawOffscreen(int width) {
   if (!backend->HasDevice()) return {};
   const Vec2 size = glm::round(Screen::Size() * static_cast<float>(width) / Screen::Size().x);
   backend->Paint(glm::clamp(size, 1.0f, static_cast<float>(Bitmap::kLongestSide)));
-  const Stats stats = Timed([&] { return backend->device->DrawOffscreen(backend->painted); });
+  const auto same = backend->Follow(backend->painted);
+  const Stats stats = Timed([&] { return backend->device->DrawOffscreen(backend->painted, same); });
   // The list must not keep pictures alive until the next one is painted, which may be never.
   backend->painted.Clear();
   return stats;

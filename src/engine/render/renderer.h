@@ -11,7 +11,8 @@ struct SDL_Window;
 namespace devava {
 
 /// Draws the canvases. Each frame they are painted into a list of batched quads; the list goes to the graphics card
-/// only when it differs from the one on show.
+/// only when it differs from the one on show. What it begins with, as far as the last one began so too, is drawn once
+/// and then copied, when that is cheaper: the background and whatever lies still under what moves.
 class Renderer : public Singleton<Renderer> {
  public:
   struct Stats {
@@ -35,6 +36,8 @@ class Renderer : public Singleton<Renderer> {
   SDL_Window* OpenWindow(const std::string& title);
   /// Makes the next `Present` draw even an unchanged frame.
   void Invalidate();
+  /// On by default. Frames drawn while it is off are drawn whole, and leave what is kept as it was.
+  void KeepUnchangedPart(bool on);
 
  private:
   class Backend;

@@ -26,13 +26,20 @@ std::string Texture::Name() const { return *this ? shared->name : ""; }
 Bitmap Texture::Pixels() const { return *this ? shared->picture->Pixels() : Bitmap(); }
 
 void Texture::SetPixels(Bitmap pixels) const {
-  if (*this) shared->picture = std::make_shared<Picture>(std::move(pixels));
+  if (!*this) return;
+  const bool onlyDrawn = shared->picture->onlyDrawn;
+  shared->picture = std::make_shared<Picture>(std::move(pixels));
+  shared->picture->onlyDrawn = onlyDrawn;
 }
 
 Texture Texture::Copy() const {
   Texture copy;
   if (*this) copy.shared = std::make_shared<Shared>(*shared);
   return copy;
+}
+
+void Texture::OnlyDraw() const {
+  if (*this) shared->picture->onlyDrawn = true;
 }
 
 void Texture::Free() const {

@@ -35,6 +35,10 @@ class Texture {
   /// until one of the two gets new ones.
   Texture Copy() const;
 
+  /// Its pixels leave memory once it is on the graphics card, as an opaque picture's do. Read back after that, the
+  /// colour of its fainter pixels is a little off. For pictures that are only drawn.
+  void OnlyDraw() const;
+
   /// From now on this reads as none to every holder, widgets included.
   void Free() const;
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/json.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/ui/canvas.h"
 #include "platform/ad_sdk.h"
 #include "platform/journal.h"
 #include "platform/local/ad_card.h"
@@ -85,6 +87,11 @@ class LocalAds : public AdSdk {
   void ShowBanner(const AdInfo& ad) {
     if (!strip) strip = Instantiate("Prefabs/Platform/AdBanner");
     if (!strip) return;
+    // Scaled as the game's own canvases are, by the height on a screen wider than the design, so that it stays as high
+    // as the room that the game leaves for it.
+    const Handle<ui::Canvas> canvas = strip->Get<ui::Canvas>();
+    const Vec2 fits = Screen::Size() / canvas->referenceResolution;
+    canvas->match = fits.x > fits.y ? 1 : 0;
     strip->KeepAcrossScenes();
     strip->SetActive(true);
     Post(this, [=, this] { CallbacksOf(Form::Banner).onRevenuePaid.Raise(ad.adUnitIdentifier, ad); });

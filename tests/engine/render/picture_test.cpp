@@ -1,6 +1,9 @@
+#include "engine/render/picture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/atlas.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/texture.h"
 
@@ -90,6 +93,31 @@ TEST(Texture, FreeingReachesEveryHolderButNoCopy) {
   texture.Free();
   EXPECT_TRUE(holder == Texture());
   EXPECT_EQ(copy.Pixels().Get(0, 0), kRed);
+}
+
+TEST(Atlas, StartsAfreshOnceCopiesOfPicturesThatAreGoneFillHalfAPageAndNotBefore) {
+  // Each takes about a fiftieth of a page.
+  const auto picture = [] { return std::make_shared<Picture>(Bitmap(290, 290, kRed)); };
+  for (const bool kept : {true, false}) {
+    Atlas atlas;
+    const auto lasting = picture();
+    const std::shared_ptr<Picture> page = atlas.Of(lasting, 0).page;
+    std::vector<std::shared_ptr<Picture>> held;
+    for (int i = 0; i < 20; ++i) {
+      const auto passing = picture();
+      atlas.Of(passing, 0);
+      if (kept) held.push_back(passing);
+      atlas.Tidy();
+    }
+    EXPECT_EQ(atlas.Of(lasting, 0).page, page) << "a page two fifths stale is kept";
+    for (int i = 0; i < 10; ++i) {
+      const auto passing = picture();
+      atlas.Of(passing, 0);
+      if (kept) held.push_back(passing);
+      atlas.Tidy();
+    }
+    EXPECT_EQ(atlas.Of(lasting, 0).page == page, kept) << (kept ? "all live" : "three fifths stale");
+  }
 }
 
 }  // namespace

@@ -121,6 +121,25 @@ TEST_F(Drawing, ATextureMovesToTheGraphicsCardAndCanStillBeReadAndFreed) {
   EXPECT_THAT(At(100, 60), Rgb(255, 255, 255));
 }
 
+TEST_F(Drawing, APictureThatIsOnlyDrawnLeavesMemoryAndReadsBackNearlyAsItWas) {
+  Show(R"(<Object name="Mask"><RawImage/></Object>)");
+  Bitmap shape(16, 16, {255, 0, 0, 255});
+  for (int x = 0; x < 16; ++x) shape.Set(x, 0, {200, 100, 50, static_cast<uint8_t>(x * 17)});
+  const Texture texture(shape);
+  texture.OnlyDraw();
+  canvas->Child<ui::RawImage>("Mask")->texture = texture;
+  EXPECT_THAT(At(100, 100), Rgb(255, 0, 0));
+  EXPECT_TRUE(texture.GetPicture()->pixels.IsEmpty());
+
+  const Bitmap back = texture.Pixels();
+  EXPECT_EQ(back.Get(5, 5), shape.Get(5, 5));
+  for (int x = 0; x < 16; ++x) {
+    EXPECT_EQ(back.Get(x, 0).a, shape.Get(x, 0).a);
+    // The faintest lose more.
+    if (x >= 3) EXPECT_THAT(back.Get(x, 0), Rgb(200, 100, 50)) << "at an alpha of " << x * 17;
+  }
+}
+
 TEST_F(Drawing, SlicesKeepTheirBordersAndSpritesSurviveAFullAtlas) {
   Show(R"(<Object name="Box"><Image border="0 4 0 0"/></Object>)");
   const Handle<ui::Image> image = canvas->Child<ui::Image>("Box");
@@ -201,6 +220,88 @@ TEST_F(Drawing, APictureShownSmallIsTheMeanOfItsPixelsWhicheverSizeCameFirst) {
     if (largeFirst) EXPECT_GT(Renderer::Instance().Snapshot(800).Get(400, 400).r, 100);
     // Half red, a quarter blue and a quarter clear, over black.
     EXPECT_THAT(Renderer::Instance().Snapshot(50).Get(25, 25), Rgb(128, 0, 64)) << largeFirst;
+  }
+}
+
+TEST_F(Drawing, WhatFramesBeginWithIsKeptAndDrawsExactlyAsIfDrawnAnew) {
+  Show(R"(<Object name="Back" stretch="0"><Image tintTop="#3050A0" tintBottom="#A05030"/></Object>
+          <Object name="Photo" size="180" angle="10"><RawImage/></Object>
+          <Object name="Masked" size="120"><Image radius="40"/><ImageMask showImage="false"/>
+            <Object name="Inside" size="90" x="20" angle="20"><Image color="#20C040"/></Object>
+          </Object>
+          <Object name="Pieces" stretch="0">
+            <Object name="A" x="-40" y="-40" angle="15"><RawImage material="OnePuzzleMat"/></Object>
+            <Object name="B" x="40" y="-40"><RawImage material="OnePuzzleMat"/></Object>
+            <Object name="C" x="0" y="40" angle="-30"><RawImage material="OnePuzzleMat"/></Object>
+          </Object>
+          <Object name="Label" y="70" size="180 40"><Text text="Kept" color="#FFFF00"/></Object>
+          <Object name="Mover" size="30"><Image color="#FF00FF" radius="6"/></Object>)");
+  canvas->Child<ui::RawImage>("Photo")->texture = BlueOverRed(64);
+  const Texture photo(Bitmap(4, 4, {90, 140, 200, 255}));
+  Bitmap shapes(8, 1, {128, 0, 0, 255});
+  std::fill_n(shapes.Data() + 4, 4, Pixel{188, 0, 0, 128});
+  const Texture masks(shapes);
+  for (const char* name : {"A", "B", "C"}) {
+    const auto piece = canvas->Child<ui::RawImage>(std::string("Pieces/") + name);
+    piece->texture = photo;
+    piece->material.mask = {masks, {{0, 0}, {0.5f, 1}}};
+  }
+  const auto piece = [&](const char* name) { return canvas->Child(std::string("Pieces/") + name); };
+
+  int width = 200;
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"the top moves",
+       [&] {
+         canvas->Child("Mover")->SetAnchoredPosition({30, -60});
+       }},
+      {"the last piece moves",
+       [&] {
+         piece("C")->SetAnchoredPosition({10, 30});
+       }},
+      {"a piece between others turns", [&] { piece("B")->SetAngle(40); }},
+      {"the first piece fades",
+       [&] {
+         piece("A")->Get<ui::RawImage>()->material.color = {0.3f, 0, 0, 0.5f};
+       }},
+      {"the text changes", [&] { canvas->Child<ui::Text>("Label")->SetText("Anew"); }},
+      {"the background changes", [&] { canvas->Child<ui::Image>("Back")->tintTop = kBlue.ToColor(); }},
+      {"what is masked moves",
+       [&] {
+         canvas->Child("Masked/Inside")->SetAnchoredPosition({-20, 10});
+       }},
+      {"a piece goes", [&] { piece("B")->DestroyNow(); }},
+      {"one comes on top", [&] { InstantiateXml(R"(<Object size="50"><Image color="#00FFFF"/></Object>)", canvas); }},
+      {"the target shrinks", [&] { width = 150; }},
+      {"and grows", [&] { width = 200; }},
+      {"a picture is freed", [&] { canvas->Child<ui::RawImage>("Photo")->texture.Free(); }},
+  };
+  Renderer& renderer = Renderer::Instance();
+  for (const auto& [change, make] : changes) {
+    make();
+    for (int frame = 0; frame < 3; ++frame) {
+      const Bitmap kept = renderer.Snapshot(width);
+      renderer.KeepUnchangedPart(false);
+      const Bitmap anew = renderer.Snapshot(width);
+      renderer.KeepUnchangedPart(true);
+      ASSERT_EQ(kept.Width(), anew.Width());
+      ASSERT_EQ(kept.Height(), anew.Height());
+      const bool same = std::equal(kept.Data(), kept.Row(kept.Height()), anew.Data());
+      EXPECT_TRUE(same) << "after " << change << ", in frame " << frame;
+      if (!same) break;
+    }
+  }
+
+  // What is kept is drawn no more while the top moves.
+  renderer.KeepUnchangedPart(false);
+  const int whole = renderer.DrawOffscreen(200).drawCalls;
+  renderer.KeepUnchangedPart(true);
+  EXPECT_GT(whole, 3);
+  for (const int x : {-30, 30, 0}) {
+    canvas->Child("Mover")->SetAnchoredPosition(Vec2(x, 60));
+    const int calls = renderer.DrawOffscreen(200).drawCalls;
+    // First the kept part is drawn anew, up to the mover.
+    if (x != -30) EXPECT_EQ(calls, 1);
   }
 }
 
