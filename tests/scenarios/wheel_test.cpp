@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/new_player_coins_panel.h"
+#include "tests/support/ad_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
 #include "tests/support/ledger_watch.h"
@@ -36,19 +37,13 @@ class SpinWheel : public Scenario {
   }
   int WonPictures() const { return std::ssize(Model().GetRewardPuzzleData()); }
 
-  void WatchAd() {
-    game.WaitFor("AdCard");
-    game.Wait(3.2s);
-    game.Tap("AdCard/Close");
-  }
-
   /// Spins with the button on show, watching the ad for an ad spin, and waits for the prize. Answers its box.
   int Spin() {
     if (game.IsShown("spinbutton")) {
       game.Tap("spinbutton");
     } else {
       game.Tap("adAgain");
-      WatchAd();
+      WatchAd(game);
     }
     game.WaitUntil([&] { return wheel->State() == Wheelstate::max; });
     game.Wait(0.4s);
