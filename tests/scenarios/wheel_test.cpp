@@ -7,6 +7,7 @@
 #include "model/game_configuration.h"
 #include "rewards/coins/new_player_coins_panel.h"
 #include "tests/support/ad_steps.h"
+#include "tests/support/ad_weather.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
 #include "tests/support/ledger_watch.h"
@@ -331,32 +332,17 @@ TEST_F(SpinWheel, NoTextOverflowsInOtherLanguages) {
   }
 }
 
-/// How the stand-in ad behaves while a player taps everything.
-struct AdWeather {
-  const char* name;
-  bool fills;
-  double loadSeconds;
-  bool closedEarly;
-
-  friend void PrintTo(const AdWeather& weather, std::ostream* out) { *out << weather.name; }
-};
-
 class RapidTaps : public SpinWheel, public testing::WithParamInterface<AdWeather> {};
 
 TEST_P(RapidTaps, NeverPayTwiceNorGoBelowZero) {
   const AdWeather& weather = GetParam();
-  game.platform["ads"]["rewarded"]["fill"] = weather.fills;
-  game.platform["ads"]["rewarded"]["load_seconds"] = weather.loadSeconds;
+  weather.Apply(game);
   Begin();
   const int coinsBefore = Model().GetCoinData();
   const int picturesBefore = WonPictures();
   const LedgerWatch ledger(game);
   for (int round = 0; round < 2500; ++round) {
-    if (game.IsShown("AdCard")) {
-      if (!weather.closedEarly) game.Wait(3.3s);
-      game.TapAt(game.CentreOf("AdCard/Close"));
-      continue;
-    }
+    if (weather.Answer(game)) continue;
     if (!game.IsShown("BigWheel")) wheel = OpenWheel(game);
     for (const char* button : {"spinbutton", "adAgain", "Clamp", "BoxClamp", "adAgain", "Clamp", "BoxClamp"}) {
       if (game.IsShown(button)) game.TapAt(game.CentreOf(button));
@@ -380,10 +366,7 @@ TEST_P(RapidTaps, NeverPayTwiceNorGoBelowZero) {
   EXPECT_EQ(prizes, spun);
 }
 
-INSTANTIATE_TEST_SUITE_P(SpinWheel, RapidTaps,
-                         testing::Values(AdWeather{"Late", true, 9, false}, AdWeather{"Failing", false, 0, false},
-                                         AdWeather{"ClosedEarly", true, 0.5, true}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(SpinWheel, RapidTaps, kAdWeathers, [](const auto& info) { return info.param.name; });
 
 /// One way the gift is shown.
 struct GiftCase {
