@@ -10,13 +10,11 @@
 #include "tutorial/new_one_piece_group.h"
 #include "tutorial/new_piece_socket.h"
 #include "tutorial/new_player_control.h"
+#include "ui_kit/layers.h"
 
 namespace devava {
 namespace {
 
-constexpr int kCellLayer = 9;
-constexpr int kSlotLayer = 10;
-constexpr int kTrayLayer = 12;
 constexpr float kSnapSeconds = 0.2f;
 constexpr float kBlinkSeconds = 0.2f;
 /// Above this zoom a drag on a locked piece pans instead of fading the locked pieces.
@@ -24,7 +22,7 @@ constexpr float kZoomedAbove = 1.001f;
 
 std::vector<Handle<NewListManger>> TraysAt(Vec2 point) {
   std::vector<Handle<NewListManger>> trays;
-  for (const Handle<BoxCollider>& box : CollidersAt(point, kTrayLayer)) {
+  for (const Handle<BoxCollider>& box : CollidersAt(point, layers::kTrayPanel)) {
     if (const auto tray = box->Get<NewListManger>()) trays.push_back(tray);
   }
   return trays;
@@ -146,7 +144,7 @@ void NewPiece::One_OnEndDrag(bool isFromGroup) {
 }
 
 Handle<NewDevavaGrid> NewPiece::IsCanLockMap() {
-  for (const Handle<BoxCollider>& box : CollidersAt(ProbePoint(), kCellLayer)) {
+  for (const Handle<BoxCollider>& box : CollidersAt(ProbePoint(), layers::kBoardCell)) {
     const auto cell = box->Get<NewDevavaGrid>();
     if (cell && cell->currentRow == currentRow && cell->currentCol == currentCol) {
       cell->lockMap = true;
@@ -202,7 +200,7 @@ bool NewPiece::IsLockPiece() {
 
 bool NewPiece::ListAttach() {
   if (inList || inLock_Map || onePieceGroup) return false;
-  for (const Handle<BoxCollider>& box : CollidersAt(moveRectTransform->Position(), kSlotLayer)) {
+  for (const Handle<BoxCollider>& box : CollidersAt(moveRectTransform->Position(), layers::kTraySlot)) {
     const auto slot = box->Get<NewListGrid>();
     if (!slot) continue;
     devavaPuzzleController->InListContent_ListGrid(this, slot);
@@ -222,7 +220,7 @@ bool NewPiece::InListAttach() {
 
 bool NewPiece::GridAttach(bool isFromGroup) {
   if (inList || inLock_Map || onePieceGroup) return false;
-  for (const Handle<BoxCollider>& box : CollidersAt(ProbePoint(), kCellLayer)) {
+  for (const Handle<BoxCollider>& box : CollidersAt(ProbePoint(), layers::kBoardCell)) {
     if (!box->Get<NewDevavaGrid>()) continue;
     glide = tween::Move(moveRectTransform, box->object->Position(), kSnapSeconds).BoundTo(this);
     if (!isFromGroup) AudioManger::Play(AudioManger::PutPos_Audio_Effect);

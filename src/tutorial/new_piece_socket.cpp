@@ -2,11 +2,10 @@
 
 #include "tutorial/new_piece.h"
 #include "tutorial/tutorial_rules.h"
+#include "ui_kit/layers.h"
 
 namespace devava {
 namespace {
-
-constexpr int kSocketLayer = 11;
 
 struct SideName {
   const char* name;
@@ -19,7 +18,7 @@ constexpr SideName kSides[] = {{"Up_Socket", PieceDirection::TOP},
                                {"Right_Socket", PieceDirection::RIGHT}};
 
 Handle<NewPieceSocket> SocketOf(const Handle<BoxCollider>& box) {
-  if (!box || box->object->layer != kSocketLayer) return nullptr;
+  if (!box || box->object->layer != layers::kPieceSocket) return nullptr;
   return box->Get<NewPieceSocket>();
 }
 

@@ -10,6 +10,7 @@ inline constexpr int kTrayPanel = 12;
 inline constexpr int kMovableArea = 13;
 /// Controls that a touch must not pan or zoom the board through.
 inline constexpr int kProtectedArea = 14;
+/// The area that pans and zooms the board. Exactly one object at any point of the board may be hit on it.
 inline constexpr int kBoardTouchArea = 15;
 
 }  // namespace devava::layers

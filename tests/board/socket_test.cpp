@@ -1,10 +1,10 @@
 #include "board/pieces/long_point.h"
 #include "board/pieces/piece.h"
 #include "board/pieces/piece_socket.h"
-#include "board/play_layers.h"
 #include "engine/input/box_collider.h"
 #include "engine/ui/raw_image.h"
 #include "tests/support/engine_test.h"
+#include "ui_kit/layers.h"
 
 namespace devava {
 namespace {
@@ -26,7 +26,7 @@ Handle<Piece> MakePiece(BoardCell home) {
 
 Handle<PieceSocket> MakeSocket(const std::string& name, Handle<Piece> piece) {
   const Handle<Object> object = Object::Create(name);
-  object->layer = play_layer::kSocket;
+  object->layer = layers::kPieceSocket;
   object->Add<BoxCollider>();
   const Handle<PieceSocket> socket = object->Add<PieceSocket>();
   socket->piece = piece;

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/payment.h"
+#include "tests/support/ad_steps.h"
 #include "tests/support/ad_weather.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
@@ -41,20 +42,6 @@ class FreeCoins : public Scenario {
     return picture;
   }
 
-  void CloseAdAfter(TestGame::Duration time) {
-    game.WaitFor("AdCard");
-    game.Wait(time);
-    game.Tap("AdCard/Close");
-    game.WaitUntilGone("AdCard");
-    game.Step(3);
-  }
-
-  /// Taps where it is, whether or not it can take the taps.
-  void Hammer(const Target& target) {
-    const Vec2 point = game.CentreOf(target);
-    for (int i = 0; i < 3; ++i) game.TapAt(point);
-  }
-
   std::vector<std::string> Offer() const {
     return {game.TextOf("EarnFreeCoinsPanel/ResidueCount"), game.TextOf("EarnFreeCoinsPanel/GetCoins")};
   }
@@ -69,9 +56,9 @@ TEST_F(FreeCoins, EachAdOfTheDayPaysTheNextAmountUntilTheListEnds) {
   EXPECT_THAT(Offer(), ElementsAre("50 Coins", "(3/3)"));
   EXPECT_EQ(game.TextOf("EarnFreeCoinsPanel/CoinCount"), "200");
   for (const auto& [next, left] : {std::pair{"100 Coins", "(2/3)"}, {"150 Coins", "(1/3)"}, {"0 Coins", "(0/3)"}}) {
-    Hammer("EarnFreeCoinsPanel/RewardButton");
-    CloseAdAfter(3.2s);
-    Hammer("EarnFreeCoinsPanel/RewardButton");
+    Hammer(game, "EarnFreeCoinsPanel/RewardButton");
+    CloseAdAfter(game, 3.2s);
+    Hammer(game, "EarnFreeCoinsPanel/RewardButton");
     game.Wait(0.4s);
     if (std::string_view(left) == "(2/3)") game.Shot("free-coins-paying");
     game.Wait(2s);
@@ -107,7 +94,7 @@ TEST_F(FreeCoins, TheButtonReadsTheDayAgainAndAFailedAdPaysNothing) {
   OpenFromHeader();
   EXPECT_THAT(Offer(), ElementsAre("50 Coins", "(3/3)"));
   game.Tap("EarnFreeCoinsPanel/RewardButton");
-  CloseAdAfter(1s);
+  CloseAdAfter(game, 1s);
   EXPECT_TRUE(game.IsShown(Labelled("Network fail, please try again.")));
   EXPECT_TRUE(game.IsInteractable("EarnFreeCoinsPanel/RewardButton"));
   EXPECT_THAT(ledger->Coins(), IsEmpty());
@@ -122,10 +109,10 @@ TEST_F(FreeCoins, AnUnlockShortOfCoinsIsBoughtOnceTheAdCoversIt) {
   game.Wait(0.5s);
   EXPECT_TRUE(game.IsShown(Labelled("Sorry, you do not have enough coins.")));
   game.Shot("free-coins-short");
-  Hammer("EarnFreeCoinsPanel/RewardButton");
-  CloseAdAfter(3.2s);
-  Hammer("EarnFreeCoinsPanel/RewardButton");
-  Hammer("UnlockthePuzzlePanel/NoADButton");
+  Hammer(game, "EarnFreeCoinsPanel/RewardButton");
+  CloseAdAfter(game, 3.2s);
+  Hammer(game, "EarnFreeCoinsPanel/RewardButton");
+  Hammer(game, "UnlockthePuzzlePanel/NoADButton");
   game.WaitFor(Labelled("Start"));
   EXPECT_EQ(Model().chooseMapname, picture->PuzzleSid);
   EXPECT_EQ(Model().GetCoinData(), 0);
@@ -140,7 +127,7 @@ TEST_F(FreeCoins, ClosingDuringTheCountDropsTheRequestButNotTheBalance) {
   game.Tap("UnlockthePuzzlePanel/NoADButton");
   game.Wait(0.5s);
   game.Tap("EarnFreeCoinsPanel/RewardButton");
-  CloseAdAfter(3.2s);
+  CloseAdAfter(game, 3.2s);
   game.Tap("EarnFreeCoinsPanel/ExitButton");
   game.WaitUntilGone("EarnFreeCoinsPanel");
   game.Wait(3s);
@@ -152,7 +139,7 @@ TEST_F(FreeCoins, ClosingDuringTheCountDropsTheRequestButNotTheBalance) {
   EXPECT_TRUE(game.IsInteractable("UnlockthePuzzlePanel/ADButton"));
 
   // The dialog's own buttons still buy, once.
-  Hammer("UnlockthePuzzlePanel/NoADButton");
+  Hammer(game, "UnlockthePuzzlePanel/NoADButton");
   game.WaitFor(Labelled("Start"));
   EXPECT_THAT(ledger->Coins(), ElementsAre("50 EarnFreeCoins", fmt::format("-{} NoADBuyPuzzle", picture->BasePrice)));
 }
@@ -165,7 +152,7 @@ TEST_F(FreeCoins, StillShortAfterTheAdTheUnlockDialogIsBackInFront) {
   game.Tap("UnlockthePuzzlePanel/ADButton");
   game.Wait(0.5s);
   game.Tap("EarnFreeCoinsPanel/RewardButton");
-  CloseAdAfter(3.2s);
+  CloseAdAfter(game, 3.2s);
   game.WaitUntilGone("EarnFreeCoinsPanel");
   EXPECT_TRUE(game.IsInteractable("UnlockthePuzzlePanel/ADButton"));
   EXPECT_TRUE(game.IsInteractable("UnlockthePuzzlePanel/NoADButton"));
@@ -187,8 +174,8 @@ TEST_F(FreeCoins, TheWinScenePanelTopsUpAndBuysTheNextPuzzle) {
   game.Wait(0.5s);
   game.Shot("win-free-coins");
   EXPECT_TRUE(game.IsShown("Win_EarnFreeCoinsPanel"));
-  Hammer("Win_EarnFreeCoinsPanel/RewardButton");
-  CloseAdAfter(3.2s);
+  Hammer(game, "Win_EarnFreeCoinsPanel/RewardButton");
+  CloseAdAfter(game, 3.2s);
   WaitForHome(game);
   EXPECT_THAT(ledger->Coins(), ElementsAre("50 EarnFreeCoins", fmt::format("-{} NoADBuyPuzzle", priced->BasePrice)));
   EXPECT_EQ(payment::BuyPuzzle(*priced, false), payment::Result::Owned);

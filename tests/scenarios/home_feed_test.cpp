@@ -3,6 +3,7 @@
 #include "home/home_panel_controler.h"
 #include "home/picture_cell.h"
 #include "model/game_configuration.h"
+#include "tests/support/ad_steps.h"
 #include "tests/support/direct_start.h"
 #include "tests/support/home_steps.h"
 
@@ -181,9 +182,7 @@ class HomeUnlock : public HomeFeed {
     return game.Sql(kStore, "SELECT Variation, DoWhat, Tag FROM OrderData WHERE Variation < 0");
   }
   void WatchAd(TestGame::Duration time) {
-    game.WaitFor("AdCard");
-    game.Wait(time);
-    game.Tap("AdCard/Close");
+    devava::WatchAd(game, time);
     game.Wait(0.2s);
   }
 

@@ -4,6 +4,7 @@
 #include "model/game_configuration.h"
 #include "rewards/coins/reward_panel.h"
 #include "services/analytic_scene_data.h"
+#include "tests/support/ad_steps.h"
 #include "tests/support/ad_weather.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/journal_entries.h"
@@ -34,12 +35,6 @@ class ToolPurchase : public Scenario {
   void Open(const char* toolButton = "tipButton") {
     game.Tap(toolButton);
     game.Wait(0.5s);
-  }
-
-  void WatchAd() {
-    game.WaitFor("AdCard");
-    game.Wait(3.2s);
-    game.Tap("AdCard/Close");
   }
 
   void TapEverything() {
@@ -82,7 +77,7 @@ TEST_F(ToolPurchase, OnlyAFinishedAdGivesTheLowerPrice) {
   EXPECT_THAT(ledger->Coins(), IsEmpty());
 
   game.Tap("ADBuy");
-  WatchAd();
+  WatchAd(game);
   TapEverything();
   game.WaitUntilGone("RewardPanel");
   EXPECT_THAT(ledger->Coins(), ElementsAre("-30 ADBuyTip"));
@@ -141,7 +136,7 @@ TEST_F(ToolPurchase, ShortOfCoinsTheFreeCoinsPanelTopsUpAndTheShopSellsAfterIt) 
   game.Shot("buy-free-coins");
   EXPECT_EQ(game.TextOf("EarnFreeCoinsPanel/ResidueCount"), "50 Coins");
   game.Tap("EarnFreeCoinsPanel/RewardButton");
-  WatchAd();
+  WatchAd(game);
   game.WaitUntilGone("EarnFreeCoinsPanel");
   EXPECT_EQ(game.TextOf("RewardPanel/CoinCount"), "100");
   EXPECT_TRUE(game.IsInteractable("ADBuy"));
@@ -160,7 +155,7 @@ TEST_F(ToolPurchase, ASingleToolCanBeFreeForAnAd) {
   EXPECT_FALSE(game.IsShown("ToolCount"));
   EXPECT_THAT(game.Texts("ADBuy"), ElementsAre("Free"));
   game.Tap("ADBuy");
-  WatchAd();
+  WatchAd(game);
   game.WaitUntilGone("RewardPanel");
   EXPECT_THAT(ledger->Coins(), ElementsAre("0 ADBuyPreview"));
   EXPECT_THAT(ledger->Tools(), ElementsAre("Preview 1 ADbuy"));

@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/new_player_coins_panel.h"
+#include "tests/support/ad_steps.h"
+#include "tests/support/ad_weather.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
 #include "tests/support/ledger_watch.h"
@@ -36,19 +38,13 @@ class SpinWheel : public Scenario {
   }
   int WonPictures() const { return std::ssize(Model().GetRewardPuzzleData()); }
 
-  void WatchAd() {
-    game.WaitFor("AdCard");
-    game.Wait(3.2s);
-    game.Tap("AdCard/Close");
-  }
-
   /// Spins with the button on show, watching the ad for an ad spin, and waits for the prize. Answers its box.
   int Spin() {
     if (game.IsShown("spinbutton")) {
       game.Tap("spinbutton");
     } else {
       game.Tap("adAgain");
-      WatchAd();
+      WatchAd(game);
     }
     game.WaitUntil([&] { return wheel->State() == Wheelstate::max; });
     game.Wait(0.4s);
@@ -336,32 +332,17 @@ TEST_F(SpinWheel, NoTextOverflowsInOtherLanguages) {
   }
 }
 
-/// How the stand-in ad behaves while a player taps everything.
-struct AdWeather {
-  const char* name;
-  bool fills;
-  double loadSeconds;
-  bool closedEarly;
-
-  friend void PrintTo(const AdWeather& weather, std::ostream* out) { *out << weather.name; }
-};
-
 class RapidTaps : public SpinWheel, public testing::WithParamInterface<AdWeather> {};
 
 TEST_P(RapidTaps, NeverPayTwiceNorGoBelowZero) {
   const AdWeather& weather = GetParam();
-  game.platform["ads"]["rewarded"]["fill"] = weather.fills;
-  game.platform["ads"]["rewarded"]["load_seconds"] = weather.loadSeconds;
+  weather.Apply(game);
   Begin();
   const int coinsBefore = Model().GetCoinData();
   const int picturesBefore = WonPictures();
   const LedgerWatch ledger(game);
   for (int round = 0; round < 2500; ++round) {
-    if (game.IsShown("AdCard")) {
-      if (!weather.closedEarly) game.Wait(3.3s);
-      game.TapAt(game.CentreOf("AdCard/Close"));
-      continue;
-    }
+    if (weather.Answer(game)) continue;
     if (!game.IsShown("BigWheel")) wheel = OpenWheel(game);
     for (const char* button : {"spinbutton", "adAgain", "Clamp", "BoxClamp", "adAgain", "Clamp", "BoxClamp"}) {
       if (game.IsShown(button)) game.TapAt(game.CentreOf(button));
@@ -385,10 +366,7 @@ TEST_P(RapidTaps, NeverPayTwiceNorGoBelowZero) {
   EXPECT_EQ(prizes, spun);
 }
 
-INSTANTIATE_TEST_SUITE_P(SpinWheel, RapidTaps,
-                         testing::Values(AdWeather{"Late", true, 9, false}, AdWeather{"Failing", false, 0, false},
-                                         AdWeather{"ClosedEarly", true, 0.5, true}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(SpinWheel, RapidTaps, kAdWeathers, [](const auto& info) { return info.param.name; });
 
 /// One way the gift is shown.
 struct GiftCase {

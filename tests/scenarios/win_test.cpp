@@ -14,6 +14,7 @@
 #include "rewards/win/one_step_finish_panel.h"
 #include "services/ad_manager.h"
 #include "services/analytic_scene_data.h"
+#include "tests/support/ad_steps.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
@@ -38,20 +39,6 @@ class Win : public Scenario {
   void Boot(int coins = 0) {
     BootToHome(game, coins);
     ledger.emplace(game);
-  }
-
-  /// Taps where it is, whether or not it can take the taps.
-  void Hammer(const Target& target) {
-    const Vec2 point = game.CentreOf(target);
-    for (int i = 0; i < 3; ++i) game.TapAt(point);
-  }
-
-  void CloseAdAfter(TestGame::Duration time) {
-    game.WaitFor("AdCard");
-    game.Wait(time);
-    game.Tap("AdCard/Close");
-    game.WaitUntilGone("AdCard");
-    game.Step(3);
   }
 
   /// No rewarded ad is cached until `LetAdsFillLate`, and then one takes 4 s to load.
@@ -88,14 +75,14 @@ TEST_F(Win, ASolvedPuzzleIsCelebratedPaidOnceAndLeftForHome) {
 
   game.WaitFor("CoinPanel");
   game.Wait(1.7s);
-  Hammer("CoinPanel/CancelButton");
+  Hammer(game, "CoinPanel/CancelButton");
   EXPECT_THAT(ledger->Coins(), IsEmpty()) << "the claim is not live yet";
   EXPECT_FALSE(game.IsInteractable("TopBottomGroup/CloseButton"));
   WaitForWinCoins(game);
   game.Shot("win-coins");
   EXPECT_EQ(game.TextOf("GetCoin"), "+ 10");
-  Hammer("CoinPanel/CancelButton");
-  Hammer("CoinPanel/ADButton");
+  Hammer(game, "CoinPanel/CancelButton");
+  Hammer(game, "CoinPanel/ADButton");
   game.Wait(0.4s);
   game.Shot("win-coins-flying");
   game.Wait(1s);
@@ -103,7 +90,7 @@ TEST_F(Win, ASolvedPuzzleIsCelebratedPaidOnceAndLeftForHome) {
 
   WaitForWinPage(game);
   game.Shot("win-page");
-  Hammer("TopBottomGroup/CloseButton");
+  Hammer(game, "TopBottomGroup/CloseButton");
   WaitForHome(game);
   EXPECT_THAT(ledger->Coins(), ElementsAre("10 Win_NoAD"));
   EXPECT_THAT(JournalEvents("game_win_close"), SizeIs(1));
@@ -117,17 +104,17 @@ TEST_F(Win, AnAdClosedEarlyPaysNothingAndAWatchedOneMultipliesAllBlocks) {
   JumpToWin(game, {.size = PiecesCount::P_12X12, .rotation = true, .mode = GameMode::BLOKE});
   WaitForWinCoins(game);
   game.Tap("CoinPanel/ADButton");
-  CloseAdAfter(0.5s);
+  CloseAdAfter(game, 0.5s);
   EXPECT_TRUE(game.IsShown("CoinPanel/ADNoticeImage"));
   EXPECT_TRUE(game.Get<ui::RawImage>("Panel_BGImage")->texture) << "the picture came by download";
   game.Shot("win-ad-failed");
   EXPECT_THAT(ledger->Coins(), IsEmpty());
 
   const Vec2 claim = game.CentreOf("CoinPanel/CancelButton");
-  Hammer("CoinPanel/ADButton");
-  CloseAdAfter(3.2s);
+  Hammer(game, "CoinPanel/ADButton");
+  CloseAdAfter(game, 3.2s);
   game.TapAt(claim);
-  Hammer("CoinPanel/ADButton");
+  Hammer(game, "CoinPanel/ADButton");
   WaitForWinPage(game);
   EXPECT_THAT(ledger->Coins(), ElementsAre("360 Win_AD"));
 }
@@ -137,16 +124,16 @@ TEST_F(Win, ClaimingWhileAnAdLoadsCancelsItInEveryPanel) {
   Boot();
   JumpToWin(game, {}, 2);
   game.WaitFor("EnoughPanel/ADButton");
-  Hammer("EnoughPanel/ADButton");
+  Hammer(game, "EnoughPanel/ADButton");
   EXPECT_TRUE(game.IsShown("EnoughPanel/LoadingGroup"));
   const std::string chestCoins = game.TextOf("RewardItem0/numb").substr(1);
-  Hammer("EnoughPanel/CancelButton");
+  Hammer(game, "EnoughPanel/CancelButton");
 
   WaitForWinCoins(game);
   LetAdsFillLate();
-  Hammer("CoinPanel/ADButton");
+  Hammer(game, "CoinPanel/ADButton");
   EXPECT_TRUE(game.IsShown("CoinPanel/LoadingGroup"));
-  Hammer("CoinPanel/CancelButton");
+  Hammer(game, "CoinPanel/CancelButton");
   game.WaitUntil(ADManager::HadCachedReward, 120s);
   game.Wait(1s);
   EXPECT_FALSE(game.IsShown("AdCard"));
@@ -180,9 +167,9 @@ TEST_F(Win, AFullBoxIsCountedAtOnceAndOpensTheNextChestWhichAnAdDoubles) {
   const int coins = std::stoi(game.TextOf("RewardItem0/numb"));
   EXPECT_THAT(coins, AllOf(Ge(50), Le(80)));
 
-  Hammer("EnoughPanel/ADButton");
-  CloseAdAfter(3.2s);
-  Hammer("EnoughPanel/CancelButton");
+  Hammer(game, "EnoughPanel/ADButton");
+  CloseAdAfter(game, 3.2s);
+  Hammer(game, "EnoughPanel/CancelButton");
   game.Wait(1.4s);
   EXPECT_EQ(game.TextOf("RewardItem0/numb"), fmt::format("+{}", 2 * coins));
   WaitForWinCoins(game);
@@ -210,9 +197,9 @@ TEST_F(Win, HammeringBothButtonsOfEachPaymentPaysItOnceHoweverTheAdEnds) {
     ledger.emplace(game);
     const auto hammer = [&](const std::string& panel, const std::string& notice) {
       const Vec2 adButton = game.CentreOf(panel + "/ADButton"), claim = game.CentreOf(panel + "/CancelButton");
-      Hammer(panel + "/ADButton");
+      Hammer(game, panel + "/ADButton");
       if (shown) {
-        CloseAdAfter(*shown);
+        CloseAdAfter(game, *shown);
       } else {
         game.WaitFor(notice, 11s);
       }
@@ -260,7 +247,7 @@ TEST_F(Win, TheSecondWinAsksForARatingAndClosesOnce) {
     for (const int star : stars) game.Tap(fmt::format("StarGroup/Star{}", star));
     if (!stars.empty()) EXPECT_THAT(game.SpriteOf("IconImage"), testing::EndsWith("face" + reported));
     game.Shot("win-rating" + reported);
-    Hammer("EvaluatePanel_BG/" + button);
+    Hammer(game, "EvaluatePanel_BG/" + button);
     game.Get<ui::Button>("EvaluatePanel_BG/" + button)->Press();
     EXPECT_FALSE(game.IsShown("CoinPanel"));
     WaitForWinCoins(game);
@@ -298,7 +285,7 @@ TEST_F(Win, CardsShowTheirPicturesStatesAndTheFirstExitHolds) {
   game.Tap("Node_1");
   game.Get<ui::Button>("Node_2/NextImage")->Press();
   game.Get<ui::Button>("TopBottomGroup/CloseButton")->Press();
-  CloseAdAfter(0.5s);
+  CloseAdAfter(game, 0.5s);
   game.WaitForScene("C_2JizsawGame_OVERALL");
   EXPECT_EQ(Model().chooseMapname, saved->PuzzleSid);
   EXPECT_EQ(AnalyticSceneData::Instance().TypeData, "continue");
@@ -337,7 +324,7 @@ TEST_F(Win, APricedCardIsBoughtOnceAndOpensItsStartDialogAtHome) {
   game.Wait(0.5s);
   game.Shot("win-unlock");
   EXPECT_EQ(game.TextOf("Win_UnlockthePuzzlePanel/CoinCount"), "510");
-  Hammer("NoADButton");
+  Hammer(game, "NoADButton");
   WaitForHome(game);
   game.WaitFor(Labelled("Start"));
   EXPECT_EQ(Model().chooseMapname, priced->PuzzleSid);
@@ -356,12 +343,12 @@ TEST_F(Win, TheAdPriceIsChargedAgainstTheBalanceThatIsLeftAfterTheAd) {
   game.Wait(0.5s);
   game.Tap("UnlockthePuzzleBackGround/ADButton");
   Model().SetCoinData(-1, "Test");
-  CloseAdAfter(3.2s);
+  CloseAdAfter(game, 3.2s);
   EXPECT_FALSE(Model().GetOneIsUnLock(priced->PuzzleSid));
 
   Model().SetCoinData(1, "Test");
-  Hammer("UnlockthePuzzleBackGround/ADButton");
-  CloseAdAfter(3.2s);
+  Hammer(game, "UnlockthePuzzleBackGround/ADButton");
+  CloseAdAfter(game, 3.2s);
   WaitForHome(game);
   EXPECT_THAT(ledger->Coins(), ElementsAre("-1 Test", "1 Test", fmt::format("-{} ADBuyPuzzle", priced->ADPrice)));
   EXPECT_EQ(Model().GetUnLockData().at(0).Cost, std::to_string(priced->ADPrice));
@@ -378,8 +365,8 @@ TEST_F(Win, ABlockPaysItsOwnCoinsOnce) {
   panel->ShowPanel(1, {panel, [&] { ++finished; }});
   game.Wait(0.5s);
   game.Shot("win-block-coins");
-  Hammer("ADGetCoin");
-  Hammer("NoADGetCoin");
+  Hammer(game, "ADGetCoin");
+  Hammer(game, "NoADGetCoin");
   game.WaitUntilGone(panel);
 
   LetAdsFillLate();
@@ -387,8 +374,8 @@ TEST_F(Win, ABlockPaysItsOwnCoinsOnce) {
   panel->ShowPanel(0, {panel, [&] { ++finished; }});
   game.Wait(0.5s);
   game.Tap("ADGetCoin");
-  CloseAdAfter(3.2s);
-  Hammer("NoADGetCoin");
+  CloseAdAfter(game, 3.2s);
+  Hammer(game, "NoADGetCoin");
   game.Wait(2.5s);
   EXPECT_EQ(finished, 2);
   EXPECT_THAT(ledger->Coins(), ElementsAre("40 Win_NoAD_OneStep", "80 Win_AD_OneStep"));
@@ -474,7 +461,7 @@ TEST_F(WinExport, OnlyAWatchedAdRemovesTheWatermark) {
     game.Tap("CancelShuiYin");
     game.Shot("win-remove-watermark");
     game.Tap("SureButton");
-    CloseAdAfter(watched);
+    CloseAdAfter(game, watched);
   }
   EXPECT_FALSE(game.IsShown("ShuiYin"));
   game.Tap("SaveButton");

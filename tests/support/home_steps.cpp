@@ -19,6 +19,15 @@ int FirstFeedPicture(const std::function<bool(const std::string&)>& fits) {
 
 }  // namespace
 
+void MarkTodaysPopupsShown() {
+  PlayerConfiguration& player = PlayerConfiguration::Instance();
+  for (auto* lastShown : {&player.LastCloseTurnTableTime, &player.LastCloseWanShengJie_2021_panelTime,
+                          &player.LastCloseShengDanJie_2021_panelTime, &player.LastCloseQingRenJie_2022_panelTime,
+                          &player.LastCloseChunJiJieRi_2022_panelTime}) {
+    lastShown->Set(GameTimes::NowText());
+  }
+}
+
 void BootToHome(TestGame& game, int giftCoins) {
   game.preferences.emplace("confirm_privacy", 1);
   game.preferences.emplace("KEY_ShowNewPlayer", 0);
@@ -29,12 +38,7 @@ void BootToHome(TestGame& game, int giftCoins) {
 
   GameConfiguration& model = GameConfiguration::Instance();
   if (!model.GetHaveNewPlayerData()) model.SetCoinData(giftCoins, reasons::kNewPlayer);
-  PlayerConfiguration& player = PlayerConfiguration::Instance();
-  for (auto* lastShown : {&player.LastCloseTurnTableTime, &player.LastCloseWanShengJie_2021_panelTime,
-                          &player.LastCloseShengDanJie_2021_panelTime, &player.LastCloseQingRenJie_2022_panelTime,
-                          &player.LastCloseChunJiJieRi_2022_panelTime}) {
-    lastShown->Set(GameTimes::NowText());
-  }
+  MarkTodaysPopupsShown();
   WaitForHome(game);
 }
 

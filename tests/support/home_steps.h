@@ -11,6 +11,8 @@ class PictureCell;
 /// today's popups, and waits until the home screen takes taps. The gift is one ledger row of `giftCoins`, written once.
 /// A player with a saved game arrives on "My Puzzles", any other on the feed.
 void BootToHome(TestGame& game, int giftCoins = 0);
+/// Notes the daily wheel and every festival's invitation as closed now, so that none of them opens today.
+void MarkTodaysPopupsShown();
 /// Waits for the home scene, and for its overlays to go.
 void WaitForHome(TestGame& game);
 /// Taps that button of the bottom bar.

@@ -1,11 +1,9 @@
 #include "tests/support/tutorial_steps.h"
 
-#include "app/game_times.h"
 #include "config/coin_data.h"
 #include "engine/scene/layout.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "tests/support/home_steps.h"
 #include "tutorial/step_contrl.h"
 
@@ -16,12 +14,7 @@ void BootAsNewPlayer(TestGame& game) {
   game.preferences.emplace("KEY_ShowFirstRoutation", 0);
   game.Restart();
   game.WaitUntil([] { return FindInScene("Panel") && !GameConfiguration::Instance().styleDatas.empty(); });
-  PlayerConfiguration& player = PlayerConfiguration::Instance();
-  for (auto* lastShown : {&player.LastCloseTurnTableTime, &player.LastCloseWanShengJie_2021_panelTime,
-                          &player.LastCloseShengDanJie_2021_panelTime, &player.LastCloseQingRenJie_2022_panelTime,
-                          &player.LastCloseChunJiJieRi_2022_panelTime}) {
-    lastShown->Set(GameTimes::NowText());
-  }
+  MarkTodaysPopupsShown();
   WaitForHome(game);
 }
 

@@ -4,9 +4,9 @@
 #include "board/pieces/devava_grid.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece.h"
-#include "board/play_layers.h"
 #include "board/tray/list_manger.h"
 #include "model/player_configuration.h"
+#include "ui_kit/layers.h"
 
 namespace devava {
 namespace {
@@ -80,8 +80,8 @@ bool Piece::JoinNeighbours() {
 
 bool Piece::ReturnToTray() {
   const Vec2 at = moveRectTransform->Position();
-  const auto slots = CollidersAt(at, play_layer::kTraySlot);
-  if (slots.empty() && CollidersAt(at, play_layer::kTray).empty()) return false;
+  const auto slots = CollidersAt(at, layers::kTraySlot);
+  if (slots.empty() && CollidersAt(at, layers::kTrayPanel).empty()) return false;
   inList = true;
   devavaPuzzleController->InListContent_ListGrid(this, slots.empty() ? Handle<ListGrid>() : slots[0]->Get<ListGrid>());
   return true;

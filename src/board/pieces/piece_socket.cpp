@@ -1,6 +1,6 @@
 #include "board/pieces/piece_socket.h"
 
-#include "board/play_layers.h"
+#include "ui_kit/layers.h"
 
 namespace devava {
 namespace {
@@ -28,7 +28,7 @@ void PieceSocket::OnWake() {
   }
   collider = Child<BoxCollider>(".");
   collider->onTriggerExit.Add(this, [this](Handle<BoxCollider> box) {
-    if (!box || box->object->layer != play_layer::kSocket) return;
+    if (!box || box->object->layer != layers::kPieceSocket) return;
     const Handle<PieceSocket> other = box->Get<PieceSocket>();
     if (other && other->piece == canJointPiece && isRightDirection(other->mySocketDirection)) canJointPiece = nullptr;
   });

@@ -2,11 +2,11 @@
 
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/piece.h"
-#include "board/play_layers.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "game_screen/pause_panel.h"
 #include "model/game_configuration.h"
+#include "ui_kit/layers.h"
 
 namespace devava {
 namespace {
@@ -27,8 +27,8 @@ Touched FindTouched() {
     for (const Hit& hit : HitTest(touch.position)) {
       const Handle<Piece> piece = hit.object->Get<Piece>();
       if (!touched.piece && piece && !piece->inLock_Map) touched.piece = piece;
-      onControl |= hit.layer == play_layer::kTray || hit.layer == play_layer::kProtected;
-      touched.boardHits += hit.layer == play_layer::kBoardTouch;
+      onControl |= hit.layer == layers::kTrayPanel || hit.layer == layers::kProtectedArea;
+      touched.boardHits += hit.layer == layers::kBoardTouchArea;
     }
     touched.control |= onControl && !touched.piece;
   }
