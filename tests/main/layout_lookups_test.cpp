@@ -1,0 +1,311 @@
+// The game's code finds parts of its layouts by literal paths. This reads those paths out of the sources and checks
+// them against every packaged layout, so that a renamed or forgotten object shows here and not only on the screen
+// that happens to reach it.
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/scene/blueprint.h"
+#include "engine/scene/layout.h"
+#include "engine/scene/layout_library.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/resources.h"
+#include "main/components.h"
+#include "tests/support/engine_test.h"
+
+namespace devava {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One literal look-up in the code.
+struct Lookup {
+  std::string where;  // file:line
+  /// The class whose member makes it; empty outside one.
+  std::string owner;
+  std::string call;
+  /// The component class asked for; empty for the object.
+  std::string type;
+  /// Relative to the owner's own object.
+  bool own = false;
+  std::string path;
+
+  bool Required() const { return call == "Child" || call == "InScene"; }
+};
+
+/// The built assets link their layouts to the source tree, which holds the code too.
+fs::path SourceRoot() { return fs::canonical(Folders::Assets() / "layouts").parent_path().parent_path(); }
+
+std::string Unqualified(std::string name) {
+  if (const auto template_ = name.find('<'); template_ != std::string::npos) name.erase(template_);
+  if (const auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+  return name;
+}
+
+/// The game's classes and the first base of each, from the headers.
+std::map<std::string, std::string> ReadBases(const std::vector<fs::path>& files) {
+  static const std::regex kClass(
+      R"(^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*(?:public\s+)?([\w:]+(?:<[^{]*>)?))");
+  std::map<std::string, std::string> bases;
+  for (const fs::path& file : files) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+      std::smatch match;
+      if (std::regex_search(line, match, kClass)) bases[match[1]] = Unqualified(match[2]);
+    }
+  }
+  return bases;
+}
+
+/// Every literal look-up outside the engine, with the class whose member function holds it.
+std::vector<Lookup> ReadLookups(const fs::path& root, const std::vector<fs::path>& files) {
+  static const std::regex kCall(
+      R"re((\b(?:object|this)\s*->\s*|->\s*|\.\s*)?\b(Child|FindChild|InScene|FindInScene)(?:<([\w:]+)>)?\("((?:[^"\\]|\\.)*)"\))re");
+  // A definition that begins at the margin: "Type Class::Member(" or a free "Type Function(".
+  static const std::regex kMember(R"(^[A-Za-z][^(=;]*?\b(\w+)::~?\w+\()");
+  static const std::regex kFree(R"(^[A-Za-z][\w:<>,*& ]*\s[*&]?\w+\()");
+  static const std::regex kClassOpen(R"(^\s*(?:class|struct)\s+(\w+)[^;]*$)");
+  std::vector<Lookup> lookups;
+  for (const fs::path& file : files) {
+    const bool header = file.extension() == ".h";
+    std::ifstream in(file);
+    std::string owner;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      std::smatch match;
+      if (header && std::regex_search(line, match, kClassOpen)) {
+        owner = match[1];
+      } else if (!header && std::regex_search(line, match, kMember)) {
+        owner = match[1];
+      } else if (!header && !line.starts_with("namespace") && std::regex_search(line, match, kFree)) {
+        owner.clear();
+      }
+      // A call on the result of an own look-up just before it continues that path.
+      std::ptrdiff_t previousEnd = -1;
+      std::string previousPath;
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), kCall); it != std::sregex_iterator(); ++it) {
+        const std::smatch& call = *it;
+        Lookup lookup{fmt::format("{}:{}", fs::relative(file, root).string(), number),
+                      owner,
+                      call[2],
+                      Unqualified(call[3]),
+                      false,
+                      call[4]};
+        const std::string receiver = call[1];
+        const bool chained = receiver.find("->") != std::string::npos && call.position(0) == previousEnd;
+        if (chained) {
+          lookup.own = true;
+          lookup.path = previousPath + "/" + lookup.path;
+        } else {
+          // "object->" and "this->" are the owner's own, "part->object->" is not.
+          const std::string before = line.substr(0, call.position(0));
+          const bool member = before.ends_with("->") || before.ends_with(".");
+          lookup.own = lookup.call.find("Scene") == std::string::npos && !owner.empty() &&
+                       (receiver.empty() || (!member && (receiver.find("object") != std::string::npos ||
+                                                         receiver.find("this") != std::string::npos)));
+        }
+        previousEnd = lookup.own && lookup.call == "Child" ? call.position(0) + call.length() : -1;
+        previousPath = lookup.path;
+        if (lookup.type == "Object") lookup.type.clear();
+        lookups.push_back(std::move(lookup));
+      }
+    }
+  }
+  return lookups;
+}
+
+/// Literal texts that name a resource: those that begin with "Prefabs/", "Widgets/", "Scenes/" or a folder of the
+/// art. Formats and folders ("{}", a trailing "/") are left out, as they name no one resource.
+std::vector<std::pair<std::string, std::string>> ReadResourceLiterals(const fs::path& root,
+                                                                      const std::vector<fs::path>& files) {
+  std::set<std::string> folders = {"Prefabs", "Widgets", "Scenes"};
+  for (const auto& entry : fs::directory_iterator(Folders::Assets() / "art")) {
+    if (entry.is_directory()) folders.insert(entry.path().filename().string());
+  }
+  static const std::regex kLiteral(R"re("(\w+)/([^"\\{}]*[^"\\{}/])")re");
+  std::vector<std::pair<std::string, std::string>> literals;
+  for (const fs::path& file : files) {
+    std::ifstream in(file);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      if (line.find("//") != std::string::npos && line.find("//") < line.find('"')) continue;
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), kLiteral); it != std::sregex_iterator(); ++it) {
+        if (!folders.contains((*it)[1])) continue;
+        literals.emplace_back(fmt::format("{}:{}", fs::relative(file, root).string(), number),
+                              std::string((*it)[1]) + "/" + std::string((*it)[2]));
+      }
+    }
+  }
+  return literals;
+}
+
+/// Every packaged layout, built and left dormant for the length of the test.
+class BuiltLayouts {
+ public:
+  BuiltLayouts() {
+    for (const std::string& path : AllLayouts()) {
+      for (const Handle<Object>& root : BuildDormant(LayoutLibrary::Instance().Load(path), nullptr)) {
+        roots.emplace_back(path, root);
+        for (const Handle<Object>& object : root->Descendants(Inactive::Include)) objects.emplace_back(path, object);
+      }
+    }
+  }
+  ~BuiltLayouts() {
+    for (auto& [path, root] : roots) {
+      if (root) root->DestroyNow();
+    }
+  }
+
+  std::vector<std::pair<std::string, Handle<Object>>> roots;
+  std::vector<std::pair<std::string, Handle<Object>>> objects;
+};
+
+class LayoutLookups : public EngineTest {
+ protected:
+  LayoutLookups() {
+    RegisterGameComponents(ComponentRegistry::Instance());
+    const fs::path root = SourceRoot();
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+      const fs::path& file = entry.path();
+      if (file.extension() != ".cpp" && file.extension() != ".h") continue;
+      files.push_back(file);
+    }
+    std::ranges::sort(files);
+    bases = ReadBases(files);
+    std::erase_if(files,
+                  [&](const fs::path& file) { return fs::relative(file, root).string().starts_with("src/engine"); });
+    lookups = ReadLookups(root, files);
+    literals = ReadResourceLiterals(root, files);
+    layouts = std::make_unique<BuiltLayouts>();
+  }
+
+  bool IsA(std::string name, const std::string& ancestor) const {
+    for (int depth = 0; depth < 16 && !name.empty(); ++depth) {
+      if (name == ancestor) return true;
+      const auto base = bases.find(name);
+      name = base == bases.end() ? "" : base->second;
+    }
+    return false;
+  }
+
+  bool Carries(const Object& object, const std::string& type) const {
+    if (type.empty()) return true;
+    return std::ranges::any_of(object.OwnedComponents(),
+                               [&](const auto& part) { return IsA(part->ClassName(), type); });
+  }
+
+  /// Whether the path leads from some built object to one that carries the type.
+  bool ReachableAnywhere(const Lookup& lookup) const {
+    const bool inScene = lookup.call.find("Scene") != std::string::npos;
+    const std::string_view path = lookup.path;
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    const std::string_view tail = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    for (const auto& [layout, object] : layouts->objects) {
+      Handle<Object> found;
+      if (inScene) {
+        if (object->Name() != head) continue;
+        found = tail.empty() ? object : object->FindChild(tail);
+      } else {
+        found = object->FindChild(path);
+      }
+      if (found && Carries(*found, lookup.type)) return true;
+    }
+    return false;
+  }
+
+  std::map<std::string, std::string> bases;
+  std::vector<Lookup> lookups;
+  /// Text literals that begin with a folder of layouts, art or materials, with where they are.
+  std::vector<std::pair<std::string, std::string>> literals;
+  std::unique_ptr<BuiltLayouts> layouts;
+};
+
+TEST_F(LayoutLookups, ReadsTheLookupsOfTheCode) {
+  // The reader itself: a few look-ups that are known to be there, each seen as it is meant.
+  const auto find = [&](std::string_view owner, std::string_view path) {
+    return std::ranges::find_if(lookups,
+                                [&](const Lookup& lookup) { return lookup.owner == owner && lookup.path == path; });
+  };
+  ASSERT_GT(lookups.size(), 300u);
+  const auto own = find("SelectDiffItem", "SelectImage");
+  ASSERT_NE(own, lookups.end());
+  EXPECT_TRUE(own->own);
+  const auto other = find("SelectDiffItem", "SideImage");
+  ASSERT_NE(other, lookups.end());
+  EXPECT_FALSE(other->own);
+  EXPECT_EQ(other->type, "Image");
+  EXPECT_TRUE(IsA("ExpandCircularScrollView", "RecyclingList"));
+}
+
+// Look-ups that the layouts rightly leave out in some places, by owner and path.
+const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kOptional = {
+    {{"RecyclingList", "Viewport/Content"}, "the other place of the content, asked only when there is no \"Content\""},
+    {{"HengActivity", "ShowContent/Scroll View/PlayPreviousButton"}, "only pages that play previous groups have it"},
+    {{"HengActivity", "Collect"}, "only the page with the chip collection has it"},
+};
+
+bool Checked(const Lookup& lookup) {
+  return !lookup.path.empty() && lookup.path != "." && !kOptional.contains({lookup.owner, lookup.path});
+}
+
+TEST_F(LayoutLookups, EveryRequiredPartIsInTheLayoutsThatPlaceItsComponent) {
+  for (const Lookup& lookup : lookups) {
+    if (!lookup.Required() || !lookup.own || !Checked(lookup)) continue;
+    // Where the class is placed itself, every placement must have the part. A base's look-up may serve only some of
+    // its subclasses, so one placement of them must.
+    std::vector<std::pair<std::string, Handle<Object>>> exact, derived;
+    for (const auto& [layout, object] : layouts->objects) {
+      for (const auto& part : object->OwnedComponents()) {
+        if (part->ClassName() == lookup.owner) {
+          exact.emplace_back(layout, object);
+        } else if (IsA(part->ClassName(), lookup.owner)) {
+          derived.emplace_back(layout, object);
+        }
+      }
+    }
+    const auto has = [&](const std::pair<std::string, Handle<Object>>& placement) {
+      const Handle<Object> found = placement.second->FindChild(lookup.path);
+      return found && Carries(*found, lookup.type);
+    };
+    const std::string what = fmt::format("{}: {} looks for \"{}\"{}", lookup.where, lookup.owner, lookup.path,
+                                         lookup.type.empty() ? "" : " with " + lookup.type);
+    for (const auto& placement : exact) {
+      EXPECT_TRUE(has(placement)) << what << " under " << placement.second->Path() << " in " << placement.first;
+    }
+    if (exact.empty() && !derived.empty()) EXPECT_TRUE(std::ranges::any_of(derived, has)) << what << " in vain";
+  }
+}
+
+TEST_F(LayoutLookups, EveryOtherPartIsInSomeLayout) {
+  for (const Lookup& lookup : lookups) {
+    if (lookup.own || !Checked(lookup)) continue;
+    EXPECT_TRUE(ReachableAnywhere(lookup))
+        << lookup.where << ": " << lookup.call << "(\"" << lookup.path << "\") "
+        << (lookup.type.empty() ? "" : "with " + lookup.type + " ") << "is in no layout";
+  }
+}
+
+TEST_F(LayoutLookups, EveryResourceThatTheCodeNamesExists) {
+  ASSERT_THAT(literals, testing::Contains(testing::Pair(testing::_, "Prefabs/GameScene/ListGrid")));
+  const std::vector<std::string> all = AllLayouts();
+  for (const auto& [where, path] : literals) {
+    const bool layoutOrFolder = HasLayout(path) || std::ranges::any_of(all, [&](const std::string& layout) {
+                                  return layout.starts_with(path + "/");
+                                });
+    const bool material = fs::exists(Folders::Assets() / "materials" / (path + ".glsl"));
+    // Some of these are object paths that happen to begin like an art folder.
+    const bool object =
+        std::ranges::any_of(layouts->objects, [&](const auto& built) { return built.second->FindChild(path); });
+    EXPECT_TRUE(layoutOrFolder || material || object || resources::HasPicture(path)) << where << ": \"" << path << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace devava
