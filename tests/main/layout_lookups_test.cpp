@@ -32,6 +32,8 @@ struct Lookup {
   /// Relative to the owner's own object.
   bool own = false;
   std::string path;
+  /// The path is a format, with "{}" where code puts a name or a number in.
+  bool format = false;
 
   bool Required() const { return call == "Child" || call == "InScene"; }
 };
@@ -63,7 +65,7 @@ std::map<std::string, std::string> ReadBases(const std::vector<fs::path>& files)
 /// Every literal look-up outside the engine, with the class whose member function holds it.
 std::vector<Lookup> ReadLookups(const fs::path& root, const std::vector<fs::path>& files) {
   static const std::regex kCall(
-      R"re((\b(?:object|this)\s*->\s*|->\s*|\.\s*)?\b(Child|FindChild|InScene|FindInScene)(?:<([\w:]+)>)?\("((?:[^"\\]|\\.)*)"\))re");
+      R"re((\b(?:object|this)\s*->\s*|->\s*|\.\s*)?\b(Child|FindChild|InScene|FindInScene)(?:<([\w:]+)>)?\((fmt::format\()?"((?:[^"\\]|\\.)*)"[),])re");
   // A definition that begins at the margin: "Type Class::Member(" or a free "Type Function(".
   static const std::regex kMember(R"(^[A-Za-z][^(=;]*?\b(\w+)::~?\w+\()");
   static const std::regex kFree(R"(^[A-Za-z][\w:<>,*& ]*\s[*&]?\w+\()");
@@ -94,7 +96,8 @@ std::vector<Lookup> ReadLookups(const fs::path& root, const std::vector<fs::path
                       call[2],
                       Unqualified(call[3]),
                       false,
-                      call[4]};
+                      call[5]};
+        lookup.format = call[4].matched;
         const std::string receiver = call[1];
         const bool chained = receiver.find("->") != std::string::npos && call.position(0) == previousEnd;
         if (chained) {
@@ -108,6 +111,7 @@ std::vector<Lookup> ReadLookups(const fs::path& root, const std::vector<fs::path
                        (receiver.empty() || (!member && (receiver.find("object") != std::string::npos ||
                                                          receiver.find("this") != std::string::npos)));
         }
+        if (lookup.format) lookup.own = false;
         previousEnd = lookup.own && lookup.call == "Child" ? call.position(0) + call.length() : -1;
         previousPath = lookup.path;
         if (lookup.type == "Object") lookup.type.clear();
@@ -202,6 +206,7 @@ class LayoutLookups : public EngineTest {
 
   /// Whether the path leads from some built object to one that carries the type.
   bool ReachableAnywhere(const Lookup& lookup) const {
+    if (lookup.format) return MatchesAnywhere(lookup);
     const bool inScene = lookup.call.find("Scene") != std::string::npos;
     const std::string_view path = lookup.path;
     const auto slash = path.find('/');
@@ -216,6 +221,23 @@ class LayoutLookups : public EngineTest {
         found = object->FindChild(path);
       }
       if (found && Carries(*found, lookup.type)) return true;
+    }
+    return false;
+  }
+
+  /// Whether some object's path ends in the format, each "{...}" standing for a part of a name.
+  bool MatchesAnywhere(const Lookup& lookup) const {
+    static const std::regex kPlaceholder(R"(\{[^}]*\})");
+    static const std::regex kSpecial(R"([.^$|()\[\]*+?\\])");
+    std::string pattern;
+    std::sregex_token_iterator it(lookup.path.begin(), lookup.path.end(), kPlaceholder, {-1, 0});
+    for (; it != std::sregex_token_iterator(); ++it) {
+      const std::string piece = *it;
+      pattern += piece.starts_with('{') ? "[^/]+" : std::regex_replace(piece, kSpecial, "\\$&");
+    }
+    const std::regex wanted("(^|/)" + pattern + "$");
+    for (const auto& [layout, object] : layouts->objects) {
+      if (std::regex_search(object->Path(), wanted) && Carries(*object, lookup.type)) return true;
     }
     return false;
   }
