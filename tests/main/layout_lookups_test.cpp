@@ -122,30 +122,38 @@ std::vector<Lookup> ReadLookups(const fs::path& root, const std::vector<fs::path
   return lookups;
 }
 
-/// Literal texts that name a resource: those that begin with "Prefabs/", "Widgets/", "Scenes/" or a folder of the
-/// art. Formats and folders ("{}", a trailing "/") are left out, as they name no one resource.
-std::vector<std::pair<std::string, std::string>> ReadResourceLiterals(const fs::path& root,
-                                                                      const std::vector<fs::path>& files) {
+using Literals = std::vector<std::pair<std::string, std::string>>;
+
+/// Literal texts with a "/" in them, with where they are: those that begin with "Prefabs/", "Widgets/", "Scenes/" or
+/// a folder of the art name a resource, and the others that look like a path of names are paths of objects. Formats
+/// and folders ("{}", a trailing "/"), file names, times and lower-case texts ("application/json") are left out.
+std::pair<Literals, Literals> ReadPathLiterals(const fs::path& root, const std::vector<fs::path>& files) {
   std::set<std::string> folders = {"Prefabs", "Widgets", "Scenes"};
   for (const auto& entry : fs::directory_iterator(Folders::Assets() / "art")) {
     if (entry.is_directory()) folders.insert(entry.path().filename().string());
   }
-  static const std::regex kLiteral(R"re("(\w+)/([^"\\{}]*[^"\\{}/])")re");
-  std::vector<std::pair<std::string, std::string>> literals;
+  static const std::regex kLiteral(R"re("(\w+)/([^"\\{}]*[^"\\{}/])"(\s*\+)?)re");
+  Literals resources, objects;
   for (const fs::path& file : files) {
     std::ifstream in(file);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
       ++number;
+      if (line.starts_with("#include")) continue;
       if (line.find("//") != std::string::npos && line.find("//") < line.find('"')) continue;
       for (auto it = std::sregex_iterator(line.begin(), line.end(), kLiteral); it != std::sregex_iterator(); ++it) {
-        if (!folders.contains((*it)[1])) continue;
-        literals.emplace_back(fmt::format("{}:{}", fs::relative(file, root).string(), number),
-                              std::string((*it)[1]) + "/" + std::string((*it)[2]));
+        const std::string path = std::string((*it)[1]) + "/" + std::string((*it)[2]);
+        const std::string where = fmt::format("{}:{}", fs::relative(file, root).string(), number);
+        if (folders.contains((*it)[1])) {
+          resources.emplace_back(where, path);
+        } else if (path.find_first_of(".:") == std::string::npos && std::ranges::any_of(path, ::isupper)) {
+          // A path that code completes ("ListGrid" + number) ends in "*".
+          objects.emplace_back(where, (*it)[3].matched ? path + "*" : path);
+        }
       }
     }
   }
-  return literals;
+  return {resources, objects};
 }
 
 /// Every packaged layout, built and left dormant for the length of the test.
@@ -185,7 +193,7 @@ class LayoutLookups : public EngineTest {
     std::erase_if(files,
                   [&](const fs::path& file) { return fs::relative(file, root).string().starts_with("src/engine"); });
     lookups = ReadLookups(root, files);
-    literals = ReadResourceLiterals(root, files);
+    std::tie(literals, objectPaths) = ReadPathLiterals(root, files);
     layouts = std::make_unique<BuiltLayouts>();
   }
 
@@ -244,8 +252,8 @@ class LayoutLookups : public EngineTest {
 
   std::map<std::string, std::string> bases;
   std::vector<Lookup> lookups;
-  /// Text literals that begin with a folder of layouts, art or materials, with where they are.
-  std::vector<std::pair<std::string, std::string>> literals;
+  Literals literals;
+  Literals objectPaths;
   std::unique_ptr<BuiltLayouts> layouts;
 };
 
@@ -271,6 +279,7 @@ const std::map<std::pair<std::string_view, std::string_view>, std::string_view> 
     {{"RecyclingList", "Viewport/Content"}, "the other place of the content, asked only when there is no \"Content\""},
     {{"HengActivity", "ShowContent/Scroll View/PlayPreviousButton"}, "only pages that play previous groups have it"},
     {{"HengActivity", "Collect"}, "only the page with the chip collection has it"},
+    {{"", "Button/NotePoint"}, "the long category tile, which the list's template does not use"},
 };
 
 bool Checked(const Lookup& lookup) {
@@ -326,6 +335,28 @@ TEST_F(LayoutLookups, EveryResourceThatTheCodeNamesExists) {
     const bool object =
         std::ranges::any_of(layouts->objects, [&](const auto& built) { return built.second->FindChild(path); });
     EXPECT_TRUE(layoutOrFolder || material || object || resources::HasPicture(path)) << where << ": \"" << path << "\"";
+  }
+}
+
+// Paths that code hands to a helper of its own, or keeps in a table, before it looks them up.
+TEST_F(LayoutLookups, EveryOtherPathInTheCodeIsInSomeLayout) {
+  ASSERT_THAT(objectPaths, testing::Contains(testing::Pair(testing::_, "Pause_BG/Pause_Close")));
+  for (const auto& [where, path] : objectPaths) {
+    if (kOptional.contains({"", path})) continue;
+    const auto slash = path.find('/');
+    const std::string head = path.substr(0, slash), tail = path.substr(slash + 1);
+    const bool found = std::ranges::any_of(layouts->objects, [&](const auto& built) {
+      const Handle<Object>& object = built.second;
+      if (object->Name() != head) return false;
+      if (!tail.ends_with('*')) return static_cast<bool>(object->FindChild(tail));
+      const auto last = tail.rfind('/');
+      const std::string stem = tail.substr(last == std::string::npos ? 0 : last + 1, std::string::npos);
+      const Handle<Object> parent = last == std::string::npos ? object : object->FindChild(tail.substr(0, last));
+      return parent && std::ranges::any_of(parent->Children(), [&](const Handle<Object>& child) {
+               return child->Name().starts_with(stem.substr(0, stem.size() - 1));
+             });
+    });
+    EXPECT_TRUE(found) << where << ": \"" << path << "\" is in no layout";
   }
 }
 
