@@ -62,17 +62,18 @@ std::map<std::string, std::string> ReadBases(const std::vector<fs::path>& files)
   return bases;
 }
 
-/// Every literal look-up outside the engine, with the class whose member function holds it.
-std::vector<Lookup> ReadLookups(const fs::path& root, const std::vector<fs::path>& files) {
-  static const std::regex kCall(
-      R"re((\b(?:object|this)\s*->\s*|->\s*|\.\s*)?\b(Child|FindChild|InScene|FindInScene)(?:<([\w:]+)>)?\((fmt::format\()?"((?:[^"\\]|\\.)*)"[),])re");
+/// Calls `visit` with each line of the sources, its place ("file:line") and the class whose member holds it: the
+/// class of "Class::Member(" in a source, the class being declared in a header, or none in a free function.
+void WalkSources(
+    const fs::path& root, const std::vector<fs::path>& files,
+    const std::function<void(const std::string& line, const std::string& where, const std::string& owner)>& visit) {
   // A definition that begins at the margin: "Type Class::Member(" or a free "Type Function(".
   static const std::regex kMember(R"(^[A-Za-z][^(=;]*?\b(\w+)::~?\w+\()");
   static const std::regex kFree(R"(^[A-Za-z][\w:<>,*& ]*\s[*&]?\w+\()");
   static const std::regex kClassOpen(R"(^\s*(?:class|struct)\s+(\w+)[^;]*$)");
-  std::vector<Lookup> lookups;
   for (const fs::path& file : files) {
     const bool header = file.extension() == ".h";
+    const std::string name = fs::relative(file, root).string();
     std::ifstream in(file);
     std::string owner;
     int number = 0;
@@ -86,40 +87,82 @@ std::vector<Lookup> ReadLookups(const fs::path& root, const std::vector<fs::path
       } else if (!header && !line.starts_with("namespace") && std::regex_search(line, match, kFree)) {
         owner.clear();
       }
-      // A call on the result of an own look-up just before it continues that path.
-      std::ptrdiff_t previousEnd = -1;
-      std::string previousPath;
-      for (auto it = std::sregex_iterator(line.begin(), line.end(), kCall); it != std::sregex_iterator(); ++it) {
-        const std::smatch& call = *it;
-        Lookup lookup{fmt::format("{}:{}", fs::relative(file, root).string(), number),
-                      owner,
-                      call[2],
-                      Unqualified(call[3]),
-                      false,
-                      call[5]};
-        lookup.format = call[4].matched;
-        const std::string receiver = call[1];
-        const bool chained = receiver.find("->") != std::string::npos && call.position(0) == previousEnd;
-        if (chained) {
-          lookup.own = true;
-          lookup.path = previousPath + "/" + lookup.path;
-        } else {
-          // "object->" and "this->" are the owner's own, "part->object->" is not.
-          const std::string before = line.substr(0, call.position(0));
-          const bool member = before.ends_with("->") || before.ends_with(".");
-          lookup.own = lookup.call.find("Scene") == std::string::npos && !owner.empty() &&
-                       (receiver.empty() || (!member && (receiver.find("object") != std::string::npos ||
-                                                         receiver.find("this") != std::string::npos)));
-        }
-        if (lookup.format) lookup.own = false;
-        previousEnd = lookup.own && lookup.call == "Child" ? call.position(0) + call.length() : -1;
-        previousPath = lookup.path;
-        if (lookup.type == "Object") lookup.type.clear();
-        lookups.push_back(std::move(lookup));
-      }
+      visit(line, fmt::format("{}:{}", name, number), owner);
     }
   }
+}
+
+/// Every literal look-up outside the engine, with the class whose member function holds it.
+std::vector<Lookup> ReadLookups(const fs::path& root, const std::vector<fs::path>& files) {
+  static const std::regex kCall(
+      R"re((\b(?:object|this)\s*->\s*|->\s*|\.\s*)?\b(Child|FindChild|InScene|FindInScene)(?:<([\w:]+)>)?\((fmt::format\()?"((?:[^"\\]|\\.)*)"[),])re");
+  std::vector<Lookup> lookups;
+  WalkSources(root, files, [&](const std::string& line, const std::string& where, const std::string& owner) {
+    // A call on the result of an own look-up just before it continues that path.
+    std::ptrdiff_t previousEnd = -1;
+    std::string previousPath;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), kCall); it != std::sregex_iterator(); ++it) {
+      const std::smatch& call = *it;
+      Lookup lookup{where, owner, call[2], Unqualified(call[3]), false, call[5]};
+      lookup.format = call[4].matched;
+      const std::string receiver = call[1];
+      const bool chained = receiver.find("->") != std::string::npos && call.position(0) == previousEnd;
+      if (chained) {
+        lookup.own = true;
+        lookup.path = previousPath + "/" + lookup.path;
+      } else {
+        // "object->" and "this->" are the owner's own, "part->object->" is not.
+        const std::string before = line.substr(0, call.position(0));
+        const bool member = before.ends_with("->") || before.ends_with(".");
+        lookup.own =
+            lookup.call.find("Scene") == std::string::npos && !owner.empty() &&
+            (receiver.empty() ||
+             (!member && (receiver.find("object") != std::string::npos || receiver.find("this") != std::string::npos)));
+      }
+      if (lookup.format) lookup.own = false;
+      previousEnd = lookup.own && lookup.call == "Child" ? call.position(0) + call.length() : -1;
+      previousPath = lookup.path;
+      if (lookup.type == "Object") lookup.type.clear();
+      lookups.push_back(std::move(lookup));
+    }
+  });
   return lookups;
+}
+
+/// A template that code builds and then takes a component of: `Instantiate<Class>(path)`.
+struct Instantiation {
+  std::string where;
+  std::string type;
+  std::string path;
+};
+
+/// Every such call whose path is a literal or a named constant of the code.
+std::vector<Instantiation> ReadInstantiations(const fs::path& root, const std::vector<fs::path>& files) {
+  static const std::regex kConstant(R"re(\b(k\w+)(?:\[\])?\s*=\s*"([^"]+)")re");
+  static const std::regex kCall(R"re(\bInstantiate<([\w:]+)>\(\s*(?:"([^"]+)"|([\w:]+)\s*[,)]))re");
+  // By "Class::kName" where a class declares it, and by "file:kName" in a source.
+  std::map<std::string, std::string> constants;
+  WalkSources(root, files, [&](const std::string& line, const std::string& where, const std::string& owner) {
+    std::smatch match;
+    if (!std::regex_search(line, match, kConstant)) return;
+    const std::string file = where.substr(0, where.find(':'));
+    constants[(file.ends_with(".h") ? owner : file) + "::" + std::string(match[1])] = match[2];
+  });
+  std::vector<Instantiation> calls;
+  WalkSources(root, files, [&](const std::string& line, const std::string& where, const std::string& owner) {
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), kCall); it != std::sregex_iterator(); ++it) {
+      const std::smatch& call = *it;
+      std::string path = call[2];
+      if (!call[2].matched) {
+        const std::string name = call[3], file = where.substr(0, where.find(':'));
+        for (const std::string& key : {name, owner + "::" + name, file + "::" + name}) {
+          if (const auto found = constants.find(key); found != constants.end()) path = found->second;
+        }
+      }
+      if (!path.empty()) calls.push_back({where, Unqualified(call[1]), path});
+    }
+  });
+  return calls;
 }
 
 using Literals = std::vector<std::pair<std::string, std::string>>;
@@ -194,6 +237,7 @@ class LayoutLookups : public EngineTest {
                   [&](const fs::path& file) { return fs::relative(file, root).string().starts_with("src/engine"); });
     lookups = ReadLookups(root, files);
     std::tie(literals, objectPaths) = ReadPathLiterals(root, files);
+    instantiations = ReadInstantiations(root, files);
     layouts = std::make_unique<BuiltLayouts>();
   }
 
@@ -254,6 +298,7 @@ class LayoutLookups : public EngineTest {
   std::vector<Lookup> lookups;
   Literals literals;
   Literals objectPaths;
+  std::vector<Instantiation> instantiations;
   std::unique_ptr<BuiltLayouts> layouts;
 };
 
@@ -335,6 +380,16 @@ TEST_F(LayoutLookups, EveryResourceThatTheCodeNamesExists) {
     const bool object =
         std::ranges::any_of(layouts->objects, [&](const auto& built) { return built.second->FindChild(path); });
     EXPECT_TRUE(layoutOrFolder || material || object || resources::HasPicture(path)) << where << ": \"" << path << "\"";
+  }
+}
+
+TEST_F(LayoutLookups, EveryTemplateThatTheCodeBuildsHasTheComponentItTakes) {
+  EXPECT_GT(instantiations.size(), 15u);
+  for (const Instantiation& call : instantiations) {
+    const auto root = std::ranges::find_if(layouts->roots, [&](const auto& built) { return built.first == call.path; });
+    ASSERT_NE(root, layouts->roots.end()) << call.where << ": no layout " << call.path;
+    EXPECT_TRUE(Carries(*root->second, call.type))
+        << call.where << ": the root of " << call.path << " has no " << call.type;
   }
 }
 
