@@ -177,25 +177,19 @@ std::pair<Literals, Literals> ReadPathLiterals(const fs::path& root, const std::
   }
   static const std::regex kLiteral(R"re("(\w+)/([^"\\{}]*[^"\\{}/])"(\s*\+)?)re");
   Literals resources, objects;
-  for (const fs::path& file : files) {
-    std::ifstream in(file);
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-      ++number;
-      if (line.starts_with("#include")) continue;
-      if (line.find("//") != std::string::npos && line.find("//") < line.find('"')) continue;
-      for (auto it = std::sregex_iterator(line.begin(), line.end(), kLiteral); it != std::sregex_iterator(); ++it) {
-        const std::string path = std::string((*it)[1]) + "/" + std::string((*it)[2]);
-        const std::string where = fmt::format("{}:{}", fs::relative(file, root).string(), number);
-        if (folders.contains((*it)[1])) {
-          resources.emplace_back(where, path);
-        } else if (path.find_first_of(".:") == std::string::npos && std::ranges::any_of(path, ::isupper)) {
-          // A path that code completes ("ListGrid" + number) ends in "*".
-          objects.emplace_back(where, (*it)[3].matched ? path + "*" : path);
-        }
+  WalkSources(root, files, [&](const std::string& line, const std::string& where, const std::string&) {
+    if (line.starts_with("#include")) return;
+    if (line.find("//") != std::string::npos && line.find("//") < line.find('"')) return;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), kLiteral); it != std::sregex_iterator(); ++it) {
+      const std::string path = std::string((*it)[1]) + "/" + std::string((*it)[2]);
+      if (folders.contains((*it)[1])) {
+        resources.emplace_back(where, path);
+      } else if (path.find_first_of(".:") == std::string::npos && std::ranges::any_of(path, ::isupper)) {
+        // A path that code completes ("ListGrid" + number) ends in "*".
+        objects.emplace_back(where, (*it)[3].matched ? path + "*" : path);
       }
     }
-  }
+  });
   return {resources, objects};
 }
 
