@@ -319,6 +319,7 @@ const std::map<std::pair<std::string_view, std::string_view>, std::string_view> 
     {{"HengActivity", "ShowContent/Scroll View/PlayPreviousButton"}, "only pages that play previous groups have it"},
     {{"HengActivity", "Collect"}, "only the page with the chip collection has it"},
     {{"", "Button/NotePoint"}, "the long category tile, which the list's template does not use"},
+    {{"AchievementPanel", "BackAchievement_Button"}, "no screen of the game opens the achievement panel"},
 };
 
 bool Checked(const Lookup& lookup) {
@@ -350,6 +351,8 @@ TEST_F(LayoutLookups, EveryRequiredPartIsInTheLayoutsThatPlaceItsComponent) {
       EXPECT_TRUE(has(placement)) << what << " under " << placement.second->Path() << " in " << placement.first;
     }
     if (exact.empty() && !derived.empty()) EXPECT_TRUE(std::ranges::any_of(derived, has)) << what << " in vain";
+    // A class that code adds at run time is placed by no layout: its parts must at least be somewhere.
+    if (exact.empty() && derived.empty()) EXPECT_TRUE(ReachableAnywhere(lookup)) << what << ", which is in no layout";
   }
 }
 
