@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "framework/analysis/analysis_setting.h"
 #include "services/ad_manager.h"
 #include "tests/support/scenario.h"
@@ -13,6 +14,14 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   game.Wait(5s);
   game.Shot("privacy");
   EXPECT_EQ(game.Scene(), "FirstPage");
+  // The links are underlined, meet at their separator, and are centred in the box as a pair, though one is longer.
+  const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
+  const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
+  ASSERT_GT(std::abs(policy->PreferredWidth() - terms->PreferredWidth()), 40);
+  const float from = policy->object->WorldBounds().max.x - policy->PreferredWidth();
+  const float to = terms->object->WorldBounds().min.x + terms->PreferredWidth();
+  EXPECT_NEAR((from + to) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
+  EXPECT_THAT(game.TextOf("PrivacyScene/PrivacyPolicy/Underline"), testing::MatchesRegex("_{5,}"));
 
   game.Tap("PrivacyScene/PrivacyPolicy");
   game.WaitFor(Labelled("What the game keeps"));

@@ -77,6 +77,9 @@ void RewardData_Wheel::SetPos(float x) { object->SetAnchoredPosition({x, object-
 void Wheel::Describe(Properties& properties) {
   Component::Describe(properties);
   properties.Add("WheelTrans", WheelTrans);
+  properties.AddCheck([this] {
+    if (!WheelTrans) throw std::invalid_argument("WheelTrans must name the disc that turns");
+  });
 }
 
 void Wheel::OnWake() {
