@@ -1,0 +1,398 @@
+#include "tools/abuse/mutate_kinds.h"
+
+#include "board/cutting/devava_puzzle_create.h"
+#include "board/save/saved_board.h"
+#include "catalogue/convert/http_data_tool.h"
+#include "config/coin_config.h"
+#include "config/design_tables.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/render/image_codec.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/resources.h"
+#include "framework/remote_config/config_value.h"
+#include "i18n/mulit_language_manager_text.h"
+#include "model/game_configuration.h"
+#include "platform/platform_config.h"
+#include "platform/remote_config_sdk.h"
+#include "services/fire_base_ab_test.h"
+#include "store/devava_database.h"
+#include "tests/support/scenario.h"
+
+namespace devava::mutate {
+namespace {
+
+namespace fs = std::filesystem;
+
+DevavaDatabase& Store() { return DevavaDatabase::Instance(); }
+
+void Check(bool holds, std::string_view what) {
+  if (!holds) throw Broken(std::string(what));
+}
+
+std::function<void()>& StepFrame() {
+  static std::function<void()> step;
+  return step;
+}
+
+/// Runs a routine to its end, a frame at a time; one that takes too long is left to the time limit.
+void Finish(Routine routine) {
+  const auto handle = RunRoutine(Owner::Forever(), std::move(routine));
+  while (handle.IsRunning()) StepFrame()();
+}
+
+/// The faults that escaped while it ran: an exception out of a callback or a routine.
+void NoFaults(const std::function<void()>& run) {
+  logging::ResetFaultCount();
+  run();
+  Check(logging::FaultCount() == 0, "an exception escaped into the frame");
+}
+
+// Saved boards
+
+constexpr char kKeptSave[] = "0001-kept";
+constexpr char kMutant[] = "0001-mutant";
+
+BuildingPuzzleInfo Save(const std::string& sid, const std::string& board, int side) {
+  BuildingPuzzleInfo game;
+  const auto size = side == 3 ? PiecesCount::P_3X3 : side == 4 ? PiecesCount::P_4X4 : PiecesCount::P_6X6;
+  game.SetData(sid, "2022/06/15 10:00:00", board, 0, 0, false, PiecesShape::RABET, GameReferrer::NORMAL,
+               GameMode::OVERALL, size, 0, 1);
+  return game;
+}
+
+struct Progress {
+  std::string keptBoard;
+  int64_t coins = 0;
+};
+
+Progress& Kept() {
+  static Progress progress;
+  return progress;
+}
+
+/// A board of the kept save, and the coins of the ledger, that every kind must leave alone.
+void KeepProgress() {
+  OneMapInfo board = DevavaPuzzleCreate::NewBoard(4, true);
+  board.mapid = kKeptSave;
+  board.onePieceInfos[5].inLock_Map = true;
+  board.onePieceInfos[5].inList = false;
+  Kept().keptBoard = WriteBoard(board);
+  Store().SetBuildingPuzzleInformation(Save(kKeptSave, Kept().keptBoard, 4));
+  Store().CostCoin(1234, "NewPlayer", "");
+  Kept().coins = Store().GetCoinData();
+}
+
+void CheckKeptProgress() {
+  bool found = false;
+  for (const auto& save : Store().GetBuildingPuzzleInformation()) {
+    if (save->puzzleName == kKeptSave) found = save->mapInfo == Kept().keptBoard;
+  }
+  Check(found, "the player's other save is lost or changed");
+  Check(Store().GetCoinData() == Kept().coins, "the player's balance changed");
+}
+
+std::vector<std::string> BoardSamples() {
+  std::vector<std::string> samples;
+  for (const int side : {3, 4, 6}) {
+    for (const bool turned : {false, true}) {
+      OneMapInfo board = DevavaPuzzleCreate::NewBoard(side, turned);
+      board.mapid = kMutant;
+      samples.push_back(WriteBoard(board));
+      // As play leaves it: some locked, one loose, two in a group.
+      board.onePieceInfos[0].inLock_Map = true;
+      board.onePieceInfos[0].inList = false;
+      board.onePieceInfos[1].inList = false;
+      board.onePieceInfos[1].anchorsPos = {120.5f, -33.25f};
+      board.oneGroupInfos.push_back({3, {10, 20}, PieceDirection::LEFT});
+      for (const int member : {side, side + 1}) {
+        board.onePieceInfos[member].groupIndex = 3;
+        board.onePieceInfos[member].inList = false;
+      }
+      samples.push_back(WriteBoard(board));
+    }
+  }
+  return samples;
+}
+
+void FeedBoard(const std::string& input) {
+  for (const int side : {3, 4, 6}) {
+    try {
+      const OneMapInfo board = ReadBoard(input, side);
+      // One that reads must be playable: every cell once.
+      Check(std::ssize(board.onePieceInfos) == side * side, "a board read with the wrong number of pieces");
+      std::set<std::pair<int, int>> cells;
+      for (const OnePieceInfo& piece : board.onePieceInfos) cells.insert({piece.currentRow, piece.currentCol});
+      Check(std::ssize(cells) == side * side, "a board read with a cell twice");
+    } catch (const UnreadableBoard&) {
+      // The board restarts fresh, as the controller does with it.
+    }
+  }
+  // In the store beside the kept save, read back as the list of saves is.
+  Store().SetBuildingPuzzleInformation(Save(kMutant, input, 4));
+  for (const auto& save : Store().GetBuildingPuzzleInformation()) {
+    if (save->puzzleName == kMutant) Check(save->mapInfo == input, "a save is not read back as it was written");
+  }
+  CheckKeptProgress();
+}
+
+// Catalogue replies
+
+std::vector<std::string> ReplySamples() {
+  std::vector<std::string> samples;
+  for (const NetTable table : {NetTable::GroupNetData, NetTable::CateiorNetData}) {
+    for (const CacheNetJson& reply : Store().GetNetData(table)) {
+      if (samples.size() < 40) samples.push_back(DevavaDatabase::OutSQLReSetString(reply.Value));
+    }
+  }
+  return samples;
+}
+
+void FeedReply(const std::string& input) {
+  HttpDataTool& converter = HttpDataTool::Instance();
+  GroupRecords groups;
+  TagRecords tags;
+  ItemRecords items;
+  NoFaults([&] {
+    Finish(converter.ParsingGroupInfo(input, 7, groups, tags));
+    Finish(converter.GetNetItemBytags(input, 8, items, tags));
+    Finish(converter.Refresh_TransformNetToLocal_EveryPuzzleInfo(groups, tags, items));
+    Finish(converter.Refresh_TransformNetToLocal_Categorys(tags));
+    converter.TransformNetToLocal_HomePuzzleInfo(groups, tags);
+  });
+  // Cached as it came, and read back so.
+  Check(Store().InsertNetData(NetTable::ItemNetData, {"mutant", DevavaDatabase::InSQLReSetString(input), "1", "False"}),
+        "a reply could not be cached");
+  bool found = false;
+  for (const CacheNetJson& reply : Store().GetNetData(NetTable::ItemNetData)) {
+    if (reply.Netid == "mutant") found = DevavaDatabase::OutSQLReSetString(reply.Value) == input;
+  }
+  Check(found, "a cached reply is not read back as it came");
+}
+
+// Pictures
+
+std::vector<std::string> PictureSamples() {
+  std::vector<std::string> samples;
+  for (const auto& entry : fs::recursive_directory_iterator(Folders::Assets() / "art")) {
+    if (entry.path().extension() == ".png" && entry.file_size() < 20'000 && samples.size() < 6) {
+      samples.push_back(files::Read(entry.path()).value());
+    }
+  }
+  for (const char* page : {"Web/terms.jpg", "Web/privacy.jpg"}) {
+    if (const auto bytes = files::Read(Folders::Packaged() / page); bytes && bytes->size() < 400'000) {
+      samples.push_back(*bytes);
+    }
+  }
+  Bitmap small(13, 7, {200, 30, 90, 255});
+  samples.push_back(EncodeJpeg(small));
+  samples.push_back(EncodePng(small));
+  return samples;
+}
+
+void CheckBitmap(const Bitmap& bitmap) {
+  Check(bitmap.Width() > 0 && bitmap.Height() > 0, "a picture decoded to nothing");
+  Check(std::max(bitmap.Width(), bitmap.Height()) <= Bitmap::kLongestSide, "a picture decoded past the longest side");
+}
+
+void FeedPicture(const std::string& input) {
+  try {
+    CheckBitmap(DecodeImage(input));
+  } catch (const ImageError&) {
+  }
+  try {
+    for (const auto& frame : DecodeGif(input).frames) CheckBitmap(frame.bitmap);
+  } catch (const ImageError&) {
+  }
+  // Through the picture cache: one that does not decode is dropped.
+  Store().SaveImageToCache("mutant", PuzzleImageType::Thumbnail, input);
+  const Texture read = Store().ReadImage("mutant", PuzzleImageType::Thumbnail);
+  if (!read) Check(!Store().HaveImage("mutant", PuzzleImageType::Thumbnail), "a picture that does not decode stays");
+}
+
+// Language files
+
+fs::path LanguageFile(std::string_view name) { return Folders::Data() / MulitLanguageManagerText::LangData / name; }
+
+std::vector<std::string> LanguageSamples() {
+  std::vector<std::string> samples;
+  for (const char* name : {"English.ini", "German.ini", "Config.ini"}) {
+    samples.push_back(files::Read(Folders::Packaged() / "Language" / name).value());
+  }
+  return samples;
+}
+
+void RestoreLanguages() {
+  for (const char* name : {"English.ini", "Config.ini"}) {
+    files::Write(LanguageFile(name), files::Read(Folders::Packaged() / "Language" / name).value());
+  }
+}
+
+/// As the boot does it: a list that cannot be used turns localisation off, and every text keeps its default wording.
+void LoadLanguages() {
+  MulitLanguageManagerText& languages = MulitLanguageManagerText::Instance();
+  languages.NoUseMulitLanguage = false;
+  try {
+    MulitLanguageManagerText::ReadLanguageList();
+  } catch (const std::runtime_error&) {
+    languages.NoUseMulitLanguage = true;
+  }
+  languages.SetLang("English");
+  languages.Init();
+}
+
+void FeedLanguage(const std::string& input) {
+  // A list of languages names files; any other text is a table.
+  const bool list = input.find("English=") != std::string::npos && input.size() < 2000;
+  RestoreLanguages();
+  files::Write(LanguageFile(list ? "Config.ini" : "English.ini"), input);
+  LoadLanguages();
+  MulitLanguageManagerText::Instance().GetStringByID(LanguageKey::Home_NotNet_Retry_Loading, "Retry");
+  RestoreLanguages();
+  LoadLanguages();
+  Check(MulitLanguageManagerText::Instance().GetStringByID("Categories_Item_Flowers", "?") == "Flowers",
+        "the good table does not read again");
+}
+
+// Design tables and the coin file
+
+template <class Row>
+size_t ParseRows(const std::string& text) {
+  return TableParser::ParseText<Row>(text).size();
+}
+
+const std::map<std::string, std::function<size_t(const std::string&)>, std::less<>>& Tables() {
+  static const std::map<std::string, std::function<size_t(const std::string&)>, std::less<>> tables = {
+      {std::string(BGModel::kTableName), ParseRows<BGModel>},
+      {std::string(BoxItemModel::kTableName), ParseRows<BoxItemModel>},
+      {std::string(GameSettingModel::kTableName), ParseRows<GameSettingModel>},
+      {std::string(ItemMode::kTableName), ParseRows<ItemMode>},
+      {std::string(TreasureChestModel::kTableName), ParseRows<TreasureChestModel>},
+      {std::string(WheelModel::kTableName), ParseRows<WheelModel>},
+      {std::string(WinTreasureChestModel::kTableName), ParseRows<WinTreasureChestModel>},
+  };
+  return tables;
+}
+
+std::vector<std::string> TableSamples() {
+  std::vector<std::string> samples;
+  for (const auto& [name, parse] : Tables())
+    samples.push_back(resources::LoadText(fmt::format("csv/{}", name)).value_or(""));
+  samples.push_back(files::Read(Folders::Packaged() / CoinConfig::kFileName).value());
+  return samples;
+}
+
+void FeedTable(const std::string& input) {
+  for (const auto& [name, parse] : Tables()) {
+    try {
+      parse(input);
+    } catch (const std::invalid_argument&) {
+      // A line that breaks the quoting rule refuses the whole table.
+    }
+  }
+  // The coin file, in the data folder as the boot leaves it.
+  CoinConfig& coins = CoinConfig::Instance();
+  const CoinData before = coins.mCoinData;
+  files::Write(Folders::Data() / CoinConfig::kFileName, input);
+  coins.GetConfig();
+  coins.GetEverySeeADThisReward(0);
+  for (const PiecesCount size : {PiecesCount::P_3X3, PiecesCount::P_20X20}) {
+    coins.GetThisBaseReward(size, true, GameMode::BLOKE);
+    coins.GetWinRate(size, GameMode::OVERALL);
+  }
+  coins.mCoinData = before;
+}
+
+// Preferences
+
+fs::path PreferencesFile() { return Folders::Data() / "preferences.json"; }
+
+std::vector<std::string> PreferenceSamples() {
+  Preferences::Instance().Flush();
+  return {files::Read(PreferencesFile()).value()};
+}
+
+void FeedPreferences(const std::string& input) {
+  const std::string good = files::Read(PreferencesFile()).value();
+  files::Write(PreferencesFile(), input);
+  {
+    const Preferences read;
+    read.GetInt("confirm_privacy", 7);
+    read.GetText("KEY_GameNotification", "");
+    read.GetFloat("Sound", 1);
+  }
+  // One that cannot be read is set aside whole, never lost.
+  const fs::path aside = PreferencesFile().string() + ".unreadable";
+  if (!fs::exists(PreferencesFile())) {
+    Check(files::Read(aside) == input, "unreadable preferences were not kept aside as they were");
+  }
+  std::error_code ignored;
+  fs::remove(aside, ignored);
+  files::Write(PreferencesFile(), good);
+  CheckKeptProgress();
+}
+
+// Remote values
+
+fs::path RemoteFile() { return Folders::Data() / "remote_config_active.json"; }
+
+std::vector<std::string> RemoteSamples() {
+  const Json values = {{"dailypush_v1", "9|11|19"},
+                       {"devava_interstitial_cs_20220304", "2"},
+                       {"devava_reward_cs_20220304", "1"},
+                       {"exp_game_number", "B"},
+                       {"game_difficulty_min", "3"}};
+  const Json platform = {{"remote_config", {{"fetch", "success"}, {"values", values}}},
+                         {"ads", {{"rewarded", {{"fill", true}, {"load_seconds", 0.5}}}}}};
+  return {values.dump(2), platform.dump(2)};
+}
+
+void FeedRemote(const std::string& input) {
+  // The values last activated, and the platform file that the fetch reads.
+  files::Write(RemoteFile(), input);
+  files::Write(Folders::Data() / "platform.json", input);
+  const platform::PlatformConfig config;
+  const auto sdk = platform::RemoteConfigSdk::MakeLocal();
+  for (const std::string& key : sdk->Keys()) {
+    const zorvan::ConfigValue value{sdk->GetValue(key).text, zorvan::ValueSource::Remote};
+    try {
+      value.LongValue();
+    } catch (const std::runtime_error&) {
+      // What the game does with a value that is no number.
+    }
+  }
+  for (const auto& [key, text] : config.remoteValues) {
+    const zorvan::ConfigValue value{text, zorvan::ValueSource::Remote};
+    try {
+      value.LongValue();
+    } catch (const std::runtime_error&) {
+    }
+  }
+  std::error_code ignored;
+  fs::remove(RemoteFile(), ignored);
+  fs::remove(Folders::Data() / "platform.json", ignored);
+}
+
+}  // namespace
+
+std::vector<Kind> Kinds() {
+  return {
+      {"boards", BoardSamples, FeedBoard, CheckKeptProgress},
+      {"replies", ReplySamples, FeedReply, CheckKeptProgress},
+      {"pictures", PictureSamples, FeedPicture, CheckKeptProgress},
+      {"languages", LanguageSamples, FeedLanguage, CheckKeptProgress},
+      {"tables", TableSamples, FeedTable, CheckKeptProgress},
+      {"preferences", PreferenceSamples, FeedPreferences, CheckKeptProgress},
+      {"remote", RemoteSamples, FeedRemote, CheckKeptProgress},
+  };
+}
+
+void Prepare(std::function<void()> step) {
+  StepFrame() = std::move(step);
+  KeepProgress();
+}
+
+}  // namespace devava::mutate
