@@ -134,7 +134,8 @@ void CheckLedgers(const TestGame& game) {
   const int64_t wins = Count(game, "SELECT CAST(TOTAL(TodayCount) AS INTEGER) FROM WinRewardData");
   const int64_t stored = Count(game, "SELECT COUNT(*) FROM FinshPuzzleData");
   Check(wins <= stored, fmt::format("{} wins are counted, but {} stored", wins, stored));
-  const int64_t winClaims = Count(game, "SELECT COUNT(DISTINCT OrderTime) FROM OrderData WHERE DoWhat LIKE 'Win%'");
+  const int64_t winClaims =
+      Count(game, "SELECT COUNT(DISTINCT OrderTime) FROM OrderData WHERE DoWhat LIKE 'Win\\_%' ESCAPE '\\'");
   Check(winClaims <= wins, fmt::format("win coins are paid {} times for {} wins", winClaims, wins));
   const int64_t winChests = Count(game, "SELECT CAST(TOTAL(TodayBonusCount) AS INTEGER) FROM WinRewardData");
   const int64_t winChestCoins = Count(game, "SELECT COUNT(*) FROM OrderData WHERE DoWhat = 'WinBounsCoin'");

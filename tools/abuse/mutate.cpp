@@ -151,12 +151,13 @@ struct Settings {
   std::string kind = "all";
   int limitSeconds = 20;
   fs::path keep;
+  bool verbose = false;
 };
 
 int Run(const Settings& settings) {
   TestGame game;
   BootToHome(game);
-  Prepare([&game] { game.Step(); });
+  Prepare(game);
   WatchForHangs(settings.limitSeconds);
   for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) ::signal(signal, ReportAndDie);
 
@@ -174,6 +175,7 @@ int Run(const Settings& settings) {
       fmt::format_to_n(current.report, sizeof current.report - 1, "--kind {} --seed {} input {}\n", kind.name,
                        settings.seed, index);
       if (!settings.keep.empty()) files::Write(settings.keep / fmt::format("{}-{}", kind.name, index), input);
+      const int failuresBefore = kindFailures;
       current.startedMs = NowMs();
       try {
         kind.feed(input);
@@ -186,6 +188,12 @@ int Run(const Settings& settings) {
                    current.report);
       }
       current.startedMs = 0;
+      if (kindFailures > failuresBefore && settings.verbose) {
+        const size_t first = game.logLines.size() - std::min<size_t>(game.logLines.size(), 20);
+        for (size_t line = first; line < game.logLines.size(); ++line)
+          fmt::print(stderr, "  log: {}\n", game.logLines[line]);
+      }
+      game.logLines.clear();
       game.TakeFaults();
     }
     try {
@@ -216,6 +224,7 @@ int main(int argc, char** argv) {
                  "boards, replies, pictures, languages, tables, preferences, remote, or all [all]");
   app.add_option("--limit", settings.limitSeconds, "Seconds that one input may take [20]");
   app.add_option("--keep", settings.keep, "A folder to write every input into, to replay one");
+  app.add_flag("--verbose", settings.verbose, "Print the game's last log lines at each failure");
   CLI11_PARSE(app, argc, argv);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);

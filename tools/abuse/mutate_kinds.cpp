@@ -1,5 +1,6 @@
 #include "tools/abuse/mutate_kinds.h"
 
+#include "app/scene_utils.h"
 #include "board/cutting/devava_puzzle_create.h"
 #include "board/save/saved_board.h"
 #include "catalogue/convert/http_data_tool.h"
@@ -20,7 +21,8 @@
 #include "platform/remote_config_sdk.h"
 #include "services/fire_base_ab_test.h"
 #include "store/devava_database.h"
-#include "tests/support/scenario.h"
+#include "tests/support/board_steps.h"
+#include "tests/support/home_steps.h"
 
 namespace devava::mutate {
 namespace {
@@ -33,15 +35,15 @@ void Check(bool holds, std::string_view what) {
   if (!holds) throw Broken(std::string(what));
 }
 
-std::function<void()>& StepFrame() {
-  static std::function<void()> step;
-  return step;
+TestGame*& Game() {
+  static TestGame* game = nullptr;
+  return game;
 }
 
 /// Runs a routine to its end, a frame at a time; one that takes too long is left to the time limit.
 void Finish(Routine routine) {
   const auto handle = RunRoutine(Owner::Forever(), std::move(routine));
-  while (handle.IsRunning()) StepFrame()();
+  while (handle.IsRunning()) Game()->Step();
 }
 
 /// The faults that escaped while it ran: an exception out of a callback or a routine.
@@ -95,12 +97,17 @@ void CheckKeptProgress() {
   Check(Store().GetCoinData() == Kept().coins, "the player's balance changed");
 }
 
+/// A picture that the game can show, whose boards are the samples.
+std::string FreePicture() {
+  return GameConfiguration::Instance().showHomePuzzleInfos[FirstFreeFeedPicture()]->puzzleName;
+}
+
 std::vector<std::string> BoardSamples() {
   std::vector<std::string> samples;
   for (const int side : {3, 4, 6}) {
     for (const bool turned : {false, true}) {
       OneMapInfo board = DevavaPuzzleCreate::NewBoard(side, turned);
-      board.mapid = kMutant;
+      board.mapid = FreePicture();
       samples.push_back(WriteBoard(board));
       // As play leaves it: some locked, one loose, two in a group.
       board.onePieceInfos[0].inLock_Map = true;
@@ -118,10 +125,37 @@ std::vector<std::string> BoardSamples() {
   return samples;
 }
 
+/// Plays a board that reads, as the player who continues it would.
+/// Plays a board that reads, as the player who continues it would. One that names another picture may find none, and
+/// says so.
+void OpenBoard(const std::string& input) {
+  TestGame& game = *Game();
+  const PuzzleSetup setup{.size = PiecesCount::P_3X3, .sid = FreePicture()};
+  StoreGame(setup, input);
+  JumpToSavedGame();
+  const auto playing = [] { return Board() && Board()->HasPlayBegun(); };
+  game.WaitUntil([&] { return playing() || FindInScene("AdCard") || game.IsShown(Labelled("Retry")); });
+  if (FindInScene("AdCard")) {
+    game.Tap("AdCard/Close");
+    game.WaitUntil([&] { return playing() || game.IsShown(Labelled("Retry")); });
+  }
+  if (playing()) {
+    game.WaitUntilGone("FirstShowImagePanel");
+    game.Step(2);
+    Board()->BackHome();
+  } else {
+    SceneUtils::JumpScene(SceneUtils::Home);
+  }
+  WaitForHome(game);
+  Store().DeleteBuildingHistroy(setup.sid);
+}
+
 void FeedBoard(const std::string& input) {
+  static int readable = 0;
   for (const int side : {3, 4, 6}) {
     try {
       const OneMapInfo board = ReadBoard(input, side);
+      if (side == 3 && readable++ % 5 == 0) OpenBoard(input);
       // One that reads must be playable: every cell once.
       Check(std::ssize(board.onePieceInfos) == side * side, "a board read with the wrong number of pieces");
       std::set<std::pair<int, int>> cells;
@@ -390,8 +424,8 @@ std::vector<Kind> Kinds() {
   };
 }
 
-void Prepare(std::function<void()> step) {
-  StepFrame() = std::move(step);
+void Prepare(TestGame& game) {
+  Game() = &game;
   KeepProgress();
 }
 

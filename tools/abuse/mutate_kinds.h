@@ -7,6 +7,10 @@
 
 // The kinds of input that the mutation tool feeds to the game's own loading code, in a game that has booted.
 
+namespace devava {
+class TestGame;
+}
+
 namespace devava::mutate {
 
 /// A check that does not hold.
@@ -26,8 +30,8 @@ struct Kind {
   std::function<void()> checkProgress;
 };
 
-/// Stores the progress that every kind must leave alone. `step` runs a frame of the game.
-void Prepare(std::function<void()> step);
+/// Stores the progress that every kind must leave alone, in the game that runs the routines and plays the boards.
+void Prepare(TestGame& game);
 
 /// "boards", "replies", "pictures", "languages", "tables", "preferences", "remote".
 std::vector<Kind> Kinds();
