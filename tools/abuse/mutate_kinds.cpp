@@ -3,6 +3,7 @@
 #include "app/scene_utils.h"
 #include "board/cutting/devava_puzzle_create.h"
 #include "board/save/saved_board.h"
+#include "catalogue/convert/add_cache_to_game_config.h"
 #include "catalogue/convert/http_data_tool.h"
 #include "config/coin_config.h"
 #include "config/design_tables.h"
@@ -197,6 +198,20 @@ void FeedReply(const std::string& input) {
     Finish(converter.Refresh_TransformNetToLocal_Categorys(tags));
     converter.TransformNetToLocal_HomePuzzleInfo(groups, tags);
   });
+  // Now and then as the boot finds it in the cache, in place of a group's reply.
+  static int fed = 0;
+  if (fed++ % 10 == 0) {
+    const std::vector<CacheNetJson> cached = Store().GetNetData(NetTable::GroupNetData);
+    if (!cached.empty()) {
+      CacheNetJson mutant = cached[fed % cached.size()];
+      const CacheNetJson good = mutant;
+      mutant.Value = DevavaDatabase::InSQLReSetString(input);
+      Store().InsertNetData(NetTable::GroupNetData, mutant);
+      NoFaults([] { Finish(AddCacheToGameConfig()); });
+      Store().InsertNetData(NetTable::GroupNetData, good);
+      NoFaults([] { Finish(AddCacheToGameConfig()); });
+    }
+  }
   // Cached as it came, and read back so.
   Check(Store().InsertNetData(NetTable::ItemNetData, {"mutant", DevavaDatabase::InSQLReSetString(input), "1", "False"}),
         "a reply could not be cached");
@@ -221,9 +236,31 @@ std::vector<std::string> PictureSamples() {
       samples.push_back(*bytes);
     }
   }
+  int catalogue = 0;
+  for (const auto& entry : fs::directory_iterator(Folders::Assets() / "catalogue" / "pictures")) {
+    if (entry.file_size() < 40'000 && catalogue++ < 3) samples.push_back(files::Read(entry.path()).value());
+  }
+  // A still GIF of one pixel, and one of two frames that loops.
+  using namespace std::string_literals;
+  const std::string header = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"s;
+  const std::string frame =
+      "!\xf9\x04\x01\x0a\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+      "D\x01\x00"s;
+  samples.push_back(header + frame + ";");
+  samples.push_back(header + "!\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"s + frame + frame + ";");
   Bitmap small(13, 7, {200, 30, 90, 255});
   samples.push_back(EncodeJpeg(small));
   samples.push_back(EncodePng(small));
+  // Good samples, or the mutations would start from damage.
+  for (size_t i = 0; i < samples.size(); ++i) {
+    try {
+      DecodeImage(samples[i]);
+    } catch (const ImageError& failure) {
+      throw std::runtime_error(fmt::format("picture sample {} of {}: {}", i, samples.size(), failure.what()));
+    }
+  }
+  if (DecodeGif(samples[samples.size() - 3]).frames.size() != 2)
+    throw std::runtime_error("the GIF sample has lost a frame");
   return samples;
 }
 
