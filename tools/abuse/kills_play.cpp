@@ -116,6 +116,12 @@ void CheckLedgers(const TestGame& game) {
   Check(sorted("SELECT Tag FROM OrderData WHERE DoWhat IN ('NoADBuyPuzzle', 'ADBuyPuzzle')") ==
             sorted("SELECT PuzzleName FROM UnLockData"),
         "a picture was paid for without being unlocked, or unlocked without being paid for");
+  const int64_t toolPrices =
+      Count(game,
+            "SELECT COUNT(*) FROM OrderData WHERE DoWhat IN ('NoADBuyTip', 'ADBuyTip', 'NoADBuyPreview', "
+            "'ADBuyPreview')");
+  const int64_t toolPacks = Count(game, "SELECT COUNT(*) FROM ToolsData WHERE Source IN ('noADbuy', 'ADbuy')");
+  Check(toolPrices == toolPacks, fmt::format("{} tool packs are paid for, but {} delivered", toolPrices, toolPacks));
   const int64_t adCoins = Count(game, "SELECT COUNT(*) FROM OrderData WHERE DoWhat = 'EarnFreeCoins'");
   const int64_t adsSeen = Count(game, "SELECT CAST(TOTAL(DaySeeCount) AS INTEGER) FROM EveryDaySeeAD");
   Check(adCoins == adsSeen, fmt::format("{} free-coin ads are counted, but {} paid", adsSeen, adCoins));
@@ -190,6 +196,7 @@ class Player {
       StartPuzzle(game, {.size = PiecesCount::P_3X3, .sid = sid});
     }
     const std::string sid = model.chooseMapname;
+    if (Random::Int(0, 3) == 0) UseOrBuyHints(sid);
     for (int drops = Random::Int(1, 4); drops > 0 && !Board()->GetIsAlreadyWin(); --drops) {
       PlacePiece(game, NextPiece());
       if (Board()->GetIsAlreadyWin()) break;
@@ -201,6 +208,23 @@ class Player {
     ClaimWin(game);
     game.Tap("TopBottomGroup/CloseButton");
     WaitForHome(game);
+  }
+
+  /// A hint places a piece; without one, the button offers a pack for coins.
+  void UseOrBuyHints(const std::string& sid) {
+    GameConfiguration& model = GameConfiguration::Instance();
+    if (model.GetToolData_Count(GameConfiguration::Tool::Tip) > 0) {
+      game.Tap("tipButton");
+      game.Wait(1.5s);
+      if (!Board()->GetIsAlreadyWin()) ReportSave(sid);
+      return;
+    }
+    if (model.GetCoinData() < 200) return;
+    game.Tap("tipButton");
+    game.WaitFor("NoADBuy");
+    game.Tap("NoADBuy");
+    game.WaitUntilGone("RewardPanel");
+    report("paid hints");
   }
 
   Handle<Piece> NextPiece() {
@@ -239,6 +263,8 @@ class Player {
 
   void SpinWheel() {
     const Handle<Wheel> wheel = OpenWheel(game);
+    // A chest that a kill kept from being collected waits for it.
+    CollectChest();
     if (game.IsShown("spinbutton") && game.IsInteractable("spinbutton")) {
       game.Tap("spinbutton");
       game.WaitUntil([&] { return wheel->State() == Wheelstate::max; });
@@ -247,27 +273,31 @@ class Player {
       for (int tap = 0; tap < 3; ++tap) game.TapAt(claim);
       report("paid spin");
       // The growing bar of the chest holds the wheel still, and may end in the chest.
-      const auto settled = [&] {
-        return game.IsShown("BoxspinePanel") ||
-               (game.IsShown("BigWheel/Spin") && !game.IsShown("ScrollBarBG") && !game.IsShown("RewardShow"));
-      };
-      game.WaitUntil([&] { return settled() || game.IsShown("ScrollBarBG"); });
+      game.WaitUntil([&] { return WheelSettled() || game.IsShown("ScrollBarBG"); });
       if (game.IsShown("ScrollBarBG")) {
-        game.WaitUntil([&] { return settled() || !game.IsShown("ScrollBarBG"); });
+        game.WaitUntil([&] { return WheelSettled() || !game.IsShown("ScrollBarBG"); });
         if (!game.IsShown("BigWheel/Spin")) game.Wait(1s);
-        game.WaitUntil(settled);
+        game.WaitUntil([&] { return WheelSettled(); });
       }
-      if (game.IsShown("BoxspinePanel")) {
-        game.WaitFor("BoxClamp");
-        for (int tap = 0; tap < 3; ++tap) game.TapAt(game.CentreOf("BoxClamp"));
-        game.WaitUntilGone("BoxspinePanel");
-        report("paid chest");
-        game.WaitUntil(settled);
-      }
+      CollectChest();
     }
     game.WaitFor("Spin/close");
     game.Tap("Spin/close");
     game.WaitUntilGone("BigWheel");
+  }
+
+  bool WheelSettled() const {
+    return game.IsShown("BoxspinePanel") ||
+           (game.IsShown("BigWheel/Spin") && !game.IsShown("ScrollBarBG") && !game.IsShown("RewardShow"));
+  }
+
+  void CollectChest() {
+    if (!game.IsShown("BoxspinePanel")) return;
+    game.WaitFor("BoxClamp");
+    for (int tap = 0; tap < 3; ++tap) game.TapAt(game.CentreOf("BoxClamp"));
+    game.WaitUntilGone("BoxspinePanel");
+    report("paid chest");
+    game.WaitUntil([&] { return WheelSettled(); });
   }
 
   void BuyPicture() {
