@@ -264,6 +264,7 @@ class Player {
   void SpinWheel() {
     const Handle<Wheel> wheel = OpenWheel(game);
     // A chest that a kill kept from being collected waits for it.
+    SettleWheel();
     CollectChest();
     if (game.IsShown("spinbutton") && game.IsInteractable("spinbutton")) {
       game.Tap("spinbutton");
@@ -272,18 +273,21 @@ class Player {
       const Vec2 claim = game.CentreOf("Clamp");
       for (int tap = 0; tap < 3; ++tap) game.TapAt(claim);
       report("paid spin");
-      // The growing bar of the chest holds the wheel still, and may end in the chest.
-      game.WaitUntil([&] { return WheelSettled() || game.IsShown("ScrollBarBG"); });
-      if (game.IsShown("ScrollBarBG")) {
-        game.WaitUntil([&] { return WheelSettled() || !game.IsShown("ScrollBarBG"); });
-        if (!game.IsShown("BigWheel/Spin")) game.Wait(1s);
-        game.WaitUntil([&] { return WheelSettled(); });
-      }
+      SettleWheel();
       CollectChest();
     }
     game.WaitFor("Spin/close");
     game.Tap("Spin/close");
     game.WaitUntilGone("BigWheel");
+  }
+
+  /// The growing bar of the chest holds the wheel still, and may end in the chest.
+  void SettleWheel() {
+    game.WaitUntil([&] { return WheelSettled() || game.IsShown("ScrollBarBG"); });
+    if (!game.IsShown("ScrollBarBG")) return;
+    game.WaitUntil([&] { return WheelSettled() || !game.IsShown("ScrollBarBG"); });
+    if (!game.IsShown("BigWheel/Spin")) game.Wait(1s);
+    game.WaitUntil([&] { return WheelSettled(); });
   }
 
   bool WheelSettled() const {

@@ -54,6 +54,21 @@ void NoFaults(const std::function<void()>& run) {
   Check(logging::FaultCount() == 0, "an exception escaped into the frame");
 }
 
+/// Starts the game again on what the input left in the data folder, as the next run would find it, and runs its boot
+/// for a while. Then it boots again on good files.
+void Reboot(const std::function<void()>& write, const std::function<void()>& restore) {
+  TestGame& game = *Game();
+  // Closing writes the preferences, so the input goes in after.
+  game.Quit();
+  write();
+  game.Start();
+  game.Wait(12s);
+  const int faults = game.TakeFaults();
+  restore();
+  BootToHome(game);
+  Check(faults == 0, "an exception escaped while the game started on it");
+}
+
 // Saved boards
 
 constexpr char kKeptSave[] = "0001-kept";
@@ -133,6 +148,8 @@ void OpenBoard(const std::string& input) {
   TestGame& game = *Game();
   const PuzzleSetup setup{.size = PiecesCount::P_3X3, .sid = FreePicture()};
   StoreGame(setup, input);
+  OpenHomeTab(game, HomeTabId::MyPuzzles);
+  game.Wait(1s);
   JumpToSavedGame();
   const auto playing = [] { return Board() && Board()->HasPlayBegun(); };
   game.WaitUntil([&] { return playing() || FindInScene("AdCard") || game.IsShown(Labelled("Retry")); });
@@ -402,6 +419,15 @@ void FeedPreferences(const std::string& input) {
   }
   std::error_code ignored;
   fs::remove(aside, ignored);
+  static int fed = 0;
+  if (fed++ % 250 == 0) {
+    const fs::path file = PreferencesFile();
+    Reboot([&] { files::Write(file, input); },
+           [&] {
+             fs::remove(aside, ignored);
+             files::Write(file, good);
+           });
+  }
   files::Write(PreferencesFile(), good);
   CheckKeptProgress();
 }
@@ -443,8 +469,22 @@ void FeedRemote(const std::string& input) {
     }
   }
   std::error_code ignored;
-  fs::remove(RemoteFile(), ignored);
-  fs::remove(Folders::Data() / "platform.json", ignored);
+  const fs::path active = RemoteFile();
+  const fs::path platform = Folders::Data() / "platform.json";
+  const auto restore = [&] {
+    fs::remove(active, ignored);
+    fs::remove(platform, ignored);
+  };
+  static int fed = 0;
+  if (fed++ % 250 == 0) {
+    Reboot(
+        [&] {
+          files::Write(active, input);
+          files::Write(platform, input);
+        },
+        restore);
+  }
+  restore();
 }
 
 }  // namespace
