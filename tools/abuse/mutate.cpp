@@ -104,7 +104,13 @@ class Mutator {
                                    Json{{"a", Json::array()}},
                                    "[\"json\",1]"};
     Json& target = *values[Int(0, std::ssize(values) - 1)];
-    target = kOthers[Int(0, 9)];
+    // A text that holds JSON of its own, as a saved board's lists do, is changed inside.
+    if (const auto inner = target.is_string() ? json::Parse(target.get<std::string>()) : std::nullopt;
+        inner && inner->is_structured() && Int(0, 3) > 0) {
+      target = WrongType(target.get<std::string>());
+    } else {
+      target = kOthers[Int(0, 9)];
+    }
     return parsed->dump(Int(0, 1) == 0 ? -1 : 2);
   }
 

@@ -168,12 +168,17 @@ void OpenBoard(const std::string& input) {
   Store().DeleteBuildingHistroy(setup.sid);
 }
 
-void FeedBoard(const std::string& input) {
+int& Readable() {
   static int readable = 0;
+  return readable;
+}
+
+void FeedBoard(const std::string& input) {
+  int& readable = Readable();
   for (const int side : {3, 4, 6}) {
     try {
       const OneMapInfo board = ReadBoard(input, side);
-      if (side == 3 && readable++ % 5 == 0) OpenBoard(input);
+      if (side == 3 && readable++ % 2 == 0) OpenBoard(input);
       // One that reads must be playable: every cell once.
       Check(std::ssize(board.onePieceInfos) == side * side, "a board read with the wrong number of pieces");
       std::set<std::pair<int, int>> cells;
@@ -476,7 +481,7 @@ void FeedRemote(const std::string& input) {
     fs::remove(platform, ignored);
   };
   static int fed = 0;
-  if (fed++ % 250 == 0) {
+  if (fed++ % 50 == 0) {
     Reboot(
         [&] {
           files::Write(active, input);
@@ -491,7 +496,11 @@ void FeedRemote(const std::string& input) {
 
 std::vector<Kind> Kinds() {
   return {
-      {"boards", BoardSamples, FeedBoard, CheckKeptProgress},
+      {"boards", BoardSamples, FeedBoard,
+       [] {
+         CheckKeptProgress();
+         fmt::print("devava-mutate: {} boards read as sound, every second played\n", Readable());
+       }},
       {"replies", ReplySamples, FeedReply, CheckKeptProgress},
       {"pictures", PictureSamples, FeedPicture, CheckKeptProgress},
       {"languages", LanguageSamples, FeedLanguage, CheckKeptProgress},
