@@ -117,19 +117,28 @@ TEST_F(Ledgers, ATransactionCommitsAllOrNothing) {
 
 TEST_F(Ledgers, AProcessKilledWhileBuyingKeepsEachPriceWithItsPicture) {
   for (int round = 0; round < 12; ++round) {
+    int bought[2];
+    ASSERT_EQ(pipe(bought), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int bought = 0;; ++bought) {
-        const std::string picture = std::to_string(bought);
+      close(bought[0]);
+      for (int count = 0;; ++count) {
+        const std::string picture = std::to_string(count);
         Store().InTransaction([&] {
           Store().CostCoin(-30, "UnLock", picture);
           Store().SetUnLockData(picture, "30");
           Store().SetTooldata(Tool::Tip, 1, "Bonus");
         });
+        if (count == 0 && write(bought[1], &count, sizeof count) < 0) _exit(1);
       }
     }
-    usleep(2000 + round * 700);  // Each round dies at another point of a purchase.
+    close(bought[1]);
+    // A slow start, as under the sanitizers, must not use up the round before the first purchase.
+    int first = -1;
+    ASSERT_GT(read(bought[0], &first, sizeof first), 0);
+    close(bought[0]);
+    usleep(round * 700);  // Each round dies at another point of a purchase.
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
