@@ -1,0 +1,391 @@
+#include "tools/abuse/kills_play.h"
+
+#include <SQLiteCpp/Database.h>
+#include <unistd.h>
+
+#include "app/scene_utils.h"
+#include "board/devava_puzzle_controller.h"
+#include "board/save/saved_board.h"
+#include "engine/core/random.h"
+#include "engine/scene/layout.h"
+#include "home/picture_cell.h"
+#include "model/game_configuration.h"
+#include "model/pieces_count.h"
+#include "rewards/wheel/wheel.h"
+#include "store/devava_database.h"
+#include "tests/support/board_steps.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/wheel_steps.h"
+#include "tests/support/win_steps.h"
+
+namespace devava::kills {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kGameFile[] = "DevavaGameCache.db";
+constexpr char kPictureFile[] = "ImageCache.db";
+
+/// A check that does not hold.
+class Broken : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+void Check(bool holds, std::string_view what) {
+  if (!holds) throw Broken(std::string(what));
+}
+
+class Reporter {
+ public:
+  explicit Reporter(int pipe) : pipe(pipe) {}
+
+  void operator()(const std::string& line) const {
+    const std::string whole = line + '\n';
+    if (write(pipe, whole.data(), whole.size()) < 0) _exit(3);
+  }
+
+ private:
+  int pipe;
+};
+
+/// Both files pass SQLite's own check, as a start finds them: opening for writing rolls back a half-done write.
+void CheckDatabases(const fs::path& data) {
+  for (const char* name : {kGameFile, kPictureFile}) {
+    if (!fs::exists(data / name)) continue;
+    SQLite::Database file((data / name).string(), SQLite::OPEN_READWRITE);
+    const std::string verdict = file.execAndGet("PRAGMA integrity_check").getString();
+    Check(verdict == "ok", fmt::format("{} fails its integrity check: {}", name, verdict));
+  }
+}
+
+std::shared_ptr<BuildingPuzzleInfo> StoredSave(std::string_view sid) {
+  for (auto& save : DevavaDatabase::Instance().GetBuildingPuzzleInformation()) {
+    if (save->puzzleName == sid) return save;
+  }
+  return nullptr;
+}
+
+int LockedIn(const BuildingPuzzleInfo& save) {
+  const OneMapInfo board = ReadBoard(save.mapInfo, PiecesCountExtension::GetSide(save.piecesCount));
+  return std::ranges::count_if(board.onePieceInfos, &OnePieceInfo::inLock_Map);
+}
+
+/// Each game reported as saved is there as reported, or as a later drop or its win left it; each won game stays won.
+void CheckSaves(const Expectations& expected) {
+  DevavaDatabase& store = DevavaDatabase::Instance();
+  std::map<std::string, std::shared_ptr<BuildingPuzzleInfo>> saves;
+  for (const auto& save : store.GetBuildingPuzzleInformation()) saves[save->puzzleName] = save;
+  for (const auto& [sid, finished] : expected) {
+    const auto save = saves.find(sid);
+    const int wins = store.GetFinishCount(sid);
+    if (finished.won) {
+      Check(wins > 0, fmt::format("the win of {} is lost", sid));
+      Check(save == saves.end(), fmt::format("{} was won, yet a save of it is back", sid));
+      continue;
+    }
+    if (save == saves.end()) {
+      Check(wins > 0, fmt::format("the save of {} with {} pieces locked is lost", sid, finished.locked));
+      continue;
+    }
+    if (BoardHash(save->second->mapInfo) == finished.board) continue;
+    int locked = -1;
+    try {
+      locked = LockedIn(*save->second);
+    } catch (const UnreadableBoard& failure) {
+      throw Broken(fmt::format("the save of {} cannot be read: {}", sid, failure.what()));
+    }
+    // A save that was being written as the game died is as good, if it reads and has lost no piece.
+    Check(locked >= finished.locked,
+          fmt::format("the save of {} has {} pieces locked, not the {} reported", sid, locked, finished.locked));
+  }
+}
+
+int64_t Count(const TestGame& game, const std::string& query) {
+  return strings::Parse<int64_t>(game.SqlColumn(kGameFile, query).at(0)).value_or(-1);
+}
+
+/// The rows that one transaction writes together are all there or none of them; a prize claimed later never comes
+/// without what it is the prize of.
+void CheckLedgers(const TestGame& game) {
+  const auto sorted = [&](const std::string& query) {
+    auto column = game.SqlColumn(kGameFile, query);
+    std::ranges::sort(column);
+    return column;
+  };
+  Check(sorted("SELECT Tag FROM OrderData WHERE DoWhat IN ('NoADBuyPuzzle', 'ADBuyPuzzle')") ==
+            sorted("SELECT PuzzleName FROM UnLockData"),
+        "a picture was paid for without being unlocked, or unlocked without being paid for");
+  const int64_t toolPrices =
+      Count(game,
+            "SELECT COUNT(*) FROM OrderData WHERE DoWhat IN ('NoADBuyTip', 'ADBuyTip', 'NoADBuyPreview', "
+            "'ADBuyPreview')");
+  const int64_t toolPacks = Count(game, "SELECT COUNT(*) FROM ToolsData WHERE Source IN ('noADbuy', 'ADbuy')");
+  Check(toolPrices == toolPacks, fmt::format("{} tool packs are paid for, but {} delivered", toolPrices, toolPacks));
+  const int64_t adCoins = Count(game, "SELECT COUNT(*) FROM OrderData WHERE DoWhat = 'EarnFreeCoins'");
+  const int64_t adsSeen = Count(game, "SELECT CAST(TOTAL(DaySeeCount) AS INTEGER) FROM EveryDaySeeAD");
+  Check(adCoins == adsSeen, fmt::format("{} free-coin ads are counted, but {} paid", adsSeen, adCoins));
+
+  const int64_t wheelChests =
+      Count(game, "SELECT COUNT(*) FROM TurnTable WHERE TurnFreeTodayCount = '0' AND TurnADFreeTodayCount = '0'");
+  const int64_t chestCoins = Count(game, "SELECT COUNT(*) FROM OrderData WHERE DoWhat = 'TurbtableBounsCoin'");
+  Check(wheelChests == chestCoins, fmt::format("{} wheel chests are booked, but {} paid", wheelChests, chestCoins));
+  const int64_t spins = Count(game,
+                              "SELECT COUNT(*) FROM TurnTable WHERE TurnFreeTodayCount = '1' OR "
+                              "TurnADFreeTodayCount = '1'");
+  const int64_t spinPrizes = Count(game, "SELECT COUNT(*) FROM OrderData WHERE DoWhat = 'TurbtableCoin'") +
+                             Count(game, "SELECT COUNT(*) FROM ToolsData WHERE Source = 'Turbtable'");
+  Check(spinPrizes <= spins, fmt::format("{} wheel prizes are paid for {} spins", spinPrizes, spins));
+
+  const int64_t wins = Count(game, "SELECT CAST(TOTAL(TodayCount) AS INTEGER) FROM WinRewardData");
+  const int64_t stored = Count(game, "SELECT COUNT(*) FROM FinshPuzzleData");
+  Check(wins <= stored, fmt::format("{} wins are counted, but {} stored", wins, stored));
+  const int64_t winClaims =
+      Count(game, "SELECT COUNT(DISTINCT OrderTime) FROM OrderData WHERE DoWhat LIKE 'Win\\_%' ESCAPE '\\'");
+  Check(winClaims <= wins, fmt::format("win coins are paid {} times for {} wins", winClaims, wins));
+  const int64_t winChests = Count(game, "SELECT CAST(TOTAL(TodayBonusCount) AS INTEGER) FROM WinRewardData");
+  const int64_t winChestCoins = Count(game, "SELECT COUNT(*) FROM OrderData WHERE DoWhat = 'WinBounsCoin'");
+  Check(winChestCoins <= winChests, fmt::format("{} win chests are paid for {} booked", winChestCoins, winChests));
+}
+
+/// The play: each step begins and ends at home.
+class Player {
+ public:
+  Player(TestGame& game, const Expectations& expected, Reporter report)
+      : game(game), expected(expected), report(std::move(report)) {}
+
+  void PlayForEver() {
+    for (;;) {
+      const int pick = Random::Int(0, 10);
+      if (pick < 6) {
+        PlayBoard();
+      } else if (pick < 8) {
+        SpinWheel();
+      } else if (pick < 9) {
+        BuyPicture();
+      } else {
+        EarnFreeCoins();
+      }
+    }
+  }
+
+  /// Opens the last saved game, and checks that the board is as the save says.
+  void CheckRestoredBoard() {
+    GameConfiguration& model = GameConfiguration::Instance();
+    model.GetBuildingPuzzleInfo();
+    const BuildingPuzzleInfoPtr saved = model.GetLastOneBuildingPuzzleInfo();
+    if (!saved) return;
+    const int locked = LockedIn(*saved);
+    ContinuePuzzle(game);
+    Check(Board()->GetFinishPiecesCount() == locked,
+          fmt::format("{} comes back with {} pieces locked, not the {} saved", saved->puzzleName,
+                      Board()->GetFinishPiecesCount(), locked));
+    Leave();
+  }
+
+ private:
+  /// Goes on with the last saved game, or starts a free picture that was never won; drops a few pieces, each saved.
+  void PlayBoard() {
+    GameConfiguration& model = GameConfiguration::Instance();
+    model.GetBuildingPuzzleInfo();
+    if (model.GetLastOneBuildingPuzzleInfo() && Random::Int(0, 4) > 0) {
+      ContinuePuzzle(game);
+    } else {
+      const std::string sid = FreshPicture();
+      if (sid.empty()) return;
+      StartPuzzle(game, {.size = PiecesCount::P_3X3, .sid = sid});
+    }
+    const std::string sid = model.chooseMapname;
+    if (Random::Int(0, 3) == 0) UseOrBuyHints(sid);
+    for (int drops = Random::Int(1, 4); drops > 0 && !Board()->GetIsAlreadyWin(); --drops) {
+      PlacePiece(game, NextPiece());
+      if (Board()->GetIsAlreadyWin()) break;
+      ReportSave(sid);
+    }
+    if (!Board()->GetIsAlreadyWin()) return Leave();
+    game.WaitForScene(SceneUtils::WinScene);
+    report("won " + sid);
+    ClaimWin(game);
+    game.Tap("TopBottomGroup/CloseButton");
+    WaitForHome(game);
+  }
+
+  /// A hint places a piece; without one, the button offers a pack for coins.
+  void UseOrBuyHints(const std::string& sid) {
+    GameConfiguration& model = GameConfiguration::Instance();
+    if (model.GetToolData_Count(GameConfiguration::Tool::Tip) > 0) {
+      game.Tap("tipButton");
+      game.Wait(1.5s);
+      if (!Board()->GetIsAlreadyWin()) ReportSave(sid);
+      return;
+    }
+    if (model.GetCoinData() < 200) return;
+    game.Tap("tipButton");
+    game.WaitFor("NoADBuy");
+    game.Tap("NoADBuy");
+    game.WaitUntilGone("RewardPanel");
+    report("paid hints");
+  }
+
+  Handle<Piece> NextPiece() {
+    const PieceList loose = Board()->GetNoParentPanel()->GetAllInDescendants<Piece>();
+    return loose.empty() ? FirstInTray() : loose.back();
+  }
+
+  std::string FreshPicture() {
+    GameConfiguration& model = GameConfiguration::Instance();
+    std::vector<std::string> free;
+    for (const auto& picture : model.showHomePuzzleInfos) {
+      const std::string& sid = picture->puzzleName;
+      if (model.GetOneIsFree(sid) && !model.GetOneIsMysterious(sid) && !expected.contains(sid) &&
+          !started.contains(sid) && DevavaDatabase::Instance().GetFinishCount(sid) == 0) {
+        free.push_back(sid);
+      }
+    }
+    if (free.empty()) return "";
+    started.insert(free.front());
+    return free.front();
+  }
+
+  /// Leaving saves too.
+  void Leave() {
+    const std::string sid = GameConfiguration::Instance().chooseMapname;
+    Board()->BackHome();
+    WaitForHome(game);
+    ReportSave(sid);
+  }
+
+  void ReportSave(const std::string& sid) {
+    const auto save = StoredSave(sid);
+    Check(save != nullptr, fmt::format("playing {} left no save", sid));
+    report(fmt::format("saved {} {} {}", sid, LockedIn(*save), BoardHash(save->mapInfo)));
+  }
+
+  void SpinWheel() {
+    const Handle<Wheel> wheel = OpenWheel(game);
+    // A chest that a kill kept from being collected waits for it.
+    SettleWheel();
+    CollectChest();
+    if (game.IsShown("spinbutton") && game.IsInteractable("spinbutton")) {
+      game.Tap("spinbutton");
+      game.WaitUntil([&] { return wheel->State() == Wheelstate::max; });
+      game.Wait(0.4s);
+      const Vec2 claim = game.CentreOf("Clamp");
+      for (int tap = 0; tap < 3; ++tap) game.TapAt(claim);
+      report("paid spin");
+      SettleWheel();
+      CollectChest();
+    }
+    game.WaitFor("Spin/close");
+    game.Tap("Spin/close");
+    game.WaitUntilGone("BigWheel");
+  }
+
+  /// The growing bar of the chest holds the wheel still, and may end in the chest.
+  void SettleWheel() {
+    game.WaitUntil([&] { return WheelSettled() || game.IsShown("ScrollBarBG"); });
+    if (!game.IsShown("ScrollBarBG")) return;
+    game.WaitUntil([&] { return WheelSettled() || !game.IsShown("ScrollBarBG"); });
+    if (!game.IsShown("BigWheel/Spin")) game.Wait(1s);
+    game.WaitUntil([&] { return WheelSettled(); });
+  }
+
+  bool WheelSettled() const {
+    return game.IsShown("BoxspinePanel") ||
+           (game.IsShown("BigWheel/Spin") && !game.IsShown("ScrollBarBG") && !game.IsShown("RewardShow"));
+  }
+
+  void CollectChest() {
+    if (!game.IsShown("BoxspinePanel")) return;
+    game.WaitFor("BoxClamp");
+    for (int tap = 0; tap < 3; ++tap) game.TapAt(game.CentreOf("BoxClamp"));
+    game.WaitUntilGone("BoxspinePanel");
+    report("paid chest");
+    game.WaitUntil([&] { return WheelSettled(); });
+  }
+
+  void BuyPicture() {
+    GameConfiguration& model = GameConfiguration::Instance();
+    const HomePuzzleInfoList& feed = model.showHomePuzzleInfos;
+    const auto locked = std::ranges::find_if(feed, [&](const auto& one) { return IsLock(one->puzzleName); });
+    if (locked == feed.end()) return;
+    const PuzzleInfoPtr picture = model.GetOnePuzzleInfo((*locked)->puzzleName);
+    if (!picture || model.GetCoinData() < picture->BasePrice) return EarnFreeCoins();
+    ToGallery();
+    TapFeedPicture(game, locked - feed.begin());
+    game.Wait(0.5s);
+    game.Tap("UnlockthePuzzlePanel/NoADButton");
+    game.WaitFor(Labelled("Start"));
+    report("paid " + picture->PuzzleSid);
+    started.insert(picture->PuzzleSid);
+    game.Tap(Labelled("Start"));
+    WaitForPlay(game);
+    Leave();
+  }
+
+  void ToGallery() {
+    if (game.IsShown("GalleryPanel/CoinButton")) return;
+    OpenHomeTab(game, HomeTabId::Gallery);
+    game.WaitFor("GalleryPanel/CoinButton");
+    game.Wait(0.5s);
+  }
+
+  void EarnFreeCoins() {
+    ToGallery();
+    game.Tap("GalleryPanel/CoinButton");
+    game.Wait(0.5s);
+    if (game.IsInteractable("EarnFreeCoinsPanel/RewardButton")) {
+      game.Tap("EarnFreeCoinsPanel/RewardButton");
+      game.WaitFor("AdCard");
+      game.Wait(3.2s);
+      game.Tap("AdCard/Close");
+      game.WaitUntilGone("AdCard");
+      game.Step(3);
+      const Vec2 reward = game.CentreOf("EarnFreeCoinsPanel/RewardButton");
+      for (int tap = 0; tap < 3; ++tap) game.TapAt(reward);
+      report("paid coins");
+      game.Wait(2.5s);
+    }
+    game.Tap("EarnFreeCoinsPanel/ExitButton");
+    game.Wait(0.5s);
+  }
+
+  TestGame& game;
+  const Expectations& expected;
+  Reporter report;
+  std::set<std::string> started;
+};
+
+}  // namespace
+
+size_t BoardHash(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+int Live(const fs::path& data, uint64_t seed, int life, const Expectations& expected, int pipe, bool checkOnly) {
+  const Reporter report(pipe);
+  try {
+    CheckDatabases(data);
+    TestGame game;
+    game.options.dataFolder = data;
+    game.options.seed = seed;
+    // A day a life, so that each has its spins and free coins.
+    game.options.now = DateTime(2022, 6, 15, 10, 0, 0).AddDays(life);
+    BootToHome(game, 2000);
+    CheckDatabases(data);
+    CheckSaves(expected);
+    CheckLedgers(game);
+    Player player(game, expected, report);
+    player.CheckRestoredBoard();
+    report("ready");
+    if (checkOnly) return 0;
+    player.PlayForEver();
+  } catch (const Broken& failure) {
+    report(fmt::format("fail {}", failure.what()));
+  } catch (const testing::AssertionException& failure) {
+    report(fmt::format("fail the game could not be played on: {}", failure.what()));
+  } catch (const std::exception& failure) {
+    report(fmt::format("fail {}", failure.what()));
+  }
+  return 1;
+}
+
+}  // namespace devava::kills
