@@ -90,6 +90,17 @@ TEST_F(GameInProgress, TheResumeWindowFollowsTheFeedAndItsJumpOutlivesIt) {
   EXPECT_EQ(Board()->GetFinishPiecesCount(), 4);
 }
 
+TEST_F(GameInProgress, ATapOnTheResumeWindowsPlayGoesBackToTheGameFromAnyTab) {
+  for (const HomeTabId tab : {HomeTabId::Gallery, HomeTabId::MyPuzzles}) {
+    ComeBack();
+    OpenHomeTab(game, tab);
+    game.WaitFor("SuspensionPanel", 1s);
+    game.Tap("SuspensionPlayButton");
+    WaitForPlay(game);
+    EXPECT_EQ(Board()->GetFinishPiecesCount(), 4);
+  }
+}
+
 TEST_F(GameInProgress, AClosedResumeWindowStaysAwayUntilTheGameIsPlayedAgain) {
   game.Tap("SuspensionClose");
   ComeBack();
