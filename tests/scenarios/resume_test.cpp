@@ -90,6 +90,23 @@ TEST_F(GameInProgress, TheResumeWindowFollowsTheFeedAndItsJumpOutlivesIt) {
   EXPECT_EQ(Board()->GetFinishPiecesCount(), 4);
 }
 
+TEST_F(GameInProgress, TheResumeWindowFloatsOverTheFeedAloneAndItsPlayAnswersATap) {
+  game.WaitFor("SuspensionPanel", 1s);
+  const Vec2 play = game.CentreOf("SuspensionPlayButton");
+  for (const HomeTabId tab : {HomeTabId::Cateories, HomeTabId::MyPuzzles, HomeTabId::Daily}) {
+    OpenHomeTab(game, tab);
+    game.WaitUntilGone("SuspensionPanel", 1s);
+    game.TapAt(play);
+    game.Wait(0.5s);
+    EXPECT_EQ(game.Scene(), "Home") << static_cast<int>(tab);
+  }
+  OpenHomeTab(game, HomeTabId::Gallery);
+  game.WaitFor("SuspensionPanel", 1s);
+  game.Tap("SuspensionPlayButton");
+  WaitForPlay(game);
+  EXPECT_EQ(Board()->GetFinishPiecesCount(), 4);
+}
+
 TEST_F(GameInProgress, AClosedResumeWindowStaysAwayUntilTheGameIsPlayedAgain) {
   game.Tap("SuspensionClose");
   ComeBack();

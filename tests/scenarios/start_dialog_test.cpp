@@ -69,6 +69,31 @@ TEST_F(StartDialog, TheCarouselChoosesTheSizeAndTheStripFollows) {
   EXPECT_EQ(game.Journal("firebase", "event", "game_select_rotate").size(), 1u);
 }
 
+TEST_F(StartDialog, TheWheelStepsThroughTheSizesAndStopsAtTheEnds) {
+  BootToHome(game, 0);
+  OpenFromFeed();
+  const Vec2 carousel = game.CentreOf("Scroll View");
+  const auto turn = [&](float notches) {
+    game.Wheel(carousel, notches);
+    game.Wait(1s);
+  };
+  turn(-1);
+  EXPECT_EQ(Model().piecesCount, P_8X8);
+  turn(-1);
+  turn(-1);
+  EXPECT_EQ(Model().piecesCount, P_12X12);
+  EXPECT_NEAR(game.CentreOf(Labelled("144")).x, 540, 1);
+  turn(0.5f);
+  EXPECT_EQ(Model().piecesCount, P_12X12) << "half a notch waits for the other half";
+  turn(0.5f);
+  EXPECT_EQ(Model().piecesCount, P_10X10);
+  turn(20);
+  EXPECT_EQ(Model().piecesCount, P_3X3);
+  turn(-40);
+  EXPECT_EQ(Model().piecesCount, P_20X20);
+  EXPECT_TRUE(game.IsShown("SelectionPanel")) << "the wheel does not pinch the dialog away";
+}
+
 TEST_F(StartDialog, StartsAGameOfTheChosenSizeAndRotationAndRemembersTheSize) {
   BootToHome(game, 0);
   OpenFromFeed();

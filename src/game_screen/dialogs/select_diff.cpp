@@ -73,6 +73,19 @@ void SelectDiff::OnDrag(const PointerEvent&) {
   passed.reset();
 }
 
+bool SelectDiff::OnWheel(float notches) {
+  if (!HasPositions()) return false;
+  wheelNotches += notches;
+  const int steps = static_cast<int>(wheelNotches);
+  if (steps == 0) return true;
+  wheelNotches -= static_cast<float>(steps);
+  // Notches that come during a glide count from the card it goes to.
+  const auto gliding = targetPos ? std::ranges::find(childrenPos, *targetPos) : childrenPos.end();
+  const int from = gliding != childrenPos.end() ? static_cast<int>(gliding - childrenPos.begin()) : currentIndex;
+  ChoseIndex(std::clamp(from - steps, 0, CardCount() - 1));
+  return true;
+}
+
 void SelectDiff::OnUpdate() {
   if (!HasPositions()) return;
   KeepWithinEnds();

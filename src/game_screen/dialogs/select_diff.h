@@ -17,8 +17,9 @@ class SelectDiffItem;
 class SelectionPanel;
 
 /// The start dialog's carousel of sizes, beside a horizontal scroll view. The card nearest the middle is the size of
-/// the next game. After a flick, the furthest card that came through the middle glides back to it.
-class SelectDiff : public Component, public IDrag, public IEndDrag {
+/// the next game. After a flick, the furthest card that came through the middle glides back to it. A notch of the
+/// wheel takes the next card, down to the larger sizes.
+class SelectDiff : public Component, public IDrag, public IEndDrag, public IWheel {
  public:
   /// Makes a card for each size that the dialog's picture offers, and glides to the size played last.
   void Build(Handle<SelectionPanel> dialog);
@@ -28,6 +29,7 @@ class SelectDiff : public Component, public IDrag, public IEndDrag {
 
   void OnDrag(const PointerEvent&) override;
   void OnEndDrag(const PointerEvent&) override { centering = true; }
+  bool OnWheel(float notches) override;
   void Describe(Properties& properties) override { properties.Add("centerSpeed", centerSpeed); }
 
  protected:
@@ -75,6 +77,8 @@ class SelectDiff : public Component, public IDrag, public IEndDrag {
   /// The content's x in the last frame, and how far it moved then.
   float Lastpos = 0;
   float lastStep = 0;
+  /// The part of a notch that a fine wheel has turned and no card has answered yet.
+  float wheelNotches = 0;
 };
 
 }  // namespace devava

@@ -8,6 +8,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "game_screen/dialogs/saved_game.h"
+#include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "services/analytic.h"
@@ -66,7 +67,12 @@ void SuspensionPanel::ShowInScene() {
 }
 
 void SuspensionPanel::OnUpdate() {
-  fade->alpha = std::clamp(fade->alpha + (isshow ? 1 : -1) * kFadePerSecond * Time::Delta(), 0.0f, 1.0f);
+  // It floats over the feed alone: the other tabs have their own lists where it would lie. Away from the feed it
+  // only fades, and keeps its game.
+  const bool onFeed = OnFeed();
+  fade->takesHits = onFeed;
+  const float direction = isshow && onFeed ? 1 : -1;
+  fade->alpha = std::clamp(fade->alpha + direction * kFadePerSecond * Time::Delta(), 0.0f, 1.0f);
   if (!isshow && fade->alpha <= kFadedAway) return object->SetActive(false);
   if (!canShow) return;
   KeepThumbnail();
@@ -76,6 +82,11 @@ void SuspensionPanel::OnUpdate() {
 void SuspensionPanel::OnDisable() {
   // A jump that has begun would wait for ever without the permission.
   if (!SceneUtils::AlreadyJump()) SceneUtils::NotAllowSceneActive();
+}
+
+bool SuspensionPanel::OnFeed() const {
+  if (!homePanelControler || !homePanelControler->mGalleryPanel) return true;
+  return homePanelControler->mGalleryPanel->object->IsActiveSelf();
 }
 
 // The feed frees a thumbnail whenever its cell scrolls away, so this one may have to be fetched again and again.

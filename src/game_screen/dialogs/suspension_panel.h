@@ -32,6 +32,8 @@ class SuspensionPanel : public HomePanelParent {
 
  private:
   bool SetData();
+  /// The home screen shows its feed.
+  bool OnFeed() const;
   void KeepThumbnail();
   void PlayGame();
   void SuspensionClose(bool fromUser);
