@@ -20,6 +20,9 @@
 #include "engine/storage/files.h"
 #include "tools/abuse/random_player.h"
 
+// As in the tests: the leak check at exit leaves out the thread-local storage of libraries loaded at run time.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace devava::abuse {
 namespace {
 
@@ -31,6 +34,7 @@ constexpr char kPreferences[] = "preferences.json";
 constexpr uid_t kNobody = 65534;
 constexpr int kFramesAfter = 900;
 constexpr size_t kLogLinesKept = 30;
+constexpr std::array<std::string_view, 3> kLevelMarks = {"", "warning: ", "error: "};
 
 enum class Block { Full, Unwritable };
 
@@ -282,8 +286,8 @@ int main(int argc, char** argv) {
   if (mode != "both") run.blocks = {mode == "full" ? Block::Full : Block::Unwritable};
 
   std::deque<std::string> log;
-  logging::Redirect redirect([&](logging::Level, std::string_view line) {
-    if (run.verbose) fmt::print(stderr, "{}\n", line);
+  logging::Redirect redirect([&](logging::Level level, std::string_view line) {
+    if (run.verbose) fmt::print(stderr, "{}{}\n", kLevelMarks[static_cast<int>(level)], line);
     log.emplace_back(line);
     if (log.size() > kLogLinesKept) log.pop_front();
   });

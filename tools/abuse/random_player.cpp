@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "board/devava_puzzle_controller.h"
+#include "board/pieces/devava_grid.h"
+#include "board/pieces/piece.h"
+#include "board/tray/list_grid.h"
+#include "board/tray/list_manger.h"
 #include "engine/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -84,6 +89,7 @@ void RandomPlayer::Remember(std::string action) {
 }
 
 void RandomPlayer::Act() {
+  if (Chance(settings.skill) && FindInScene<DevavaPuzzleController>("DevavaController")) return PlaceAPiece();
   const int roll = Int(0, 999);
   if (roll < 380) return TapTarget(false);
   if (roll < 470) return TapTarget(true);
@@ -99,6 +105,10 @@ void RandomPlayer::Act() {
   if (roll < 840) return ToggleNetwork();
   if (roll < 855) return JumpClock();
   if (roll < 870) return ChangeAds();
+  if (Chance(settings.quitting)) {
+    Remember("quit");
+    return Application::Quit();
+  }
   const int frames = Chance(0.2) ? Int(60, 600) : Int(1, 40);
   Remember(fmt::format("wait {}", frames));
   Step(frames);
@@ -150,7 +160,41 @@ void RandomPlayer::TapTarget(bool closing) {
   if (target->closes) ++closingTaps;
   Remember(fmt::format("tap {} at {}", target->path, Describe(point)));
   TapAt(point, 0, Chance(0.9) ? 1 : Int(2, 20));
-  Step(Chance(0.5) ? Int(1, 10) : Int(10, 90));
+  Step(Chance(0.7) ? Int(1, 10) : Int(10, 60));
+}
+
+/// Drags a loose piece or one of the tray's onto its own cell, and taps it upright, by input alone.
+void RandomPlayer::PlaceAPiece() {
+  const Handle<DevavaPuzzleController> board = FindInScene<DevavaPuzzleController>("DevavaController");
+  if (!board->HasPlayBegun() || board->GetIsAlreadyWin()) return Drag(false);
+  std::vector<Handle<Piece>> pieces = board->GetNoParentPanel()->GetAllInDescendants<Piece>();
+  if (pieces.empty()) {
+    for (const Handle<Object>& cell : board->GetDownListManger()->GetContent()->Children()) {
+      const Handle<ListGrid> grid = cell->Get<ListGrid>();
+      const Handle<Piece> piece = grid ? grid->GetPiece() : nullptr;
+      if (piece && Screen::Bounds().Contains(piece->GetMoveRectTransform()->Position())) pieces.push_back(piece);
+    }
+  }
+  if (pieces.empty()) return Drag(false);
+  // The topmost loose piece, so that no other is in its way.
+  const Handle<Piece> piece = pieces.back();
+  const BoardCell home = piece->GetRightRowCol();
+  const Handle<DevavaGrid> cell = board->GetOneDevavaGrid(home.row, home.col);
+  if (!cell) return Drag(false);
+  const Vec2 from = piece->GetMoveRectTransform()->Position(), to = cell->object->Position();
+  Remember(fmt::format("place piece {}_{} from {} to {}", home.row, home.col, Describe(from), Describe(to)));
+  Input::Instance().FeedDown(0, from);
+  Step();
+  Input::Instance().FeedMove(0, from + Vec2(0, 2 * Piece::listLimit));
+  Step(3);
+  Input::Instance().FeedMove(0, to);
+  Step(3);
+  Input::Instance().FeedUp(0, to);
+  Step(9);
+  for (int tap = 0; tap < 3 && piece && !piece->GetIsRoutation(); ++tap) {
+    TapAt(piece->GetMoveRectTransform()->Position());
+    Step(21);
+  }
 }
 
 void RandomPlayer::TapAt(Vec2 point, int finger, int holdFrames) {

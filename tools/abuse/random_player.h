@@ -26,6 +26,10 @@ class RandomPlayer {
     int stuckTaps = 30;
     /// The actions that a failure report lists.
     size_t remembered = 40;
+    /// How often, on the board, it moves a piece onto its own cell, as a player who can solve it would.
+    double skill = 0.2;
+    /// How often an action closes the game. Its owner then starts it again.
+    double quitting = 0.002;
     /// Prints every action as it is done.
     bool trace = false;
   };
@@ -64,6 +68,7 @@ class RandomPlayer {
   Vec2 AnyPoint();
 
   void TapTarget(bool closing);
+  void PlaceAPiece();
   void TapAt(Vec2 point, int finger = 0, int holdFrames = 1);
   void DoubleTap();
   void Drag(bool fling);

@@ -22,6 +22,9 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+// As in the tests: the leak check at exit leaves out the thread-local storage of libraries loaded at run time.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace devava::abuse {
 namespace {
 
@@ -29,7 +32,12 @@ namespace fs = std::filesystem;
 
 constexpr char kProgram[] = "devava-monkey";
 constexpr size_t kLogLinesKept = 30;
+constexpr std::array<std::string_view, 3> kLevelMarks = {"", "warning: ", "error: "};
 constexpr std::array<const char*, 4> kLocales = {"en_US", "de_DE", "es_ES", "ar_EG"};
+/// Phones of three shapes, and a tablet.
+constexpr std::array<glm::ivec2, 4> kScreens = {{{1080, 1920}, {1080, 2400}, {1440, 2560}, {1536, 2048}}};
+/// Some players solve the puzzle, and see the win; most do not.
+constexpr std::array<double, 4> kSkills = {0.02, 0.2, 0.4, 0.6};
 
 struct Run {
   uint64_t firstSeed = 1;
@@ -85,6 +93,7 @@ DriverOptions StartingOptions(const Run& run, uint64_t seed, const fs::path& fol
   options.seed = seed;
   options.locale = kLocales[seed % kLocales.size()];
   options.offline = seed % 7 == 3;
+  options.screen = kScreens[seed / 16 % kScreens.size()];
   if (!run.screen.empty()) {
     const auto sides = strings::Split(run.screen, 'x');
     options.screen = {strings::Parse<int>(sides.front()).value_or(1080),
@@ -99,6 +108,7 @@ bool PlaySeed(const Run& run, uint64_t seed, const fs::path& folder) {
   settings.seed = seed;
   settings.stuckFrames = run.stuckFrames;
   settings.trace = run.trace;
+  settings.skill = kSkills[seed / kLocales.size() % kSkills.size()];
   RandomPlayer player(settings);
   Shared().player = &player;
   Shared().seed = seed;
@@ -148,7 +158,7 @@ int main(int argc, char** argv) {
     app.add_option("--now", run.now, "Local time at the first frame, as \"yyyy/MM/dd HH:mm:ss\"")
         ->option_text("TIME")
         ->check([](const std::string& text) { return DateTime::Parse(text) ? "" : "not a time: " + text; });
-    app.add_option("--screen", run.screen, "The logical screen [1080x1920]")->option_text("WxH");
+    app.add_option("--screen", run.screen, "The logical screen [one of four, by the seed]")->option_text("WxH");
     app.add_option("--stuck-frames", run.stuckFrames, "Frames on one screen whose close buttons do nothing [6000]")
         ->option_text("N")
         ->check(CLI::PositiveNumber);
@@ -162,8 +172,8 @@ int main(int argc, char** argv) {
   __sanitizer_set_death_callback(OnSanitizerDeath);
 #endif
 
-  logging::Redirect redirect([&](logging::Level, std::string_view line) {
-    if (run.verbose) fmt::print(stderr, "{}\n", line);
+  logging::Redirect redirect([&](logging::Level level, std::string_view line) {
+    if (run.verbose) fmt::print(stderr, "{}{}\n", kLevelMarks[static_cast<int>(level)], line);
     std::deque<std::string>& log = Shared().log;
     log.emplace_back(line);
     if (log.size() > kLogLinesKept) log.pop_front();

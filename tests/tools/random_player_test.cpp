@@ -1,0 +1,63 @@
+#include "tools/abuse/random_player.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/layout.h"
+#include "store/devava_database.h"
+#include "tests/support/scenario.h"
+
+namespace devava::abuse {
+namespace {
+
+using testing::HasSubstr;
+
+class RandomPlayerChecks : public testing::Test {
+ protected:
+  DriverOptions Options() {
+    DriverOptions options;
+    options.dataFolder = data.Path();
+    options.now = DateTime(2026, 1, 20, 9, 30, 0);
+    options.seed = 5;
+    return options;
+  }
+
+  TempFolder data;
+  const logging::Redirect quiet{[](logging::Level, std::string_view) {}};
+};
+
+TEST_F(RandomPlayerChecks, AScreenWhoseCloseButtonDoesNothingIsStuck) {
+  // Over everything, with a close button that closes nothing.
+  Driver driver(Options(), [] {
+    InstantiateXml(R"(
+      <Object name="Trap">
+        <Canvas sortOrder="1000000"/>
+        <Object name="Sheet" stretch="0">
+          <Image color="#202020"/>
+          <Object name="CloseButton" anchor="top-right" at="-100 -100" size="120"><Image/><Button/></Object>
+        </Object>
+      </Object>)")
+        ->KeepAcrossScenes();
+  });
+  RandomPlayer player({.seed = 3, .stuckFrames = 1500, .quitting = 0});
+  const auto failure = player.Play(driver, 30'000);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_THAT(*failure, HasSubstr("stuck"));
+  EXPECT_THAT(*failure, HasSubstr("Trap/Sheet/CloseButton"));
+  EXPECT_LT(player.Frames(), 30'000);
+  EXPECT_FALSE(player.LastActions().empty());
+  driver.Close();
+}
+
+TEST_F(RandomPlayerChecks, ACoinBalanceBelowZeroIsCaught) {
+  Driver driver(Options());
+  RandomPlayer player({.seed = 4, .quitting = 0});
+  ASSERT_EQ(player.Play(driver, 300), std::nullopt);
+  ASSERT_TRUE(DevavaDatabase::Instance().CostCoin(-100'000, "Test", ""));
+  const auto failure = player.Play(driver, player.Frames() + 300);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_THAT(*failure, HasSubstr("coin balance is -"));
+  driver.Close();
+}
+
+}  // namespace
+}  // namespace devava::abuse
