@@ -100,8 +100,9 @@ class Blocker {
   std::vector<std::pair<fs::path, fs::perms>> kept;
 };
 
-/// Every table of the game's database, row by row, and the preferences, as text.
+/// Every table of every database, row by row (a picture by its size), and the preferences, as text.
 struct Stored {
+  /// By "file/table".
   std::map<std::string, std::vector<std::string>> tables;
   std::string preferences;
   int64_t coins = 0;
@@ -109,28 +110,36 @@ struct Stored {
   bool operator==(const Stored&) const = default;
 };
 
-Stored ReadStored(const fs::path& folder) {
-  Stored stored;
-  stored.preferences = files::Read(folder / kPreferences).value_or("");
-  if (!files::Exists(folder / kGameDatabase)) return stored;
-  SQLite::Database database((folder / kGameDatabase).string(), SQLite::OPEN_READONLY);
+void ReadTables(const fs::path& file, Stored& stored) {
+  SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
   std::vector<std::string> names;
   for (SQLite::Statement query(database, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
        query.executeStep();) {
     names.push_back(query.getColumn(0).getString());
   }
   for (const std::string& name : names) {
-    std::vector<std::string>& rows = stored.tables[name];
+    std::vector<std::string>& rows = stored.tables[file.filename().string() + "/" + name];
     for (SQLite::Statement query(database, fmt::format("SELECT * FROM \"{}\" ORDER BY rowid", name));
          query.executeStep();) {
       std::string row;
-      for (int column = 0; column < query.getColumnCount(); ++column) row += query.getColumn(column).getString() + "|";
+      for (int index = 0; index < query.getColumnCount(); ++index) {
+        const SQLite::Column column = query.getColumn(index);
+        row += (column.isBlob() ? fmt::format("{} bytes", column.getBytes()) : column.getString()) + "|";
+      }
       rows.push_back(std::move(row));
     }
   }
-  if (stored.tables.contains("OrderData")) {
+  if (file.filename() == kGameDatabase && std::ranges::count(names, "OrderData")) {
     SQLite::Statement sum(database, "SELECT COALESCE(SUM(Variation), 0) FROM OrderData");
     if (sum.executeStep()) stored.coins = sum.getColumn(0).getInt64();
+  }
+}
+
+Stored ReadStored(const fs::path& folder) {
+  Stored stored;
+  stored.preferences = files::Read(folder / kPreferences).value_or("");
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".db") ReadTables(entry.path(), stored);
   }
   return stored;
 }
@@ -187,7 +196,10 @@ class Trial {
 
   /// Answers what failed.
   std::optional<std::string> Go() {
-    const int64_t fillAt = run.frames / 4 + static_cast<int64_t>(seed * 7919 % (run.frames / 2 + 1));
+    // One seed in five finds the folder so from the very first start.
+    const int64_t fillAt =
+        seed % 5 == 0 ? 0 : run.frames / 4 + static_cast<int64_t>(seed * 7919 % (run.frames / 2 + 1));
+    fs::create_directories(folder);
     if (auto failure = Play(fillAt, false)) return failure;
     const Stored before = ReadStored(folder);
     size_t rows = 0;
@@ -237,7 +249,6 @@ class Trial {
       if (!Application::IsQuitting()) break;
       Close();
       if (logging::FaultCount() > faults) return "an exception escaped while the game closed";
-      player.RestoreWorld();
     }
     if (restart || until >= run.frames) Close();
     return std::nullopt;

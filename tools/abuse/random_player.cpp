@@ -51,21 +51,14 @@ std::string Describe(Vec2 point) { return fmt::format("({:.0f},{:.0f})", point.x
 
 RandomPlayer::RandomPlayer(const Settings& settings) : settings(settings), random(settings.seed) {}
 
-void RandomPlayer::RestoreWorld() {
-  networkOn = true;
-  Http::Instance().SetNetworkOn(true);
-  platform::PlatformConfig& ads = platform::PlatformConfig::Instance();
-  ads.rewarded.fill = ads.interstitial.fill = ads.banner.fill = true;
-  ads.rewarded.loadSeconds = ads.interstitial.loadSeconds = ads.banner.loadSeconds = 0.5;
-}
-
 std::optional<std::string> RandomPlayer::Play(Driver& game, int64_t frames) {
   driver = &game;
   faultsAtStart = logging::FaultCount();
   watchedScreen.clear();
   closingTaps = 0;
   touchableAt = played;
-  Http::Instance().SetNetworkOn(networkOn);
+  // A game starts with the network as its options say, and with ads as they come by default.
+  networkOn = Http::Instance().IsNetworkOn();
   try {
     while (played < frames && !Application::IsQuitting()) {
       Act();

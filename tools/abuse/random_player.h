@@ -37,15 +37,13 @@ class RandomPlayer {
   explicit RandomPlayer(const Settings& settings);
 
   /// Plays on a running game until `frames` have been played in all, the game asks to quit, or a check fails. Answers
-  /// what failed.
+  /// what failed. The game may be another one each time, in the same data folder or not.
   std::optional<std::string> Play(Driver& driver, int64_t frames);
 
   /// Frames played so far, over every game that it was given.
   int64_t Frames() const { return played; }
   /// The latest actions, the oldest first, each with its frame.
   const std::deque<std::string>& LastActions() const { return actions; }
-  /// Puts the world outside back as a new start expects it: the network on, ads that fill on time.
-  void RestoreWorld();
 
  private:
   struct Target {

@@ -124,7 +124,6 @@ bool PlaySeed(const Run& run, uint64_t seed, const fs::path& folder) {
       driver.Close();
       if (!failure && logging::FaultCount() > faults) failure = "an exception escaped while the game closed";
       if (!asked) break;
-      player.RestoreWorld();
       if (run.verbose) fmt::print("seed {}: the game quit at frame {}, and starts again\n", seed, player.Frames());
     }
   } catch (const std::exception& error) {
