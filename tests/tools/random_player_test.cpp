@@ -25,28 +25,38 @@ class RandomPlayerChecks : public testing::Test {
   const logging::Redirect quiet{[](logging::Level, std::string_view) {}};
 };
 
-TEST_F(RandomPlayerChecks, AScreenWhoseCloseButtonDoesNothingIsStuck) {
-  // Over everything, with a close button that closes nothing.
+struct Trap {
+  const char* sheet;
+  const char* failure;
+};
+
+class ShutIn : public RandomPlayerChecks, public testing::WithParamInterface<Trap> {};
+
+TEST_P(ShutIn, APlayerWhoCannotLeaveTheScreenIsReported) {
+  // Over everything.
   Driver driver(Options(), [] {
-    InstantiateXml(R"(
-      <Object name="Trap">
-        <Canvas sortOrder="1000000"/>
-        <Object name="Sheet" stretch="0">
-          <Image color="#202020"/>
-          <Object name="CloseButton" anchor="top-right" at="-100 -100" size="120"><Image/><Button/></Object>
-        </Object>
-      </Object>)")
+    InstantiateXml(fmt::format(R"(<Object name="Trap"><Canvas sortOrder="1000000"/>{}</Object>)", GetParam().sheet))
         ->KeepAcrossScenes();
   });
-  RandomPlayer player({.seed = 3, .stuckFrames = 1500, .quitting = 0});
+  RandomPlayer player({.seed = 3, .stuckFrames = 1500, .untouchableFrames = 3000, .quitting = 0});
   const auto failure = player.Play(driver, 30'000);
   ASSERT_TRUE(failure.has_value());
-  EXPECT_THAT(*failure, HasSubstr("stuck"));
-  EXPECT_THAT(*failure, HasSubstr("Trap/Sheet/CloseButton"));
+  EXPECT_THAT(*failure, HasSubstr(GetParam().failure));
   EXPECT_LT(player.Frames(), 30'000);
   EXPECT_FALSE(player.LastActions().empty());
   driver.Close();
 }
+
+INSTANTIATE_TEST_SUITE_P(RandomPlayer, ShutIn,
+                         testing::Values(
+                             // A close button that closes nothing.
+                             Trap{R"(<Object name="Sheet" stretch="0"><Image color="#202020"/>
+                  <Object name="CloseButton" anchor="top-right" at="-100 -100" size="120"><Image/><Button/></Object>
+                </Object>)",
+                                  "stuck: "},
+                             // Nothing to touch at all.
+                             Trap{R"(<Object name="Sheet" stretch="0"><Image color="#202020"/></Object>)",
+                                  "no tap has reached"}));
 
 TEST_F(RandomPlayerChecks, ACoinBalanceBelowZeroIsCaught) {
   Driver driver(Options());

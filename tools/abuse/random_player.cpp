@@ -26,8 +26,6 @@ namespace devava::abuse {
 namespace {
 
 constexpr int64_t kBalanceEvery = 30;
-/// With nothing at all to touch for this long, the player is shut in.
-constexpr int64_t kUntouchableFrames = 20'000;
 constexpr float kSmallest = 8;
 
 bool TakesPointer(const Component& component) {
@@ -127,11 +125,13 @@ bool RandomPlayer::CanReach(const Target& target, Vec2 point) const {
 
 std::optional<RandomPlayer::Target> RandomPlayer::PickTarget(bool closing) {
   std::vector<Target> targets = Targets();
-  if (!targets.empty()) touchableAt = played;
   if (closing) std::erase_if(targets, [](const Target& target) { return !target.closes; });
   for (int attempt = 0; attempt < 8 && !targets.empty(); ++attempt) {
     const size_t index = std::uniform_int_distribution<size_t>(0, targets.size() - 1)(random);
-    if (CanReach(targets[index], targets[index].bounds.Centre())) return targets[index];
+    if (CanReach(targets[index], targets[index].bounds.Centre())) {
+      touchableAt = played;
+      return targets[index];
+    }
     targets.erase(targets.begin() + static_cast<ptrdiff_t>(index));
   }
   return std::nullopt;
@@ -360,8 +360,8 @@ std::optional<std::string> RandomPlayer::Check() {
 }
 
 std::optional<std::string> RandomPlayer::CheckStuck() {
-  if (played - touchableAt > kUntouchableFrames) {
-    return fmt::format("nothing could be touched for {} frames", played - touchableAt);
+  if (played - touchableAt > settings.untouchableFrames) {
+    return fmt::format("no tap has reached anything that can be touched for {} frames", played - touchableAt);
   }
   // The screen: the scene and the close and back buttons that a tap would reach.
   std::string screen = Scenes::Instance().CurrentName();

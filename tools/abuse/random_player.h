@@ -24,6 +24,8 @@ class RandomPlayer {
     int64_t stuckFrames = 6000;
     /// Taps on those buttons within them.
     int stuckTaps = 30;
+    /// Frames in which no tap would reach anything that can be touched, before the player counts as shut in.
+    int64_t untouchableFrames = 20'000;
     /// The actions that a failure report lists.
     size_t remembered = 40;
     /// How often, on the board, it moves a piece onto its own cell, as a player who can solve it would.
@@ -96,7 +98,7 @@ class RandomPlayer {
   std::string watchedScreen;
   int64_t watchedSince = 0;
   int closingTaps = 0;
-  /// The last frame with anything to touch.
+  /// The last frame in which a tap would have reached something that can be touched.
   int64_t touchableAt = 0;
 };
 
