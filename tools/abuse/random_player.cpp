@@ -80,6 +80,10 @@ void RandomPlayer::Remember(std::string action) {
 }
 
 void RandomPlayer::Act() {
+  if (Chance(settings.quitting)) {
+    Remember("quit");
+    return Application::Quit();
+  }
   if (Chance(settings.skill) && FindInScene<DevavaPuzzleController>("DevavaController")) return PlaceAPiece();
   const int roll = Int(0, 999);
   if (roll < 380) return TapTarget(false);
@@ -96,10 +100,6 @@ void RandomPlayer::Act() {
   if (roll < 840) return ToggleNetwork();
   if (roll < 855) return JumpClock();
   if (roll < 870) return ChangeAds();
-  if (Chance(settings.quitting)) {
-    Remember("quit");
-    return Application::Quit();
-  }
   const int frames = Chance(0.2) ? Int(60, 600) : Int(1, 40);
   Remember(fmt::format("wait {}", frames));
   Step(frames);

@@ -31,7 +31,7 @@ class RandomPlayer {
     /// How often, on the board, it moves a piece onto its own cell, as a player who can solve it would.
     double skill = 0.2;
     /// How often an action closes the game. Its owner then starts it again.
-    double quitting = 0.002;
+    double quitting = 0.0005;
     /// Prints every action as it is done.
     bool trace = false;
   };
