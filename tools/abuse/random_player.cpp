@@ -333,6 +333,11 @@ void RandomPlayer::JumpClock() {
 
 void RandomPlayer::ChangeAds() {
   platform::PlatformConfig& config = platform::PlatformConfig::Instance();
+  if (Chance(0.15)) {
+    config.permissionsGranted = !config.permissionsGranted;
+    Remember(config.permissionsGranted ? "storage permission granted" : "storage permission denied");
+    return Step();
+  }
   platform::PlatformConfig::Ad& ad = Chance(0.5) ? config.rewarded : Chance(0.7) ? config.interstitial : config.banner;
   ad.fill = Chance(0.6);
   ad.loadSeconds = Chance(0.5) ? Real(0, 1) : Real(1, 30);
@@ -353,6 +358,10 @@ std::optional<std::string> RandomPlayer::Check() {
         if (const int64_t count = store->GetToolTotals(tool).Balance(); count < 0) {
           return fmt::format("the count of tool {} is {}", static_cast<int>(tool), count);
         }
+      }
+      if (const int64_t chips = store->GetChipsTotals(UseChipsData::ChipsName_E::ChunJiJieRi_Chip).Balance();
+          chips < 0) {
+        return fmt::format("the count of festival chips is {}", chips);
       }
     }
   }
