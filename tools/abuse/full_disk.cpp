@@ -17,6 +17,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "tools/abuse/random_player.h"
 
@@ -281,7 +282,13 @@ int main(int argc, char** argv) {
   std::string mode = "both";
   const auto addMore = [&](CLI::App& app) {
     app.description("Plays the game while its data folder is full or cannot be written, and checks what it kept.");
-    app.add_option("--seed", run.firstSeed, "The first seed [1]")->option_text("N");
+    // Read as decimal whatever its leading zeros, so that "--seed 0900" is seed 900.
+    const auto readSeed = [&](const std::string& text) {
+      const auto seed = strings::Parse<uint64_t>(text);
+      if (!seed) throw CLI::ValidationError("--seed", "\"" + text + "\" is not a whole number");
+      run.firstSeed = *seed;
+    };
+    app.add_option_function<std::string>("--seed", readSeed, "The first seed [1]")->option_text("N");
     app.add_option("--seeds", run.seeds, "How many seeds [1]")->option_text("N")->check(CLI::PositiveNumber);
     app.add_option("--frames", run.frames, "Frames for each seed and way [6000]")
         ->option_text("N")
