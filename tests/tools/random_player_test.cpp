@@ -26,9 +26,12 @@ class RandomPlayerChecks : public testing::Test {
 };
 
 struct Trap {
+  const char* name;
   const char* sheet;
   const char* failure;
 };
+
+void PrintTo(const Trap& trap, std::ostream* out) { *out << trap.name; }
 
 class ShutIn : public RandomPlayerChecks, public testing::WithParamInterface<Trap> {};
 
@@ -47,16 +50,17 @@ TEST_P(ShutIn, APlayerWhoCannotLeaveTheScreenIsReported) {
   driver.Close();
 }
 
+constexpr char kCloseThatDoesNothing[] = R"(
+  <Object name="Sheet" stretch="0">
+    <Image color="#202020"/>
+    <Object name="CloseButton" anchor="top-right" at="-100 -100" size="120"><Image/><Button/></Object>
+  </Object>)";
+constexpr char kNothingToTouch[] = R"(<Object name="Sheet" stretch="0"><Image color="#202020"/></Object>)";
+
 INSTANTIATE_TEST_SUITE_P(RandomPlayer, ShutIn,
-                         testing::Values(
-                             // A close button that closes nothing.
-                             Trap{R"(<Object name="Sheet" stretch="0"><Image color="#202020"/>
-                  <Object name="CloseButton" anchor="top-right" at="-100 -100" size="120"><Image/><Button/></Object>
-                </Object>)",
-                                  "stuck: "},
-                             // Nothing to touch at all.
-                             Trap{R"(<Object name="Sheet" stretch="0"><Image color="#202020"/></Object>)",
-                                  "no tap has reached"}));
+                         testing::Values(Trap{"ACloseButtonThatDoesNothing", kCloseThatDoesNothing, "stuck: "},
+                                         Trap{"NothingToTouch", kNothingToTouch, "no tap has reached"}),
+                         [](const testing::TestParamInfo<Trap>& trap) { return std::string(trap.param.name); });
 
 TEST_F(RandomPlayerChecks, ACoinBalanceBelowZeroIsCaught) {
   Driver driver(Options());
