@@ -12,7 +12,11 @@ namespace devava {
 MulitLanguageManagerText& MulitLanguageManagerText::Instance() {
   MulitLanguageManagerText& manager = Singleton::Instance();
   if (const Handle<FocusListen> focus = FocusListen::Instance(); focus && !std::exchange(manager.RegistFocus, true)) {
-    focus->onEvent_Resume.Add(&manager, [&manager] { manager.Init(); });
+    // Not before the start has loaded a table once: until then the data folder may hold no language list, and reading
+    // none would turn localisation off for the whole run.
+    focus->onEvent_Resume.Add(&manager, [&manager] {
+      if (manager.FinishInit) manager.Init();
+    });
   }
   return manager;
 }

@@ -73,10 +73,9 @@ void NotificationControl::SetUp() {
 void NotificationControl::OnFocusChanged(bool focused) {
   SetUp();
   if (focused) return;
-  if (DailMessage.empty()) {
-    DailMessage = Localise("daily", kDaily);
-    NormalMessage = Localise("normal", kNormal);
-  }
+  // Worded afresh each time: the languages may not have been loaded at an earlier loss, while the game started.
+  DailMessage = Localise("daily", kDaily);
+  NormalMessage = Localise("normal", kNormal);
   MessageServer::Instance().ClearShowingNotifications();
   SendOneWeakMessage();
 }

@@ -75,5 +75,28 @@ TEST_F(DailyReminders, TextsAreThoseOfTheDeviceLanguage) {
   for (const Json& reminder : Scheduled()) EXPECT_TRUE(dailyTitles.contains(reminder["name"])) << reminder;
 }
 
+TEST_F(DailyReminders, AFocusLossWhileTheGameStartsLeavesLaterTextsInTheDeviceLanguage) {
+  game.options.locale = "de_DE";
+  game.platform["remote_config"]["values"]["dailypush_v1"] = "9";
+  for (const char* shown : {"confirm_privacy", "KEY_ShowNewPlayer", "KEY_ShowFirstRoutation"}) {
+    game.preferences[shown] = 1;
+  }
+  game.Start();
+  // The player leaves and comes back again and again while the game loads its languages.
+  for (int frame = 0; frame < 120; ++frame) {
+    game.SetFocus(false);
+    game.SetFocus(true);
+    game.Step();
+  }
+  WaitForHome(game);
+  const size_t before = Scheduled().size();
+  game.SetFocus(false);
+  const std::vector<Json> week = Scheduled();
+  const std::set<std::string> dailyTitles{"📆 Neuer Tag, neues Puzzle!", "Spannende neue Puzzles gratis!",
+                                          "📆 Gratis-Tagespuzzle", "🧩 Juhu! Neue Puzzles sind da!"};
+  ASSERT_GT(week.size(), before);
+  for (size_t i = before; i < week.size(); ++i) EXPECT_TRUE(dailyTitles.contains(week[i]["name"])) << week[i];
+}
+
 }  // namespace
 }  // namespace devava

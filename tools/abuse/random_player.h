@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
+#include "tools/drive/driver.h"
+
+namespace devava::abuse {
+
+/// A player who does anything at all, mostly to what can be touched: taps, drags, flings, pinches, wheel zooms, double
+/// taps, long presses, keys, the focus going and coming back, the network going away, the calendar jumping, and ads
+/// that fill late, fail or are closed early. After every action it checks that the game is still sound.
+class RandomPlayer {
+ public:
+  struct Settings {
+    uint64_t seed = 1;
+    /// Frames in which the screen stays the same while its close and back buttons are tapped, before it counts as
+    /// one that cannot be left.
+    int64_t stuckFrames = 6000;
+    /// Taps on those buttons within them.
+    int stuckTaps = 30;
+    /// Frames in which no tap would reach anything that can be touched, before the player counts as shut in.
+    int64_t untouchableFrames = 20'000;
+    /// The actions that a failure report lists.
+    size_t remembered = 40;
+    /// How often, on the board, it moves a piece onto its own cell, as a player who can solve it would.
+    double skill = 0.2;
+    /// How often an action closes the game. Its owner then starts it again.
+    double quitting = 0.0005;
+    /// Prints every action as it is done.
+    bool trace = false;
+  };
+
+  explicit RandomPlayer(const Settings& settings);
+
+  /// Plays on a running game until `frames` have been played in all, the game asks to quit, or a check fails. Answers
+  /// what failed. The game may be another one each time, in the same data folder or not.
+  std::optional<std::string> Play(Driver& driver, int64_t frames);
+
+  /// Frames played so far, over every game that it was given.
+  int64_t Frames() const { return played; }
+  /// The latest actions, the oldest first, each with its frame.
+  const std::deque<std::string>& LastActions() const { return actions; }
+
+ private:
+  struct Target {
+    Handle<Object> object;
+    std::string path;
+    Rect bounds;
+    bool closes = false;
+  };
+
+  void Act();
+  void Step(int frames = 1);
+  void Remember(std::string action);
+  std::optional<std::string> Check();
+  std::optional<std::string> CheckStuck();
+
+  std::vector<Target> Targets() const;
+  std::optional<Target> PickTarget(bool closing);
+  bool CanReach(const Target& target, Vec2 point) const;
+  Vec2 PointIn(const Rect& bounds);
+  Vec2 AnyPoint();
+
+  void TapTarget(bool closing);
+  void PlaceAPiece();
+  void TapAt(Vec2 point, int finger = 0, int holdFrames = 1);
+  void DoubleTap();
+  void Drag(bool fling);
+  void Pinch();
+  void Wheel();
+  void Press(int fingers);
+  void PressKey();
+  void LoseFocus();
+  void ToggleNetwork();
+  void JumpClock();
+  void ChangeAds();
+
+  int Int(int min, int max) { return std::uniform_int_distribution(min, max)(random); }
+  float Real(float min, float max) { return std::uniform_real_distribution(min, max)(random); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
+
+  Settings settings;
+  std::mt19937_64 random;
+  Driver* driver = nullptr;
+  int64_t played = 0;
+  int64_t lastBalanceCheck = -1'000'000;
+  std::deque<std::string> actions;
+  bool networkOn = true;
+  int faultsAtStart = 0;
+
+  /// The screen whose close and back buttons are being tapped, from when.
+  std::string watchedScreen;
+  int64_t watchedSince = 0;
+  int closingTaps = 0;
+  /// The last frame in which a tap would have reached something that can be touched.
+  int64_t touchableAt = 0;
+};
+
+}  // namespace devava::abuse
