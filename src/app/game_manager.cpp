@@ -9,8 +9,8 @@
 namespace devava {
 namespace {
 
-constexpr float kDesignWidth = 1080;
-constexpr float kDesignHeight = 1920;
+constexpr float kDesignWidth = Screen::kDesignWidth;
+constexpr float kDesignHeight = Screen::kDesignHeight;
 
 /// An empty internal identifier names no build.
 bool IsInternalBuild() {

@@ -72,7 +72,7 @@ void GameButtonPanel::ShowBG(const BGStyleData& style) {
 
 // The bar is of the tray's colour, so that the two frame the board alike.
 void GameButtonPanel::MatchBarTo(const BGStyleData& style) {
-  const Bitmap tray = style.DownListTexture.Pixels();
+  const Bitmap tray = style.DownListTexture->Pixels();
   if (tray.IsEmpty()) return;
   const Color surface = tray.Sample(0.5f, 0.5f).WithAlpha(1);
   Child<ui::Image>("TopButton")->color = surface;

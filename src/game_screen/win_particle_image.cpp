@@ -9,7 +9,6 @@
 namespace devava {
 namespace {
 
-constexpr Vec2 kDesignSize{1080, 1920};
 constexpr float kWaveSeconds = 2;
 
 /// None without both corner markers.
@@ -50,7 +49,7 @@ Routine WinParticleImage::StartPlayParticle(Handle<Object> gridPanel, float firs
 }
 
 void WinParticleImage::ResetWH() {
-  object->SetScale({Screen::Height() / kDesignSize.y, Screen::Width() / kDesignSize.x});
+  object->SetScale({Screen::Height() / Screen::kDesignSize.y, Screen::Width() / Screen::kDesignSize.x});
 }
 
 }  // namespace devava

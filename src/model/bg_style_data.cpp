@@ -6,11 +6,12 @@
 #include "engine/storage/resources.h"
 
 namespace devava {
-namespace {
 
-Texture Load(const std::string& path) { return path.empty() ? Texture() : resources::LoadTexture(path); }
-
-}  // namespace
+const Texture& StyleTexture::Get() const {
+  // A path that names no picture is logged once, at the first read, and stays none.
+  if (!std::exchange(loaded, true) && !path.empty()) texture = resources::LoadTexture(path);
+  return texture;
+}
 
 BGStyleData::BGStyleData(const BGModel& row) {
   SetStyleID(row.BGID, row.NeedAD, row.NeedCollectChip, row.AlreadyUnLock);
@@ -28,12 +29,12 @@ void BGStyleData::SetStyleID(int styleID, std::string needAD, std::string needCo
 void BGStyleData::GetTexture_Local(const std::string& bg, const std::string& grid, const std::string& downlist,
                                    const std::string& setting, const std::string& tapToRoutate,
                                    const std::string& previewBG) {
-  BGTexture = Load(bg);
-  GridTexture = Load(grid);
-  DownListTexture = Load(downlist);
-  SettingTexture = Load(setting);
-  TapToRoutateTexture = Load(tapToRoutate);
-  PreviewBGTexture = Load(previewBG);
+  BGTexture = StyleTexture(bg);
+  GridTexture = StyleTexture(grid);
+  DownListTexture = StyleTexture(downlist);
+  SettingTexture = StyleTexture(setting);
+  TapToRoutateTexture = StyleTexture(tapToRoutate);
+  PreviewBGTexture = StyleTexture(previewBG);
 }
 
 }  // namespace devava

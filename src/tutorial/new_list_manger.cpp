@@ -5,6 +5,7 @@
 #include "app/debug_my.h"
 #include "engine/anim/tween.h"
 #include "engine/input/box_collider.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/scrollbar.h"
 #include "tutorial/new_devava_grid.h"
@@ -33,7 +34,7 @@ void NewListManger::OnWake() { FindParts(); }
 
 void NewListManger::FindParts() {
   if (content) return;
-  const int across = 1080 / ShowNumber;
+  const int across = Screen::kDesignWidth / ShowNumber;
   OneGridSize = {static_cast<float>(across), static_cast<float>(across)};
   content = Child("ScrollView/Viewport/Content");
   scrollbar = Child<ui::Scrollbar>("ScrollView/ScrollbarHorizontal");

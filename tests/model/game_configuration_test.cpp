@@ -362,7 +362,7 @@ TEST_F(GameModel, StoresEachStyleOnceAndKeepsWhatWasUnlocked) {
   EXPECT_EQ(model.GetStyleData_OneStyle("7")->StyleID, 7);
   EXPECT_EQ(model.GetStyleData_OneStyle("unknown")->StyleID, 1);
   // The tray is sliced 40 from the top and 100 from the bottom.
-  for (const auto& style : model.styleDatas) EXPECT_GT(style->DownListTexture.Height(), 140);
+  for (const auto& style : model.styleDatas) EXPECT_GT(style->DownListTexture->Height(), 140);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/ui/raw_image.h"
+#include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "settings/themes/bg_theme.h"
 #include "tests/support/board_steps.h"
@@ -8,6 +9,7 @@ namespace devava {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsSubsetOf;
 
 class Themes : public Scenario {
  protected:
@@ -151,6 +153,27 @@ TEST_F(Themes, EveryThemeDressesTheWholeScene) {
     EXPECT_EQ(game.Get<ui::Image>("ListPanel/ListImage")->sprite.texture, style->DownListTexture);
     EXPECT_EQ(preview->sprite.texture, style->PreviewBGTexture);
   }
+}
+
+// A background is decoded when it is first drawn: the picker shows the small tiles, and the other styles' large
+// pictures never load. The lists are built anew often, so the latest may not have read even the shown one.
+TEST_F(Themes, OnlyTheBackgroundsThatAreShownAreDecoded) {
+  const auto decoded = [] {
+    std::vector<int> ids;
+    for (const BGStyleDataPtr& style : GameConfiguration::Instance().styleDatas) {
+      if (style->BGTexture.IsLoaded() || style->PreviewBGTexture.IsLoaded()) ids.push_back(style->StyleID);
+    }
+    return ids;
+  };
+  StartPuzzle(game);
+  EXPECT_THAT(decoded(), IsSubsetOf({1}));
+  game.Tap("changeBGButton");
+  game.Wait(0.2s);
+  EXPECT_THAT(decoded(), IsSubsetOf({1}));
+  game.Tap("GameSetting/3");
+  game.Tap("GameSetting/3");
+  EXPECT_THAT(decoded(), IsSubsetOf({3}));
+  EXPECT_EQ(Background(), "Themes/Wood/BG");
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ TEST_F(ThemeService, EveryStyleIsBuiltAnewWithAllItsPictures) {
   EXPECT_EQ(styles.front()->StyleID, 1);
   EXPECT_NE(styles[0], BGTheme::Instance().GetBGStyleData_list()[0]) << "every list is built anew";
   for (const BGStyleDataPtr& style : styles) {
-    for (const Texture* texture : {&style->SettingTexture, &style->BGTexture, &style->GridTexture,
-                                   &style->DownListTexture, &style->TapToRoutateTexture, &style->PreviewBGTexture}) {
+    for (const StyleTexture* texture :
+         {&style->SettingTexture, &style->BGTexture, &style->GridTexture, &style->DownListTexture,
+          &style->TapToRoutateTexture, &style->PreviewBGTexture}) {
       EXPECT_TRUE(*texture) << style->StyleID;
     }
   }

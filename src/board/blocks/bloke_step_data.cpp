@@ -118,8 +118,8 @@ void BlokeStepData::initEveryScale(PiecesCount size) {
 Vec2 BlokeStepData::ResetEveryStepPivot(Vec2 pivot, Vec2 screen) {
   constexpr float kWiderSpread = 1.1f;
   if (screen.x <= 0 || screen.y <= 0) return pivot;
-  const float a = screen.x / 1080;
-  const float b = screen.y / 1920;
+  const float a = screen.x / Screen::kDesignWidth;
+  const float b = screen.y / Screen::kDesignHeight;
   // Each side of the middle is drawn in towards it by r, measured from its edge; the middle itself stays.
   const auto spread = [](float value, float r) {
     if (value < 0.5f) return value * r;

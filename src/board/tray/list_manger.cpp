@@ -3,6 +3,7 @@
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/one_piece_group.h"
 #include "engine/input/box_collider.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
@@ -10,7 +11,6 @@
 namespace devava {
 namespace {
 
-constexpr int kReferenceWidth = 1080;
 /// A slot takes drops from its top edge down, past the bottom of the screen.
 constexpr float kDropAreaHeight = 500;
 constexpr float kBannerHeight = 168;
@@ -33,7 +33,7 @@ void ListManger::OnWake() {
   UpEdge = Child("UpEdge");
   // A layout may give its own count, but never fewer than one slot across.
   ShowNumber = std::max(ShowNumber, 1);
-  OneGridSize = Vec2(static_cast<float>(kReferenceWidth / ShowNumber));
+  OneGridSize = Vec2(static_cast<float>(Screen::kDesignWidth / ShowNumber));
 }
 
 void ListManger::LiftAboveBanner() {

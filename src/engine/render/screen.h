@@ -8,6 +8,11 @@ namespace devava {
 /// The logical screen, on which one layout unit is one pixel. Its origin is bottom-left.
 class Screen : public Singleton<Screen> {
  public:
+  /// The portrait design every layout is drawn for, in layout units.
+  static constexpr int kDesignWidth = 1080;
+  static constexpr int kDesignHeight = 1920;
+  static constexpr Vec2 kDesignSize{kDesignWidth, kDesignHeight};
+
   static int Width() { return Instance().width; }
   static int Height() { return Instance().height; }
   static Vec2 Size() { return Vec2(Width(), Height()); }
@@ -28,8 +33,8 @@ class Screen : public Singleton<Screen> {
   static Bitmap Capture(const Rect& area = Bounds());
 
  private:
-  int width = 1080;
-  int height = 1920;
+  int width = kDesignWidth;
+  int height = kDesignHeight;
   Insets unsafeBands;
 };
 

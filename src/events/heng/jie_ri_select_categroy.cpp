@@ -101,7 +101,7 @@ void JieRi_SelectCategroy::UIAdapt() {
   mSR->movement = ui::ScrollView::Movement::Unrestricted;
   if (selectDiffItems.empty()) return;
   const float w = selectDiffItems.front()->object->Width();
-  float designWidth = 1080;
+  float designWidth = Screen::kDesignWidth;
   if (const auto manager = GameManager::Instance(); manager && manager->GetInitWithHeightBase()) {
     designWidth = manager->adapt_Width();
   } else if (const auto scaler = FindInScene<ui::Canvas>("Canvas")) {

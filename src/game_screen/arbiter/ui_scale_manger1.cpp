@@ -9,10 +9,9 @@
 namespace devava {
 namespace {
 
-constexpr float kReferenceWidth = 1080;
 constexpr float kTrayHeight = 390;
 /// Of the screen's height.
-constexpr float kTopBarShare = 200.0f / 1920;
+constexpr float kTopBarShare = 200.0f / Screen::kDesignHeight;
 constexpr float kReportedZoom = 1.01f;
 
 }  // namespace
@@ -22,7 +21,8 @@ void UIScaleManger1::OnStart() {
   const Handle<Object> touchArea = InScene("MutilLayer");
   const float left = touchArea->OffsetMin().x;
   touchArea->SetOffsetMin({left, kTrayHeight});
-  touchArea->SetOffsetMax({left, -kReferenceWidth / Screen::Width() * Screen::Height() * kTopBarShare});
+  touchArea->SetOffsetMax(
+      {left, -static_cast<float>(Screen::kDesignWidth) / Screen::Width() * Screen::Height() * kTopBarShare});
   Boundary::Instance()->ResetPosLTRB();
 }
 

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/coroutine_manger.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
+#include "engine/core/routine.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/raw_image.h"
 #include "home/home_panel_parent.h"
@@ -37,6 +40,16 @@ void BannerItem::StartLoading(Routine routine) {
 }
 
 float BannerItem::Backoff(int exponent) { return std::ldexp(1.0f, exponent) + Random::Real(); }
+
+Routine BannerItem::RetrySmallPicture(std::string label) {
+  while (mBannerData && !mBannerData->smallTexture) {
+    timer = Backoff(getNetCount);
+    co_await Seconds(timer);
+    if (!mBannerData) co_return;
+    mBannerData->GetImageOneTime(fmt::format("{} GetPthotImage", label), BannerImageTypeData::Small, true);
+    ++getNetCount;
+  }
+}
 
 void BannerItem::AskForGroup(const std::string& scene, int groupId) {
   if (httpdata::IsNetwork()) httpdata::Instance().Getgroupids(scene, groupId);

@@ -52,6 +52,9 @@ class BannerItem : public Component {
   bool mIsCanSendFinishDownLoad = true;
   /// The template that the card was made from, by which the strip reuses idle cards.
   std::string templatePath;
+  /// The retries for the card's picture, and the wait before the next one.
+  int getNetCount = 0;
+  float timer = 0;
 
  protected:
   /// Looks up the parts that a layout has not set.
@@ -61,6 +64,9 @@ class BannerItem : public Component {
   void StartLoading(Routine routine);
   /// 2 to the power of `exponent`, and up to a second more.
   static float Backoff(int exponent);
+  /// Asks for the record's small picture until it is there, after a wait that doubles with each try; `label` names
+  /// the requests in the log. It ends early once the card has no record.
+  Routine RetrySmallPicture(std::string label);
   /// Ask the catalogue for a group's tags, or a tag's items. Offline they ask nothing: a request that is bound to
   /// fail would only make the catalogue hold back the player's own retry.
   static void AskForGroup(const std::string& scene, int groupId);

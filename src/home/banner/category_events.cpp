@@ -89,13 +89,7 @@ void CategoryBannerCard::ShowPhoto() {
 }
 
 Routine CategoryBannerCard::GetBannerPicture() {
-  while (mBannerData && !mBannerData->smallTexture) {
-    timer = Backoff(getNetCount);
-    co_await Seconds(timer);
-    if (!mBannerData) co_return;
-    mBannerData->GetImageOneTime(fmt::format("{} GetPthotImage", kind.label), BannerImageTypeData::Small, true);
-    ++getNetCount;
-  }
+  co_await RetrySmallPicture(std::string(kind.label));
   ShowBannerImage();
 }
 

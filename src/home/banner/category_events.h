@@ -45,9 +45,6 @@ class CategoryBannerCard : public BannerItem {
   /// Null until the catalogue has it.
   CategorysPtr mCategorys;
   int mGetNetCount = 0;
-  /// The banner picture's retries.
-  int getNetCount = 0;
-  float timer = 0;
 
  protected:
   explicit CategoryBannerCard(const Kind& kind) : kind(kind) {}

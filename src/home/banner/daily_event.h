@@ -32,8 +32,6 @@ class DailyEvent : public BannerItem {
   Handle<ui::Text> mPlayButton_txt;
   /// Null until the calendar has one.
   PuzzleInfoPtr mNowDaily_Puzzleinfo;
-  int getNetCount = 0;
-  float timer = 0;
   /// Set once the large picture has been shown: from then on, a freed picture is loaded again.
   bool dogWatch = false;
   float timer_image = 1;

@@ -60,13 +60,7 @@ void FestivalBannerCard::GetNowCanShow() {
 }
 
 Routine FestivalBannerCard::GetPhotoImage() {
-  while (mBannerData && !mBannerData->smallTexture) {
-    timer = Backoff(getNetCount);
-    co_await Seconds(timer);
-    if (!mBannerData) co_return;
-    mBannerData->GetImageOneTime(fmt::format("{} GetPthotImage", kind.label), BannerImageTypeData::Small, true);
-    ++getNetCount;
-  }
+  co_await RetrySmallPicture(std::string(kind.label));
   if (!mBannerData) co_return;
   RefreshTimeCount();
   ShowBannerImage();

@@ -57,8 +57,6 @@ class FestivalBannerCard : public BannerItem {
   Handle<ui::RawImage> mImage_BG;
   /// The layout may set it; otherwise the card's default.
   bool mNeedReadNetImage = false;
-  int getNetCount = 0;
-  float timer = 0;
 
   const Kind& GetKind() const { return kind; }
 
