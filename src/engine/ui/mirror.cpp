@@ -1,5 +1,7 @@
 #include "engine/ui/mirror.h"
 
+#include <algorithm>
+
 #include "engine/ui/text.h"
 
 namespace devava::ui {
@@ -34,11 +36,13 @@ bool Mirror::RightToLeft() { return rightToLeft; }
 void Mirror::Describe(Properties& properties) {
   Component::Describe(properties);
   properties.Add("turnsOver", turnsOver);
+  properties.Add("keep", keep);
 }
 
 void Mirror::OnWake() {
   if (!rightToLeft) return;
   for (const Handle<Object>& child : object->Children()) {
+    if (std::ranges::find(keep, child) != keep.end()) continue;
     Placement placement = child->GetPlacement();
     placement.anchorMin.x = 1 - child->AnchorMax().x;
     placement.anchorMax.x = 1 - child->AnchorMin().x;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace devava::ui {
@@ -16,6 +18,8 @@ class Mirror final : public Component {
   void Describe(Properties& properties) override;
 
   bool turnsOver = false;
+  /// Children that stay where they are, such as a dialog's close button.
+  std::vector<Handle<Object>> keep;
 
  protected:
   void OnWake() override;

@@ -11,7 +11,8 @@ class Mirroring : public TouchTest {
   void TearDown() override { Mirror::SetRightToLeft(false); }
 
   void BuildRow() {
-    Build(R"(<Object name="Row" anchor="bottom-left" size="600 100"><Mirror/>
+    Build(R"(<Object name="Row" anchor="bottom-left" size="600 100"><Mirror keep="Close"/>
+               <Object name="Close" anchor="top-right" size="20"/>
                <Object name="Icon" anchor="left" at="20 0" size="60"/>
                <Object name="Label" stretch="100 0 40 0"><Text align="top-left"/></Object>
                <Object name="Arrow" anchor="right" at="-10 5" size="30"><Mirror turnsOver="true"/></Object>
@@ -37,6 +38,7 @@ TEST_F(Mirroring, RightToLeftSwapsSidesAlignsTextsOverAndTurnsArrows) {
   EXPECT_EQ(BoundsOf("Row/Arrow"), (Rect{{10, 40}, {40, 70}}));
   EXPECT_EQ(canvas->Child<Text>("Row/Label")->align, Text::Align::TopRight);
   EXPECT_EQ(canvas->Child("Row/Arrow")->GetPlacement().scale.x, -1);
+  EXPECT_EQ(BoundsOf("Row/Close"), (Rect{{580, 80}, {600, 100}}));
 
   // Once only, and for children that are shown later too.
   canvas->Child("Row")->SetActive(false);
