@@ -11,6 +11,7 @@
 #include "engine/ui/image_mask.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/mirror.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/scroll_view.h"
@@ -28,7 +29,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<BoxCollider, ui::Button, ui::InputField, ui::Scrollbar, ui::ScrollView, ui::Toggle>();
 
   // What moves
-  registry.Add<Animator, ParticleSystem, ui::GridLayout, ui::HorizontalLayout, ui::VerticalLayout>();
+  registry.Add<Animator, ParticleSystem, ui::GridLayout, ui::HorizontalLayout, ui::VerticalLayout, ui::Mirror>();
 
   // What is heard
   registry.Add<AudioSource>();

@@ -5,6 +5,7 @@
 #include "engine/core/device.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/ui/mirror.h"
 #include "i18n/device_language.h"
 
 namespace devava {
@@ -24,6 +25,7 @@ MulitLanguageManagerText& MulitLanguageManagerText::Instance() {
 void MulitLanguageManagerText::Init() {
   if (NoUseMulitLanguage) return DeBug_My::Log("MulitLanguageManagerText Init NoUseMulitLanguage  ==true");
   GetSystemLanguage_STCN();
+  ui::Mirror::SetRightToLeft(IsRTL);
   dicConfig = ReadLanguageList();
   LoadLanguageRes();
 }

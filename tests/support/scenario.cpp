@@ -1,5 +1,6 @@
 #include "tests/support/scenario.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include <SQLiteCpp/Database.h>
@@ -22,6 +23,25 @@ int FramesIn(TestGame::Duration time) { return std::lround(time.count() * Time::
 
 Json ReadObject(const fs::path& file) { return json::Parse(files::Read(file).value_or("")).value_or(Json::object()); }
 
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+/// "1080x2400", or nothing when it does not read so.
+std::optional<glm::ivec2> ParseScreen(std::string_view text) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  int width = 0;
+  int height = 0;
+  const auto read = [](std::string_view part, int& value) {
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return error == std::errc() && end == part.data() + part.size() && value > 0;
+  };
+  if (!read(text.substr(0, x), width) || !read(text.substr(x + 1), height)) return std::nullopt;
+  return glm::ivec2(width, height);
+}
+
 }  // namespace
 
 TestGame::TestGame()
@@ -32,7 +52,16 @@ TestGame::TestGame()
   options.dataFolder = folder.Path() / "data";
   options.now = DateTime(2022, 6, 15, 10, 0, 0);
   options.seed = 1;
-  options.locale = "en_US";
+  // The screenshot tool plays every screen in other languages and sizes; a test that sets its own keeps it.
+  const std::string_view locale = Environment("DEVAVA_LOCALE");
+  options.locale = locale.empty() ? "en_US" : std::string(locale);
+  if (const std::string_view screen = Environment("DEVAVA_SCREEN"); !screen.empty()) {
+    if (const auto size = ParseScreen(screen)) {
+      options.screen = *size;
+    } else {
+      ADD_FAILURE() << "DEVAVA_SCREEN should read like 1080x2400, not " << screen;
+    }
+  }
   fs::create_directory(options.dataFolder);
 }
 

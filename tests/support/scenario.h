@@ -52,7 +52,8 @@ class TestGame {
 
   // What the next start finds.
 
-  /// `now` (2022/06/15 10:00:00), `seed` (1), `screen`, `locale` ("en_US"), `offline`, `catalogueUrl`.
+  /// `now` (2022/06/15 10:00:00), `seed` (1), `screen` (1080x1920, or the environment's DEVAVA_SCREEN), `locale`
+  /// ("en_US", or DEVAVA_LOCALE), `offline`, `catalogueUrl`.
   DriverOptions options;
   /// Laid over the saved preferences, once: `game.preferences["Sound"] = 0`.
   Json preferences = Json::object();
