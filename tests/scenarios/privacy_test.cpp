@@ -73,6 +73,57 @@ TEST_F(PrivacyDialog, ConsentIsStoredWithoutTheAnalysisModule) {
   EXPECT_EQ(game.Preference("confirm_privacy"), 1);
 }
 
+// Leaving the game and coming back as Accept is pressed, while the home screen loads or as the tutorial opens, must
+// neither lose the consent nor start the first page's steps again.
+TEST_F(PrivacyDialog, FocusLostAndRegainedAroundTheAcceptNeverBringsItBack) {
+  enum class Loss { BeforePress, WhilePressed, AfterRelease };
+  struct Case {
+    Loss loss;
+    int delay;  // frames after the release
+    int away;   // frames without the focus
+  };
+  const Case cases[] = {
+      {Loss::BeforePress, 0, 1},   {Loss::BeforePress, 0, 40},  {Loss::WhilePressed, 0, 1},
+      {Loss::WhilePressed, 0, 30}, {Loss::AfterRelease, 0, 1},  {Loss::AfterRelease, 0, 120},
+      {Loss::AfterRelease, 1, 1},  {Loss::AfterRelease, 1, 30}, {Loss::AfterRelease, 2, 1},
+      {Loss::AfterRelease, 3, 5},  {Loss::AfterRelease, 8, 1},  {Loss::AfterRelease, 30, 240},
+  };
+  const std::filesystem::path folder = game.DataFolder();
+  for (int run = 0; const auto& [loss, delay, away] : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << run);
+    game.options.dataFolder = folder / std::to_string(run++);
+    game.Start();
+    game.WaitFor("PrivacyScene/Accept");
+    const Vec2 accept = game.CentreOf("PrivacyScene/Accept");
+
+    if (loss == Loss::BeforePress) game.SetFocus(false);
+    game.Press(accept);
+    if (loss == Loss::WhilePressed) game.SetFocus(false);
+    game.Release();
+    for (int frame = 0, back = -1; frame < 600; ++frame) {
+      if (loss == Loss::AfterRelease && frame == delay) game.SetFocus(false);
+      const int lostAt = loss == Loss::AfterRelease ? delay : -1;
+      if (back < 0 && frame == lostAt + away) {
+        back = frame;
+        game.SetFocus(true);
+      } else {
+        game.Step();
+      }
+      ASSERT_FALSE(game.IsShown("PrivacyScene")) << "frame " << frame;
+    }
+    // A press that the focus loss ends is no answer, and the dialog waits for another.
+    if (game.Scene() == "FirstPage") {
+      EXPECT_NE(loss, Loss::AfterRelease);
+      continue;
+    }
+    game.WaitFor("NewPlayerPanel/Step2_Panel");
+    EXPECT_EQ(game.Preference("confirm_privacy"), 1);
+    EXPECT_EQ(game.Journal("firebase", "event", "privacy_pv").size(), 1u);
+    EXPECT_EQ(game.Journal("firebase", "event", "guide_tutorial_start").size(), 1u);
+    game.Quit();
+  }
+}
+
 using AdCardStory = Scenario;
 
 TEST_F(AdCardStory, CoversTheGameAndPaysAfterItsCountdown) {
