@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
-#include "i18n/mulit_language_manager_text.h"
+#include "home/categories/category_rules.h"
 #include "model/game_configuration.h"
 
 namespace devava {
 
 std::string Activity_Heng_Base::GetCateiorsName(const Categorys& categorys) const {
-  return MulitLanguageManagerText::Instance().GetStringByID("Categories_Item_" + categorys.categoryName,
-                                                            categorys.categoryName);
+  return devava::GetCateiorsName(categorys);
 }
 
 std::string Activity_Heng_Base::GetCount(const Categorys& categorys, int& maxCount, int& finishCount) const {

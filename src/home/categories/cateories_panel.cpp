@@ -3,6 +3,7 @@
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/ui/button.h"
+#include "engine/ui/mirror.h"
 #include "engine/ui/text.h"
 #include "home/categories/category_rules.h"
 #include "home/categories/cateories_panel_all_cateory.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr float kTitleIndent = 90;
 
 }  // namespace
+
+void CateoriesPanel::OnWake() {
+  // The header has just been laid out for the reading direction: the title's home is read again from where it now is.
+  woken = true;
+  if (TitleText && ui::Mirror::RightToLeft()) titleHome = TitleText->object->AnchoredPosition() + Vec2(titleIndent, 0);
+}
 
 void CateoriesPanel::FindObject() {
   if (TitleText) return;
@@ -99,7 +106,10 @@ void CateoriesPanel::ResetCateory(CategorysPtr category) {
   NowCateory = std::move(category);
   TitleText->SetText(NowCateory ? GetCateiorsName(*NowCateory)
                                 : Localised(LanguageKey::Home_Categories_Title, "Categories"));
-  TitleText->object->SetAnchoredPosition(titleHome + Vec2(NowCateory ? kTitleIndent : 0, 0));
+  titleIndent = NowCateory ? kTitleIndent : 0;
+  // Until the tab wakes its header reads from left to right; it is mirrored, indent and all, as it wakes.
+  const bool mirrored = woken && ui::Mirror::RightToLeft();
+  TitleText->object->SetAnchoredPosition(titleHome + Vec2(mirrored ? -titleIndent : titleIndent, 0));
 }
 
 void CateoriesPanel::SetBackButton_Show(bool isShow) { BackButton->object->SetActive(isShow); }

@@ -14,6 +14,7 @@ class NoNetPanel;
 class CateoriesPanel : public HomeTab {
  public:
   void FindObject() override;
+  void OnWake() override;
   void Send_PV_Event() override;
   /// `WhichCateor_Two` names a category to open, by its id or else its name; without one the list shows.
   void OpenTab(const ShowRightHomeData& request) override;
@@ -41,6 +42,9 @@ class CateoriesPanel : public HomeTab {
   Handle<NoNetPanel> CateoriesPanel_NoNet;
   Handle<ui::Text> TitleText;
   Vec2 titleHome;
+  /// How far the title stands in from its home, in the reading direction, to clear the back button.
+  float titleIndent = 0;
+  bool woken = false;
   Handle<ui::Button> BackButton;
   CategorysPtr NowCateory;
   Handle<CateoriesPanel_AllCateory> mCateoriesPanel_AllCateory;

@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/mirror.h"
 #include "home/daily/daily_item_view.h"
 #include "home/daily/today_puzzle_daily.h"
 #include "home/daily/zhe_die_fu_cai_dan.h"
@@ -112,7 +113,13 @@ void DailyPanel::ShowThisPanel(bool isOpen, const std::string& from) {
   }
   const bool fromBanner = from == FromJumpSceneData::BannerPanel;
   mBackButton->object->SetActive(fromBanner);
-  mTitle->SetOffsetMin({fromBanner ? kTitleBesideBack : kTitleAlone, mTitle->OffsetMin().y});
+  // The title's leading edge clears the back button: its left edge, or its right one in a right-to-left language.
+  const float leading = fromBanner ? kTitleBesideBack : kTitleAlone;
+  if (ui::Mirror::RightToLeft()) {
+    mTitle->SetOffsetMax({-leading, mTitle->OffsetMax().y});
+  } else {
+    mTitle->SetOffsetMin({leading, mTitle->OffsetMin().y});
+  }
 }
 
 void DailyPanel::GetDailyInfo() {
