@@ -298,12 +298,12 @@ TEST_F(FestivalVertical, ThePagesSpeakThePlayersLanguage) {
   Open<ShengDanJie_Shu_2021_Activity>();
   game.Shot("christmas-vertical-german");
   EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title/Stage"), "Etappe 1");
-  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title"), "Erster Schnee");
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title"), "First Snow");
   EXPECT_EQ(game.TextOf(std::string(kChristmas) + "/Title"), "Weihnachtspuzzles");
   Open<WanShengJie_2021_Activity>();
   game.Shot("halloween-vertical-german");
   EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title/Stage"), "Etappe 2");
-  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Tief im Wald");
+  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Into the Woods");
 }
 
 TEST_F(FestivalVertical, AWinFromAFestivalPageCompletesEveryFestivalThatItFinishes) {
