@@ -90,8 +90,9 @@ void ShuFestivalPage::OnEnable() {
   isNeedAutoSetPos = true;
 }
 
-// The scene moves up as far as the list has scrolled, so no header ever lies over it. The bar fades in over the last
-// stretch of its own height before the scene's lower edge passes under it.
+// The scene moves up as far as the list has scrolled, so no header ever lies over it. The bar fades in while the
+// scene's lower edge comes from two of its heights below it to one, so that it is whole before the art at the foot of
+// the scene reaches the title.
 void ShuFestivalPage::OnLayout() {
   if (!hero || !ExpandContent) return;
   const float scrolled = std::max(0.0f, ExpandContent->AnchoredPosition().y);
@@ -99,7 +100,7 @@ void ShuFestivalPage::OnLayout() {
   if (!topBar) return;
   const Rect bar = topBar->object->WorldBounds();
   const float below = bar.min.y - hero->WorldBounds().min.y;
-  topBar->alpha = bar.Height() > 0 ? std::clamp(1 - below / bar.Height(), 0.0f, 1.0f) : 1;
+  topBar->alpha = bar.Height() > 0 ? std::clamp(2 - below / bar.Height(), 0.0f, 1.0f) : 1;
 }
 
 Routine ShuFestivalPage::AdaptLayout() {
