@@ -282,13 +282,7 @@ int main(int argc, char** argv) {
   std::string mode = "both";
   const auto addMore = [&](CLI::App& app) {
     app.description("Plays the game while its data folder is full or cannot be written, and checks what it kept.");
-    // Read as decimal whatever its leading zeros, so that "--seed 0900" is seed 900.
-    const auto readSeed = [&](const std::string& text) {
-      const auto seed = strings::Parse<uint64_t>(text);
-      if (!seed) throw CLI::ValidationError("--seed", "\"" + text + "\" is not a whole number");
-      run.firstSeed = *seed;
-    };
-    app.add_option_function<std::string>("--seed", readSeed, "The first seed [1]")->option_text("N");
+    AddSeedOption(app, run.firstSeed);
     app.add_option("--seeds", run.seeds, "How many seeds [1]")->option_text("N")->check(CLI::PositiveNumber);
     app.add_option("--frames", run.frames, "Frames for each seed and way [6000]")
         ->option_text("N")

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <CLI/CLI.hpp>
+
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/devava_grid.h"
 #include "board/pieces/piece.h"
@@ -10,6 +12,7 @@
 #include "engine/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
@@ -388,6 +391,15 @@ std::optional<std::string> RandomPlayer::CheckStuck() {
                        closingTaps, played - watchedSince, watchedScreen);
   }
   return std::nullopt;
+}
+
+void AddSeedOption(CLI::App& app, uint64_t& firstSeed) {
+  const auto readSeed = [&firstSeed](const std::string& text) {
+    const auto seed = strings::Parse<uint64_t>(text);
+    if (!seed) throw CLI::ValidationError("--seed", "\"" + text + "\" is not a whole number");
+    firstSeed = *seed;
+  };
+  app.add_option_function<std::string>("--seed", readSeed, "The first seed [1]")->option_text("N");
 }
 
 }  // namespace devava::abuse

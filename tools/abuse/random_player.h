@@ -10,7 +10,14 @@
 #include "engine/scene/object.h"
 #include "tools/drive/driver.h"
 
+namespace CLI {
+class App;
+}
+
 namespace devava::abuse {
+
+/// The first seed of a run, `--seed N`: read as decimal whatever its leading zeros, so that "--seed 0900" is seed 900.
+void AddSeedOption(CLI::App& app, uint64_t& firstSeed);
 
 /// A player who does anything at all, mostly to what can be touched: taps, drags, flings, pinches, wheel zooms, double
 /// taps, long presses, keys, the focus going and coming back, the network going away, the calendar jumping, and ads

@@ -147,13 +147,7 @@ int main(int argc, char** argv) {
   Options given;
   const auto addMore = [&](CLI::App& app) {
     app.description("Plays the game at random, without a window, and checks that it stays sound.");
-    // Read as decimal whatever its leading zeros, so that "--seed 0900" is seed 900.
-    const auto readSeed = [&](const std::string& text) {
-      const auto seed = strings::Parse<uint64_t>(text);
-      if (!seed) throw CLI::ValidationError("--seed", "\"" + text + "\" is not a whole number");
-      run.firstSeed = *seed;
-    };
-    app.add_option_function<std::string>("--seed", readSeed, "The first seed [1]")->option_text("N");
+    AddSeedOption(app, run.firstSeed);
     app.add_option("--seeds", run.seeds, "How many seeds, one after another [1]")
         ->option_text("N")
         ->check(CLI::PositiveNumber);
