@@ -230,6 +230,21 @@ TEST_F(SpringPage, AGroupHintReopensTheFirstUnfinishedGroupUnlessAnUnlockIsDue) 
   EXPECT_TRUE(game.IsShown("BlokeScreen"));
 }
 
+// Coming back from a game to a group's grid, the controller reports the grid's page view, and the page does not too.
+TEST_F(SpringPage, BackFromAGameTheGridIsReportedOnce) {
+  Boot("B", 1);
+  Finish(1, 2);
+  game.Get<HomePanelControler>("Panel")->ShowHomePanel(
+      {.ShowChoosePanel = HomeTabId::Activity,
+       .DoAnimation = HomeEntrance::AtOnce,
+       .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
+       .WhichCateor_Three = std::to_string(Spring().Groups()[1]->categoryNetid),
+       .SendEvent = true});
+  game.WaitFor(kGrid);
+  game.Wait(1s);
+  EXPECT_THAT(JournalEvents("event_list_pv"), ElementsAre(R"({"group":"2"})"));
+}
+
 // With every group finished, the page view lists the chests from the last; the last gives players outside the chip
 // test the collection's theme, with leaves topped up to the collection and spent on it at once.
 TEST_F(SpringPage, TheLastChestGivesTheThemeOutsideTheChipTest) {
