@@ -60,6 +60,12 @@ void NotificationControl::OnWake() {
   object->KeepAcrossScenes();
   SetUp();
   Device::Instance().onFocusChanged.Add(this, [this](bool focused) { OnFocusChanged(focused); });
+  Device::Instance().onQuit.Add(this, [this] { OnQuit(); });
+}
+
+// Closing is leaving, unless the game has left already: a focus loss since the last gain set the week up then.
+void NotificationControl::OnQuit() {
+  if (Device::Instance().HasFocus()) OnFocusChanged(false);
 }
 
 void NotificationControl::SetUp() {

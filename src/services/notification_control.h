@@ -7,7 +7,7 @@
 
 namespace devava {
 
-/// Schedules a week of local reminders, at the player's stored hours, whenever the game loses the focus.
+/// Schedules a week of local reminders, at the player's stored hours, whenever the game loses the focus or closes.
 class NotificationControl : public Component {
  public:
   struct NotificationMessage {
@@ -28,6 +28,7 @@ class NotificationControl : public Component {
   /// Readies the phone's message server, once.
   void SetUp();
   void OnFocusChanged(bool focused);
+  void OnQuit();
 
   /// The code of the next reminder; each week starts again at 0, and so replaces the last.
   int mRequestCode = 0;

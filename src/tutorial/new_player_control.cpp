@@ -1,6 +1,6 @@
 #include "tutorial/new_player_control.h"
 
-#include <charconv>
+#include <cmath>
 
 #include "app/game_times.h"
 #include "engine/anim/tween.h"
@@ -32,16 +32,14 @@ constexpr float kWaveStepSeconds = 0.25f;
 constexpr Color kSilhouette{0, 0, 0, 1};
 constexpr Color kSilhouetteLit{0.5f, 0.5f, 0.5f, 1};
 
-/// The cell of a silhouette named "row_col", counted from 1 at the top-left; none for another name.
-std::optional<BoardCell> CellOfName(std::string_view name) {
-  const size_t bar = name.find('_');
-  if (bar == std::string_view::npos) return std::nullopt;
-  int row = 0, col = 0;
-  const auto rowEnd = name.data() + bar;
-  if (std::from_chars(name.data(), rowEnd, row).ptr != rowEnd) return std::nullopt;
-  const auto colEnd = name.data() + name.size();
-  if (std::from_chars(rowEnd + 1, colEnd, col).ptr != colEnd) return std::nullopt;
-  const BoardCell cell{row - 1, col - 1};
+/// The cell of the picture that a silhouette stands on, by its centre; none for one off the picture.
+std::optional<BoardCell> CellUnder(const Object& silhouette, const Object& picture) {
+  const Vec2 size = picture.Size();
+  if (size.x <= 0 || size.y <= 0) return std::nullopt;
+  const Vec2 at = picture.ToLocal(silhouette.Position()) - picture.LocalRect().min;
+  const float side = static_cast<float>(tutorial::kBoardSide);
+  const BoardCell cell{static_cast<int>(std::floor((size.y - at.y) / size.y * side)),
+                       static_cast<int>(std::floor(at.x / size.x * side))};
   if (cell.row < 0 || cell.row >= tutorial::kBoardSide || cell.col < 0 || cell.col >= tutorial::kBoardSide) {
     return std::nullopt;
   }
@@ -115,8 +113,9 @@ void NewPlayerControl::PaintBoard() {
       Paint(overlay, piece->GetRightRowCol());
     }
   }
+  const Handle<Object> picture = InScene("BGGroup")->Child("PieceImage");
   for (const Handle<ui::RawImage>& image : OtherPieces) {
-    if (const auto cell = CellOfName(image->object->Name())) Paint(image, *cell);
+    if (const auto cell = CellUnder(*image->object, *picture)) Paint(image, *cell);
   }
 }
 

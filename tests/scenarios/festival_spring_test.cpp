@@ -230,6 +230,59 @@ TEST_F(SpringPage, AGroupHintReopensTheFirstUnfinishedGroupUnlessAnUnlockIsDue) 
   EXPECT_TRUE(game.IsShown("BlokeScreen"));
 }
 
+// Coming back from a game to a group's grid, the controller reports the grid's page view, and the page does not too.
+TEST_F(SpringPage, BackFromAGameTheGridIsReportedOnce) {
+  Boot("B", 1);
+  Finish(1, 2);
+  game.Get<HomePanelControler>("Panel")->ShowHomePanel(
+      {.ShowChoosePanel = HomeTabId::Activity,
+       .DoAnimation = HomeEntrance::AtOnce,
+       .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
+       .WhichCateor_Three = std::to_string(Spring().Groups()[1]->categoryNetid),
+       .SendEvent = true});
+  game.WaitFor(kGrid);
+  game.Wait(1s);
+  EXPECT_THAT(JournalEvents("event_list_pv"), ElementsAre(R"({"group":"2"})"));
+}
+
+// A chest tapped offline says so and stays as it was: it can be tapped again, and it opens once its picture comes,
+// however that comes.
+TEST_F(SpringPage, AChestTappedOfflineStaysTappableAndOpensOnceItsPictureComes) {
+  Boot("B", 3);
+  Finish(3);
+  game.SetNetwork(false);
+  Open();
+  WaitForInput();
+  for (const int chest : {1, 3}) {
+    game.Tap(Point(chest));
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.IsShown(Labelled("Please check your internet."))) << chest;
+  }
+  game.Wait(60s);  // every attempt at the pictures has failed by now
+  EXPECT_FALSE(game.IsShown(kOverlay));
+  game.SetNetwork(true);
+
+  OpenChest(3);
+  Collect();
+  const auto reward = [](int position) {
+    return GameConfiguration::Instance().GetActivityRewardPuzzleName(
+        httpdata::Instance().ActivityReward_ChunJiJieRi_2022_TagID, position);
+  };
+  EXPECT_THAT(Rewards(), ElementsAre(reward(1) + " ChunJiJieRi_Heng_Activity"));
+
+  // The first chest's picture comes through another request, as the page's prefetch makes.
+  GameConfiguration::Instance().GetOnePuzzleInfo(reward(0))->GetImageOneTime("Prefetch",
+                                                                             PuzzleImageType::PuzzleImage_1024, true);
+  game.WaitFor(std::string(kOverlay) + "/GetButton");
+  game.Wait(1s);
+  Collect();
+  EXPECT_THAT(Rewards(), SizeIs(2));
+  EXPECT_THAT(JournalEvents("event_chest1_open"), SizeIs(1));
+  EXPECT_THAT(JournalEvents("event_chest2_open"), SizeIs(1));
+  EXPECT_EQ(game.SpriteOf(Point(1)->Child("FirstImage")),
+            "UITexture/Home/Activity/ChunJiJieRi_2022/JieRi_LiHe_Xiao_Kai");
+}
+
 // With every group finished, the page view lists the chests from the last; the last gives players outside the chip
 // test the collection's theme, with leaves topped up to the collection and spent on it at once.
 TEST_F(SpringPage, TheLastChestGivesTheThemeOutsideTheChipTest) {

@@ -157,6 +157,11 @@ TEST_F(FestivalVertical, HalloweenGreysALockedStageAndOpensAtTheStageBeingPlayed
   EXPECT_EQ(game.SpriteOf(header(1, "")), "UITexture/Home/Activity/WanShengJie_2021/unlock");
   EXPECT_TRUE(game.Get(header(1, "/GourpText"))->IsActiveSelf()) << "above the view now";
   EXPECT_FALSE(LockShown(kHalloween, "2-0"));
+  for (const int stage : {2, 3, 4}) {
+    EXPECT_EQ(game.Get(Path(kHalloween, std::to_string(stage)))->Child("TitleImage/ShuImage")->IsActiveSelf(),
+              stage != 4)
+        << "only the last stage has no connector: " << stage;
+  }
 
   game.Tap(std::string(kHalloween) + "/BackButton");
   game.WaitUntilGone("ActivityPanel");

@@ -51,6 +51,19 @@ TEST_F(DailyReminders, LosingTheFocusSchedulesAWeekAtTheRemoteHours) {
   EXPECT_EQ(Scheduled()[14]["params"]["request_code"], 0);
 }
 
+// Closing the game is leaving it. Left just before, it has its week already, and closing adds none.
+TEST_F(DailyReminders, ClosingTheGameSchedulesTheWeekOnce) {
+  StartWithHours("10|20");
+  game.Quit();
+  ASSERT_THAT(Scheduled(), SizeIs(14));
+  EXPECT_EQ(Scheduled()[13]["params"]["request_code"], 13);
+
+  StartWithHours("10|20");
+  game.SetFocus(false);
+  game.Quit();
+  EXPECT_THAT(Scheduled(), SizeIs(28));
+}
+
 TEST_F(DailyReminders, RemoteValueMinusOneStopsThemButShownOnesAreStillCleared) {
   StartWithHours("-1");
   const size_t clearedBefore = game.Journal("notifications", "clear").size();

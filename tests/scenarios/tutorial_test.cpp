@@ -223,6 +223,56 @@ TEST_F(FirstTutorial, NeighboursJoinAndLockTogether) {
   game.WaitFor("FinishPanel");
 }
 
+// A lock lights the silhouettes of the picture around it, the near ring a tenth of a second after the lock and the far
+// one a tenth later, as dark cells that turn grey and back.
+TEST_F(FirstTutorial, ALockLightsTheSilhouettesAroundItRingByRing) {
+  using Cells = std::set<std::pair<int, int>>;  // row and column, from the top left
+  const struct {
+    int piece;
+    Cells nearRing;
+    Cells farRing;
+  } locks[] = {
+      {0, {{0, 1}, {0, 2}}, {{0, 3}, {1, 3}, {2, 3}}},
+      {2, {{0, 2}, {1, 2}}, {{1, 3}, {2, 3}, {3, 3}}},
+      // The middle piece has no silhouette of its own to light: it lights those of its locked neighbours, a ring on.
+      {1, {}, {{0, 1}, {0, 2}, {1, 2}}},
+  };
+  ToFreePlay();
+  const Handle<Object> silhouettes = game.Get("BGGroup/PieceImage");
+  const Rect picture = silhouettes->WorldBounds();
+  const auto cellOf = [&](const Handle<Object>& silhouette) {
+    const Vec2 centre = silhouette->WorldBounds().Centre();
+    return std::pair{static_cast<int>((picture.max.y - centre.y) / (picture.Height() / 6)),
+                     static_cast<int>((centre.x - picture.min.x) / (picture.Width() / 6))};
+  };
+  // Each shows the part of the picture that it stands on, whatever its name.
+  ASSERT_EQ(silhouettes->ChildCount(), 33);
+  for (int i = 0; i < silhouettes->ChildCount(); ++i) {
+    const Handle<Object> silhouette = silhouettes->ChildAt(i);
+    const auto [row, col] = cellOf(silhouette);
+    const Vec2 shown = silhouette->Get<ui::RawImage>()->uv.Centre();
+    EXPECT_NEAR(shown.x, (col + 0.5f) / 6, 1e-4f) << silhouette->Name();
+    EXPECT_NEAR(shown.y, 1 - (row + 0.5f) / 6, 1e-4f) << silhouette->Name();
+  }
+  for (const auto& [piece, nearRing, farRing] : locks) {
+    SCOPED_TRACE(piece);
+    DragTutorialPiece(game, TutorialPiece(piece), CellCentre(piece), 0s);
+    ASSERT_TRUE(TutorialPiece(piece)->inLock_Map);
+    Cells lit[2];
+    std::set<std::string> seen;
+    for (int frame = 1; frame <= 45; ++frame) {
+      game.Step();
+      for (int i = 0; i < silhouettes->ChildCount(); ++i) {
+        const Handle<Object> silhouette = silhouettes->ChildAt(i);
+        if (silhouette->Get<ui::RawImage>()->material.color == Color{0, 0, 0, 1}) continue;
+        if (seen.insert(silhouette->Name()).second) lit[frame < 10 ? 0 : 1].insert(cellOf(silhouette));
+      }
+    }
+    EXPECT_EQ(lit[0], nearRing);
+    EXPECT_EQ(lit[1], farRing);
+  }
+}
+
 TEST_F(FirstTutorial, APieceJoinedWhileItSlidesBackStaysInLine) {
   ToFreePlay();
   DragTutorialPiece(game, TutorialPiece(0), {700, 1400});

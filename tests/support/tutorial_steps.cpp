@@ -38,7 +38,7 @@ Vec2 CellCentre(int index) {
   return cell->Position() + cell->Size() * 0.5f * cell->WorldScale();
 }
 
-void DragTutorialPiece(TestGame& game, Handle<NewPiece> piece, Vec2 to) {
+void DragTutorialPiece(TestGame& game, Handle<NewPiece> piece, Vec2 to, TestGame::Duration settle) {
   const Handle<Object> element = piece->GetMoveRectTransform();
   const Vec2 grip = CentreOf(piece);
   // The piece keeps the finger where it was held on its corner; out of the tray it takes its board size.
@@ -50,7 +50,7 @@ void DragTutorialPiece(TestGame& game, Handle<NewPiece> piece, Vec2 to) {
   game.MoveTo(release, 0.3s);
   game.Wait(0.3s);
   game.Release();
-  game.Wait(0.4s);
+  game.Wait(settle);
 }
 
 int TutorialStep() { return Tutorial()->Get<StepContrl>()->nowStep; }

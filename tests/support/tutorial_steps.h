@@ -19,8 +19,9 @@ Handle<NewPiece> TutorialPiece(int index);
 /// The centre of a tutorial piece, and of its cell, on the screen.
 Vec2 CentreOf(Handle<NewPiece> piece);
 Vec2 CellCentre(int index);
-/// Drags a piece by real input until its centre is at that point, pulling it out of the tray on the way.
-void DragTutorialPiece(TestGame& game, Handle<NewPiece> piece, Vec2 to);
+/// Drags a piece by real input until its centre is at that point, pulling it out of the tray on the way, and lets it
+/// settle for `settle` after letting go.
+void DragTutorialPiece(TestGame& game, Handle<NewPiece> piece, Vec2 to, TestGame::Duration settle = 0.4s);
 /// The step that the running tutorial shows.
 int TutorialStep();
 /// Waits out the opening hint.

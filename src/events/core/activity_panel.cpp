@@ -96,8 +96,9 @@ void Activity_Panel::CreateChunJiJieRi_2022(bool isShow, const std::string& whic
   Create(ActivityName_ChunJiJieRi_2022, isShow, whichCateor_Three, sengAna);
 }
 
+// The controller reports the page view itself once the tab is shown, so the page is told not to.
 void Activity_Panel::OpenTab(const ShowRightHomeData& request) {
-  ShowThisPanel(true, request.WhichCateor_Two, request.WhichCateor_Three, request.SendEvent);
+  ShowThisPanel(true, request.WhichCateor_Two, request.WhichCateor_Three, false);
   if (request.DoAnimation == HomeEntrance::Slide) {
     InScene();
   } else {

@@ -109,6 +109,9 @@ void HengActivity::FindObject() {
 void HengActivity::ShowThisPanel(bool isOpen, const std::string& whichCategorys, bool sendEvent) {
   if (!isOpen) {
     ReleaseThumbnails();
+    // A chest tapped during this visit waits for a tap in the next.
+    for (const auto& [index, watch] : chestWatches) watch.Stop();
+    chestWatches.clear();
     object->SetActive(false);
     return;
   }
@@ -429,10 +432,8 @@ void HengActivity::SetPointsImage(Handle<Object> point, int index) {
       chestOffers[index] = std::make_unique<Offer>();
       if (animator) animator->SetEnabled(true);
       if (row.glow) glow->SetActive(true);
-      button->onClick.Set(this, [this, point, index] {
-        if (row.tapTakesListener) point->Get<ui::Button>()->onClick.Clear();
-        ClickBox(point, index);
-      });
+      // The chest takes taps until it opens: a tap that finds no picture, offline say, can be tried again.
+      button->onClick.Set(this, [this, point, index] { ClickBox(point, index); });
       if (!row.pageReportsChests) Analytic::BoxReward(chest->number);
     }
   }
@@ -486,6 +487,8 @@ void HengActivity::ClickBox(Handle<Object> point, int index) {
                          {this, [this, point, index](GetNetDateType outcome, PuzzleInfoPtr loaded) {
                             PlayAnimation(point, outcome, loaded, index);
                           }});
+  chestWatches[index].Stop();
+  chestWatches[index] = StartRoutine(OpenWhenHeld(point, index, info));
   if (row.themeGift && index == 5 && PlayerConfiguration::Instance().Game_Collect_Test.Get() != "B") GiveTheme();
 }
 
@@ -501,6 +504,13 @@ void HengActivity::GiveTheme() {
         mChunJiJieRi_2022_Collect ? mChunJiJieRi_2022_Collect->ThisActivityBGID : spring.CollectBGID, 1, true);
     spring.AddChip(-spring.AllPieceCount, "UserUse");
   });
+}
+
+// The request of the tap gives up after a few attempts, and another request of the same picture, such as the prefetch,
+// takes its place: a tapped chest opens as soon as its picture is held, whichever request brought it.
+Routine HengActivity::OpenWhenHeld(Handle<Object> point, int index, PuzzleInfoPtr info) {
+  while (!info->HaveImage_ByCache(PuzzleInfo::ImageType::PuzzleImage_1024)) co_await NextFrame();
+  PlayAnimation(point, GetNetDateType::AlreadyHave, info, index);
 }
 
 void HengActivity::PlayAnimation(Handle<Object> point, GetNetDateType outcome, const PuzzleInfoPtr& info, int index) {

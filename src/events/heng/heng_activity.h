@@ -106,6 +106,7 @@ class HengActivity : public Activity_Heng_Base {
   void ClickBox(Handle<Object> point, int index);
   void GiveTheme();
   void PlayAnimation(Handle<Object> point, GetNetDateType outcome, const PuzzleInfoPtr& info, int index);
+  Routine OpenWhenHeld(Handle<Object> point, int index, PuzzleInfoPtr info);
   /// The opening of the chest at that point, by its number; nothing for a point without one.
   void SendAnaltic_UnLock(int index) const;
   Routine GetRewardImage();
@@ -124,6 +125,8 @@ class HengActivity : public Activity_Heng_Base {
   Sprite startSprite, aheadSprite, reachedSprite, closedSprite, openSprite;
   /// One per chest of the bar as last built: a chest opens once.
   std::map<int, std::unique_ptr<Offer>> chestOffers;
+  /// By chest: the wait for the picture of a chest that has been tapped.
+  std::map<int, RoutineHandle> chestWatches;
   Tween fill;
   RoutineHandle safetyTimer;
   RoutineHandle refetch;

@@ -63,8 +63,6 @@ struct HengFestival {
   float fillInset;
   /// An available chest shows its glow.
   bool glow;
-  /// A tap on an available chest takes its listener away at once; otherwise it stays until the chest opens.
-  bool tapTakesListener;
   /// Chest 5 gives the chip collection's theme to players outside the chip test.
   bool themeGift;
   std::string_view chestLabel;

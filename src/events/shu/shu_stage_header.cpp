@@ -57,7 +57,10 @@ void ShuStageHeader::SetTagName(int groupIndex, CategorysPtr stage, Handle<ShuFe
 }
 
 void ShuStageHeader::InitShow() {
-  if (!mShuImage || !mCategorys) return;
+  if (!mShuImage) return;
+  // The fifth stage is the last: no line runs on from it.
+  mShuImage->object->SetActive(mGroup_Index != 4);
+  if (!mCategorys) return;
   const auto rows = static_cast<float>((mCategorys->oneCategorys.size() + 1) / 2);
   mShuImage->object->SetSize({kConnectorWidth, rows * kRowPitch + rules.connectorExtra});
 }
@@ -182,7 +185,6 @@ void ShengDanJie_Shu_2021_Activity_PuzzleGroup::InitShow() {
       DeBug_My::LogError("ShengDanJie_Shu_2021_Activity_PuzzleGroup: no title picture for stage {}", mGroup_Index + 1);
     }
   }
-  if (mShuImage) mShuImage->object->SetActive(mGroup_Index != 4);
 }
 
 std::string ShengDanJie_Shu_2021_Activity_PuzzleGroup::GetNeedRewardPuzzle() const {

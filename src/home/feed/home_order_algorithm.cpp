@@ -50,10 +50,12 @@ HomePuzzleInfoList First(const HomePuzzleInfoList& list, size_t count) {
 
 Pushes ReadPushes() { return DevavaDatabase::Instance().ReadHomeOrderTable_AlreadyPush_Byasc(); }
 
-void StorePush(const HomePuzzleInfoList& entries) {
-  if (entries.empty()) return;
-  if (entries.size() < kPushSize) DeBug_My::Log("i>= PushOutHomePuzzleInfos.Count:{0}>={0}", entries.size());
-  DevavaDatabase::Instance().WriteHomeOrderTable_AlreadyPush(entries);
+/// Stores the first ten of `list` as one push; a shorter list is stored whole.
+void StorePush(const HomePuzzleInfoList& list) {
+  const HomePuzzleInfoList taken = First(list, kPushSize);
+  if (taken.empty()) return;
+  if (list.size() < kPushSize) DeBug_My::Log("i>= PushOutHomePuzzleInfos.Count:{0}>={1}", taken.size(), list.size());
+  DevavaDatabase::Instance().WriteHomeOrderTable_AlreadyPush(taken);
 }
 
 /// The newest of today's pushes; null for none.
@@ -108,7 +110,7 @@ void PushFromTail(const Variant& variant, const HomePuzzleInfoList& home, const 
 void PushFromEnd(const HomePuzzleInfoList& home, const Pushes& pushes) {
   HomePuzzleInfoList rest = Unpushed(home, pushes);
   std::reverse(rest.begin(), rest.end());
-  StorePush(First(rest, kPushSize));
+  StorePush(rest);
   if (rest.size() <= kPushSize) SendResortLoopHomePuzzleEvent();
 }
 
