@@ -39,7 +39,7 @@ class Createpuzzle_500500 : public Component {
  private:
   Routine Cut();
 
-  std::string PicName = "Prototypes/Square";
+  std::string PicName = "500*500";
 };
 
 /// Cuts a wide picture into 12 by 7 pieces of two alternating shapes under "imageparent", one a frame.
