@@ -39,7 +39,8 @@ class Createpuzzle_500500 : public Component {
  private:
   Routine Cut();
 
-  std::string PicName = "500*500";
+  /// Not "500*500": the build's dependency files cannot name a file with a "*".
+  std::string PicName = "Prototypes/Square";
 };
 
 /// Cuts a wide picture into 12 by 7 pieces of two alternating shapes under "imageparent", one a frame.
