@@ -125,7 +125,7 @@ Texture DevavaPuzzleController::GetStyle_Image() {
   const std::string& id = PlayerConfiguration::Instance().GameBackGroundStyleID.Get();
   const BGStyleDataPtr style = GameConfiguration::Instance().GetStyleData_OneStyle(id);
   // A style that is no longer offered falls back to the light one.
-  return style && style->BGTexture ? style->BGTexture : resources::LoadTexture("Themes/Light/BG");
+  return style && style->BGTexture ? style->BGTexture : resources::LoadTexture("UITexture/Game/Game/Light/BG");
 }
 
 void DevavaPuzzleController::ShowLoading(bool show) {

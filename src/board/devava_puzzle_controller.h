@@ -225,6 +225,7 @@ class DevavaPuzzleController : public Component {
   OneMapInfo Readmap(const BuildingPuzzleInfo& game);
   Routine Build(OneMapInfo board);
   void DealStartData(double downloadSeconds, double cutSeconds);
+  void ShowStartAd();
   void FinishStartAD();
   void ReportDailyPlayView();
   void CheckPieceCount();

@@ -1,4 +1,5 @@
 // From the request for the picture to the start of play.
+#include "app/ad_scene_data.h"
 #include "app/debug_my.h"
 #include "app/loading/game_loading_big.h"
 #include "board/cutting/devava_puzzle_create.h"
@@ -139,7 +140,7 @@ void DevavaPuzzleController::FinishInitMap() {
   DeBug_My::Log("总用时：{}", downloadSeconds + cutSeconds);
   DealStartData(downloadSeconds, cutSeconds);
   Savemap("FinishInitMap");
-  ShowInterstitial("interstitial_gameplay", {this, [this] { FinishStartAD(); }});
+  ShowStartAd();
   if (GameConfiguration::Instance().HaveTestButtonGroup) {
     Instantiate("Prefabs/GameScene/GameTestButtonGroup", InScene("Canvas"));
   }
@@ -162,13 +163,24 @@ void DevavaPuzzleController::DealStartData(double downloadSeconds, double cutSec
                      game.GetFinishCount(mapSid), scene.FromData, gameMode);
 }
 
+// An ad that cannot even be asked for does not keep the player from the board.
+void DevavaPuzzleController::ShowStartAd() {
+  const Action play{this, [this] { FinishStartAD(); }};
+  try {
+    ShowInterstitial("interstitial_gameplay", play);
+  } catch (const std::exception& failure) {
+    DeBug_My::LogError("ShowStartAd EXception :{}   ", failure.what());
+    play();
+  }
+}
+
 void DevavaPuzzleController::FinishStartAD() {
   ReadyClosePausePanel();
   if (ReportsPlayAtOnce()) ReportPlayView();
   ReportDailyPlayView();
   canSendGamePlay_PV = true;
   ShowLoading(false);
-  ADManager::ShowBanner("Game");
+  ADManager::ShowBanner(ADSceneData::Scene_ADGame);
   CheckPieceCount();
   if (GetFinishPiecesCount() < PieceTotal()) return BeginPlay();
 

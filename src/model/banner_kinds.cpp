@@ -70,7 +70,10 @@ std::vector<BannerData::Card> Daily_BannerData::Cards() const {
   return {{"Prefabs/HomeScene/BannerEvent/Daily_Event"}};
 }
 
-void Category_BannerData::DataChange() { CateoryNetID = StringFloatToInt(Price); }
+void Category_BannerData::DataChange() {
+  CateoryNetID = StringFloatToInt(Price);
+  NO2 = ADPrice;
+}
 
 std::vector<BannerData::Card> Category_BannerData::Cards() const {
   const auto kind = std::ranges::find(kCategoryKinds, Data_Type, &CategoryKind::type);
@@ -78,7 +81,10 @@ std::vector<BannerData::Card> Category_BannerData::Cards() const {
   return {{kind->card, kind->isMystery ? httpdata::Instance().MysteriousTagID : CateoryNetID}};
 }
 
-void Activity_BannerData::DataChange() { GroupNetID = StringFloatToInt(Price); }
+void Activity_BannerData::DataChange() {
+  GroupNetID = StringFloatToInt(Price);
+  NO2 = ADPrice;
+}
 
 bool Activity_BannerData::CanShow() const {
   const ServerIds& ids = httpdata::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,8 @@ class Category_BannerData : public BannerData {
   std::vector<Card> Cards() const override;
 
   int CateoryNetID = -1;
+  /// The server's "featured" text, as it came.
+  std::string NO2;
 };
 
 /// Each category kind has a class of its own.
@@ -59,6 +62,8 @@ class Activity_BannerData : public BannerData {
   std::vector<Card> Cards() const override;
 
   int GroupNetID = -1;
+  /// The server's "featured" text, as it came.
+  std::string NO2;
 };
 
 }  // namespace devava

@@ -56,6 +56,12 @@ PlatformConfig::PlatformConfig() {
   Update(json::Member(root, "facebook"), "available", facebookAvailable);
   Update(json::Member(root, "facebook"), "app_link", deferredAppLink);
   attribution = ReadTexts(json::Member(json::Member(root, "adjust"), "attribution"));
+
+  const Json& unsafe = json::Member(json::Member(root, "screen"), "unsafe");
+  Update(unsafe, "left", unsafeBands.left);
+  Update(unsafe, "bottom", unsafeBands.bottom);
+  Update(unsafe, "right", unsafeBands.right);
+  Update(unsafe, "top", unsafeBands.top);
 }
 
 }  // namespace devava::platform

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/singleton.h"
 
 namespace devava::platform {
@@ -44,6 +45,10 @@ class PlatformConfig : public Singleton<PlatformConfig> {
 
   /// "adjust": {"attribution": {"network", "campaign", ...}}. Without one, no attribution is reported.
   std::optional<Texts> attribution;
+
+  /// "screen": {"unsafe": {"left", "bottom", "right", "top"}}: the bands of the screen that a phone's notch and system
+  /// bars would cover, in layout units. A desktop window has none.
+  Insets unsafeBands;
 };
 
 }  // namespace devava::platform

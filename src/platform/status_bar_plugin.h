@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/screen.h"
+#include "platform/safe_area.h"
 
 namespace devava::platform {
 
@@ -18,7 +18,7 @@ struct StatusBarReading {
 /// Stands in for the native class "com.example.mylibtest.Test". Both of its ways give the band above the safe area.
 struct StatusBarPlugin {
   static StatusBarReading getStatusBarHeight() {
-    const int height = Screen::Height() - static_cast<int>(Screen::SafeArea().max.y);
+    const int height = Screen::Height() - static_cast<int>(SafeArea().max.y);
     return {"true", height, height};
   }
   static StatusBarReading getStatusHeight() { return getStatusBarHeight(); }

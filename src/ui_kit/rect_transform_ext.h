@@ -2,13 +2,30 @@
 
 #include "engine/scene/object.h"
 
+/// The edges of an object's rectangle in anchored coordinates, from its anchored position, size delta, pivot and own
+/// scale.
 namespace devava::RectTransformExt {
 
-/// The object's left, bottom, right and top edge in anchored coordinates, from its size delta and its own scale.
+inline float GetAnchoredPositionLeft(const Object& object) {
+  return object.AnchoredPosition().x - object.SizeDelta().x * object.Pivot().x * object.Scale().x;
+}
+
+inline float GetAnchoredPositionRight(const Object& object) {
+  return object.AnchoredPosition().x + object.Scale().x * (object.SizeDelta().x * (1 - object.Pivot().x));
+}
+
+inline float GetAnchoredPositionBottom(const Object& object) {
+  return object.AnchoredPosition().y - object.SizeDelta().y * object.Pivot().y * object.Scale().y;
+}
+
+inline float GetAnchoredPositionTop(const Object& object) {
+  return object.AnchoredPosition().y + object.Scale().y * (object.SizeDelta().y * (1 - object.Pivot().y));
+}
+
+/// The four edges as one rectangle.
 inline Rect GetAnchoredEdge(const Object& object) {
-  const Vec2 size = object.SizeDelta() * object.Scale();
-  const Vec2 min = object.AnchoredPosition() - size * object.Pivot();
-  return {min, min + size};
+  return {{GetAnchoredPositionLeft(object), GetAnchoredPositionBottom(object)},
+          {GetAnchoredPositionRight(object), GetAnchoredPositionTop(object)}};
 }
 
 }  // namespace devava::RectTransformExt

@@ -92,6 +92,14 @@ void AnimEvents::OnWake() {
   Child<Animator>(".")->onEvent.Add(this, [](const std::string& message) { DeBug_My::Log("{}", message); });
 }
 
+void boxAnimationEvent::OnWake() {
+  if (const auto clips = object->Get<Animator>()) {
+    clips->onEvent.Add(this, [this](const std::string& name) {
+      if (name == "animationEvent") animationEvent();
+    });
+  }
+}
+
 void appversion::OnStart() { Child<ui::Text>(".")->SetText(std::string(platform::AppSettings::kVersion)); }
 
 }  // namespace devava

@@ -107,6 +107,15 @@ class AnimEvents : public Component {
   void OnWake() override;
 };
 
+/// Takes the event "animationEvent" of its object's chest clips, which asks for nothing.
+class boxAnimationEvent : public Component {
+ public:
+  void animationEvent() {}
+
+ protected:
+  void OnWake() override;
+};
+
 /// Shows the game's version in its object's text.
 class appversion : public Component {
  protected:

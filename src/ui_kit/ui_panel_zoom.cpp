@@ -75,12 +75,11 @@ bool UiPanelZoom::Pinch(Vec2 first, Vec2 second) {
 void UiPanelZoom::IsOutArea() {
   const Vec2 half = Screen::Size() * 0.5f;
   const Vec2 reach = half * object->Scale();
-  const Rect edges = RectTransformExt::GetAnchoredEdge(*object);
   const Vec2 position = object->Position();
 
-  const float left = half.x + edges.min.x - reach.x;
+  const float left = half.x + RectTransformExt::GetAnchoredPositionLeft(*object) - reach.x;
   const float right = reach.x + position.x - Screen::Width();
-  const float top = half.y + edges.max.y - reach.y;
+  const float top = half.y + RectTransformExt::GetAnchoredPositionTop(*object) - reach.y;
   const float bottom = reach.y + position.y - (reach.y - object->SizeDelta().y - half.y) / 2 - Screen::Height();
   const Vec2 excess(std::max(left, 0.0f) + std::min(right, 0.0f), std::max(top, 0.0f) + std::min(bottom, 0.0f));
   object->SetAnchoredPosition(object->AnchoredPosition() - excess);

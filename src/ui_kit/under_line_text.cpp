@@ -1,33 +1,34 @@
 #include "ui_kit/under_line_text.h"
 
+#include <cmath>
+
 #include "engine/ui/button.h"
+#include "i18n/change_language.h"
 
 namespace devava {
 namespace {
 
-/// The width of each line that the text wraps after. The spaces between its words count, as they do when the text is
-/// laid out; without them the line would break a word later than the text.
+/// The width of each line that the text wraps after: its words' widths added up, the blanks between them left out.
 std::vector<float> WrappedLineWidths(ui::Text& text) {
   std::vector<float> widths;
-  std::string line;
+  float line = 0;
   for (const std::string& word : strings::Split(strings::Trim(text.GetText()), ' ')) {
-    std::string longer = line.empty() ? word : line + ' ' + word;
-    if (text.wrap && text.WidthOf(longer) >= text.object->Width()) {
-      widths.push_back(text.WidthOf(line));
-      longer = word;
+    const float width = text.WidthOf(word);
+    if (text.wrap && line + width >= text.object->Width()) {
+      widths.push_back(line);
+      line = width;
+    } else {
+      line += width;
     }
-    line = std::move(longer);
   }
   return widths;
 }
 
-/// A line as long as the text, with a space wherever the text wraps.
-std::string LineFor(ui::Text& text, char stroke) {
+/// As many line characters as the text is long, with a blank at each of the widths.
+std::string LineFor(ui::Text& text, char stroke, const std::vector<float>& wraps) {
   const float strokeWidth = text.WidthOf(std::string(1, stroke));
   const long count = strokeWidth > 0 ? std::lrint(text.PreferredWidth() / strokeWidth) : 1;
   std::string line(std::max(count, 1L), stroke);
-
-  const std::vector<float> wraps = WrappedLineWidths(text);
   for (size_t i = 0, start = 0, next = 0; i < line.size() && next < wraps.size(); ++i) {
     if (text.WidthOf(std::string(i - start, stroke)) < wraps[next]) continue;
     line[i] = ' ';
@@ -51,13 +52,21 @@ void UnderLineText::OnStart() {
 
 void UnderLineText::CreateLink(Handle<ui::Text> text, Action onClick) {
   if (!text) return;
-  // Only the text widget is copied: a copy of the rest would localise, click and underline in its turn.
-  const Handle<Object> underline = Object::Create("Underline", text->object);
+  const Handle<Object> underline = text->object->Clone(text->object);
+  underline->SetName("Underline");
+  underline->SetScale(1);
   underline->Stretch();
-  const auto line = underline->Add<ui::Text>();
-  CopyAuthoredValues(*text, *line);
-  line->takesHits = false;
-  line->SetText(LineFor(*text, underLineType == UnderLineType::Center ? '-' : '_'));
+  for (const Handle<ui::Graphic>& graphic : underline->GetAllInDescendants<ui::Graphic>(Inactive::Include)) {
+    graphic->takesHits = false;
+  }
+  // The copy neither underlines itself nor is worded again when the language changes, which would put the words
+  // back in place of the line.
+  if (const auto own = underline->Get<UnderLineText>()) own->autoLink = false;
+  if (const auto wording = underline->Get<ChangeLanguage>()) wording->DestroyComponentNow();
+
+  const auto line = underline->Get<ui::Text>();
+  const std::vector<float> wraps = WrappedLineWidths(*line);
+  line->SetText(LineFor(*line, underLineType == UnderLineType::Center ? '-' : '_', wraps));
 
   if (!onClick) return;
   text->takesHits = true;

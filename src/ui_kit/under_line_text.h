@@ -6,7 +6,8 @@ namespace devava {
 
 enum class UnderLineType { Bottom, Center };
 
-/// Underlines or strikes through a text, with a second text of line characters laid over it. The line is built once.
+/// Underlines or strikes through a text, with a copy of its object whose text is line characters, laid over it. The
+/// line is built once.
 class UnderLineText : public Component {
  public:
   /// With `onClick`, the text becomes a button as well.

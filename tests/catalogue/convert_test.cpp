@@ -128,12 +128,12 @@ TEST_F(ReplyConversion, TransformsSpreadOverFramesAndIgnoreWhatArrivesMeanwhile)
 }
 
 TEST_F(ReplyConversion, BannersAreInsertedInOrderAndUpdatedByIdKeepingTheirKind) {
-  const auto banner = [](int id, const char* kind, const char* paid = "0") {
-    return Item("p", {{"id", id}, {"name", kind}, {"paid", paid}});
+  const auto banner = [](int id, const char* kind, const char* paid = "0", const char* featured = "0") {
+    return Item("p", {{"id", id}, {"name", kind}, {"paid", paid}, {"featured", featured}});
   };
   Tag(302, {banner(1, "Banner_A"), banner(2, "Banner_D"), banner(3, "Banner_B")});
-  Tag(302, {banner(3, "Banner_J", "77.9"), banner(3, "Banner_J", "77.9"), banner(3, "", "77.9"),
-            banner(4, "Banner_F_All", "77")});
+  Tag(302, {banner(3, "Banner_J", "77.9", "12.5"), banner(3, "Banner_J", "77.9", "12.5"), banner(3, "", "77.9"),
+            banner(4, "Banner_F_All", "77", "x")});
 
   const auto& banners = GameConfiguration::Instance().bannerDatas;
   ASSERT_THAT(banners, SizeIs(3));
@@ -143,6 +143,9 @@ TEST_F(ReplyConversion, BannersAreInsertedInOrderAndUpdatedByIdKeepingTheirKind)
   EXPECT_EQ(banners[1]->PictureKey(), "3_77");
   EXPECT_EQ(banners[1]->Cards().at(0).eventData, 77);
   EXPECT_EQ(banners[2]->Cards().at(0).eventData, 304);
+  // The "featured" text is kept as it came.
+  EXPECT_EQ(std::dynamic_pointer_cast<Category_BannerData>(banners[1])->NO2, banners[1]->ADPrice);
+  EXPECT_EQ(std::dynamic_pointer_cast<Category_BannerData>(banners[2])->NO2, "x");
   EXPECT_THAT(items, SizeIs(0));
 }
 
@@ -154,7 +157,9 @@ TEST_F(ReplyConversion, AFestivalBannerShowsOnlyWhileItsFestivalIsOpen) {
   for (const auto& [paid, date, shows] : cases) {
     Activity_BannerData banner;
     banner.Price = paid;
+    banner.ADPrice = "3.5";
     banner.DataChange();
+    EXPECT_EQ(banner.NO2, "3.5");
     Clock::Set(date);
     EXPECT_EQ(banner.CanShow(), shows) << paid << " on " << date.Format();
   }

@@ -33,6 +33,7 @@ TEST_F(AdModules, ConfigurationChoosesTiersAndSkipsMalformedEntries) {
   for (const auto& [price, id] : tiers) EXPECT_EQ(config.GetId("tiered", price), id) << price;
   EXPECT_EQ(config.GetId("tiered"), "base");
   EXPECT_EQ(config.GetId("plain", 99), "first");
+  EXPECT_THAT(logLines, Contains(HasSubstr("The key is there twice => plain")));
   EXPECT_EQ(config.GetId("no-unit"), "test-id");
   EXPECT_EQ(config.GetId("bad-tier"), "test-id");
 }

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 using testing::SizeIs;
 
 class PackagedCatalogue : public EngineTest {
@@ -110,16 +111,21 @@ TEST_F(PackagedCatalogue, TheSeedHoldsWhatTheScreensCountOn) {
   }
 
   int offeredAfterAWin = 0;
+  int pricedInFestivals = 0;
   for (const auto& item : manifest.items) {
     const std::string& sid = item.name;
-    const bool earned = Model().GetOneIsReward(sid) || Model().GetOneIsActivity_AllActivity(sid);
+    const bool festival = Model().GetOneIsActivity_AllActivity(sid);
+    const bool earned = Model().GetOneIsReward(sid) || festival;
     const bool special = earned || Model().GetOneIsMysterious(sid);
     EXPECT_TRUE(!earned || item.tags.size() == 1) << sid;
-    EXPECT_TRUE(!special || Model().GetOneIsFree(sid)) << sid;
+    EXPECT_TRUE(festival || !special || Model().GetOneIsFree(sid)) << sid;
+    pricedInFestivals += festival && !Model().GetOneIsFree(sid);
     offeredAfterAWin +=
         !special && Model().GetOneIsFree(sid) && !Model().GetOneIsSelection(sid) && !Model().GetOneHomePuzzleInfo(sid);
   }
   EXPECT_THAT(offeredAfterAWin, Ge(20));
+  // A few in every festival, for the cards after a festival win to offer for coins.
+  EXPECT_THAT(pricedInFestivals, AllOf(Ge(std::ssize(client.ActivityGids)), Le(std::ssize(client.ActivityGids) * 5)));
 }
 
 TEST_F(PackagedCatalogue, TheHostRepeatsTheSeedByteForByteSoCoversStay) {
@@ -205,6 +211,16 @@ TEST_F(PackagedCatalogue, TheBuildRefusesACatalogueThatBreaksARuleOfTheScreens) 
       {"the wheel's tag 262 holds 12 free items", addItem("new cluster 0 0 9 262")},
       {"item new is earned, and so in no other tag", addItem("new cluster 0 0 9 404,502")},
       {"stage 3101 of festival 310 holds 4 items", addItem("new cluster 0 0 9 3101")},
+      {"festival 390 prices from 1 to 5 of its items",
+       [](Json&, std::string& items) {
+         for (const std::string_view stage : {"3901", "3903", "3905"}) {
+           for (const std::string_view price : {"60  30", "80  40", "100  50"}) {
+             items =
+                 strings::ReplaceAll(items, fmt::format("{}      9  {}", price, stage), fmt::format("0 0 9 {}", stage));
+           }
+         }
+       }},
+      {"festival 362 prices from 1 to 5 of its items", replace("0   0      9  3621", "60 30 9 3621")},
       {"the mystery tag 304 holds free items only", addItem("new cluster 60 30 9 304")},
       {"item new offers no board of 10 pieces", addItem("new cluster 0 0 10 502")},
       {"item 0024 is a free item of the feed", replace("0024    rocket                0   0", "0024 rocket 60 30")},

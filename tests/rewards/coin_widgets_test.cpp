@@ -81,5 +81,17 @@ TEST_F(CoinWidgets, TheBurstFliesAtMostThePoolAndLandsEveryCoin) {
   }
 }
 
+// A later burst hides the coins that it does not fly, but leaves the earlier flights going: the first coin still lands
+// and hides when its first flight ends, before its second one would.
+TEST_F(CoinWidgets, ASecondBurstLetsTheFirstFlyOn) {
+  move->DoAnimation(4, {100, 100}, {900, 1800});
+  StepSeconds(0.2);
+  move->DoAnimation(1, {500, 500}, {900, 1800});
+  Step();
+  EXPECT_EQ(Flying(), 1);
+  StepSeconds(0.65);
+  EXPECT_EQ(Flying(), 0) << "the first flight's end hides it";
+}
+
 }  // namespace
 }  // namespace devava

@@ -118,10 +118,13 @@ TEST_F(FestivalVertical, ChristmasListsItsStagesAndOpensAtTheFirstUnfinished) {
   EXPECT_THAT(JournalEvents("event_item_click"), ElementsAre(fmt::format(R"({{"sid":"{}"}})", stages[3][0])));
   EXPECT_FALSE(game.IsShown("SelectionPanel"));
 
-  WaitForPicture(Path(kChristmas, "2-2"));
-  game.Tap(Path(kChristmas, "2-2") + "/EveryItem");
+  // The third of stage 3 is priced.
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "2-2") + "/EveryItem/CoinCost/PuzzleCost"),
+            std::to_string(Model().GetOnePuzzleInfo(stages[2][2])->BasePrice));
+  WaitForPicture(Path(kChristmas, "2-3"));
+  game.Tap(Path(kChristmas, "2-3") + "/EveryItem");
   game.WaitFor("SelectionPanel/StartButton");
-  EXPECT_EQ(Model().chooseMapname, stages[2][2]);
+  EXPECT_EQ(Model().chooseMapname, stages[2][3]);
   EXPECT_EQ(Model().gameReferrer, GameReferrer::ACTIVITY);
 }
 

@@ -1,4 +1,5 @@
 #include "app/scene_utils.h"
+#include "engine/render/screen.h"
 #include "home/feed/gallery_panel.h"
 #include "home/home_panel_controler.h"
 #include "home/picture_cell.h"
@@ -165,6 +166,24 @@ TEST_F(HomeFeed, AnEmptyFeedIsWaitedForAndShownWhenItComes) {
   Model().showHomePuzzleInfos = feed;
   ShowFeedPicture(game, 0);
   game.WaitUntilGone("Gallary_NoNet");
+}
+
+// On a phone whose status bar covers the top of the screen, the tabs begin below it; the first tap still reaches
+// the feed's coins.
+TEST_F(HomeFeed, TheTabsKeepClearOfAPhonesStatusBar) {
+  constexpr float kBand = 96;
+  game.platform["screen"]["unsafe"]["top"] = kBand;
+  BootToHome(game);
+  const auto below = [&](const char* part) {
+    EXPECT_LE(game.Get(part)->WorldBounds().max.y, Screen::Height() - kBand) << part;
+  };
+  below("GalleryPanel/Title");
+  below("GalleryPanel/CoinRightUp");
+  ShowFeedPicture(game, 0);
+  game.Shot("home-feed-status-bar");
+  OpenHomeTab(game, HomeTabId::Daily);
+  game.WaitFor("DailyPanel/Title");
+  below("DailyPanel/Title");
 }
 
 class HomeUnlock : public HomeFeed {

@@ -1,12 +1,17 @@
 #include <cstdlib>
 
 #include "app/scene_utils.h"
+#include "config/coin_config.h"
 #include "engine/render/image_codec.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/raw_image.h"
+#include "events/core/activity_data_manger.h"
+#include "home/banner/banner_control.h"
+#include "home/banner/festival_events.h"
+#include "home/banner/my_scroll_loop.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "platform/platform_config.h"
@@ -352,6 +357,74 @@ TEST_F(Win, TheAdPriceIsChargedAgainstTheBalanceThatIsLeftAfterTheAd) {
   WaitForHome(game);
   EXPECT_THAT(ledger->Coins(), ElementsAre("-1 Test", "1 Test", fmt::format("-{} ADBuyPuzzle", priced->ADPrice)));
   EXPECT_EQ(Model().GetUnLockData().at(0).Cost, std::to_string(priced->ADPrice));
+}
+
+// Two pictures of the Spring Festival's first stage are won; after the third, its priced one is the card that is left.
+// Short of coins, the player earns them through the free-coins panel, which buys the picture, and starts it at once.
+TEST_F(Win, AFestivalWinOffersItsPricedPictureWhichFreeCoinsBuyAndTheStartDialogOpens) {
+  game.options.now = DateTime(2022, 3, 12, 10, 0, 0);
+  Boot();
+  const CategorysPtr stage = ChunJiJieRi_2022_Data::Instance().Groups().front();
+  const auto sid = [&](int index) { return stage->oneCategorys.at(index).PuzzleSid; };
+  const PuzzleInfoPtr priced = Model().GetOnePuzzleInfo(sid(2));
+  const int adCoins = CoinConfig::Instance().GetEverySeeADThisReward(0);
+  StoreWin({.sid = sid(0)});
+  StoreWin({.sid = sid(1)});
+  Model().GetFinishPuzzleInfo();
+
+  const std::string page = "Activity_ChunJiJieRi_2022_Selection";
+  const std::string grid = page + "/Activity_ChunJiJieRi_Heng_One_Selection";
+  const auto banners = game.Get<BannerControl>("GalleryScrollView/Content/Banner");
+  game.WaitUntil([&] { return banners->Pager()->PageCount() > 0; });
+  const Handle<Object> festivalCard = banners->Pager()->prefabs.at(0);
+  ASSERT_TRUE(festivalCard->Get<FestivalBannerCard>()) << "the open festival's card stands first";
+  game.Wait(1.5s);
+  game.Tap(festivalCard);
+  game.WaitFor(page);
+  game.Wait(1s);
+  game.Tap(page + "/ShowContent/Scroll View/PlayButton");
+  game.WaitFor(grid);
+  game.WaitUntil([&] { return Model().GetOnePuzzleInfo(sid(2))->thumbnail != nullptr; });
+  game.Wait(1s);
+  game.Shot("festival-priced-grid");
+  const auto cell = [&](int index) { return fmt::format("{}/ScrollView/Content/{}/EveryItem", grid, index); };
+  EXPECT_EQ(game.TextOf(cell(2) + "/CoinCost/PuzzleCost"), std::to_string(priced->BasePrice));
+  EXPECT_FALSE(game.IsShown(cell(3) + "/CoinCost"));
+  game.Tap(cell(3));
+  game.WaitFor("StartButton");
+  game.Wait(0.6s);
+  game.Tap("StartButton");
+  WaitForPlay(game);
+  SolvePuzzle(game);
+  ClaimWin(game);
+  const int balance = Model().GetCoinData();
+  ASSERT_TRUE(balance < priced->BasePrice && priced->BasePrice <= balance + adCoins) << "one ad makes up the price";
+
+  game.Shot("festival-priced-card");
+  EXPECT_EQ(game.TextOf("Node_1/CoinCost/PuzzleCost"), std::to_string(priced->BasePrice));
+  game.Tap("Node_1");
+  game.WaitFor("Win_UnlockthePuzzlePanel");
+  game.WaitUntil([&] { return priced->thumbnail != nullptr; });
+  game.Wait(0.5s);
+  game.Shot("festival-priced-unlock");
+  game.Tap("UnlockthePuzzleBackGround/NoADButton");
+  game.WaitFor("Win_EarnFreeCoinsPanel/RewardButton");
+  game.Wait(0.5s);
+  game.Shot("festival-priced-free-coins");
+  EXPECT_FALSE(Model().GetOneIsUnLock(priced->PuzzleSid));
+  game.Tap("Win_EarnFreeCoinsPanel/RewardButton");
+  CloseAdAfter(game, 3.2s);
+  WaitForHome(game);
+  game.WaitFor("StartButton");
+  game.Wait(0.6s);
+  EXPECT_EQ(Model().chooseMapname, priced->PuzzleSid);
+  EXPECT_EQ(Model().gameReferrer, GameReferrer::ACTIVITY);
+  game.Tap("StartButton");
+  WaitForPlay(game);
+  EXPECT_EQ(Board()->GetNowPuzzleInfo(), priced);
+  EXPECT_THAT(ledger->Coins(),
+              ElementsAre(fmt::format("{} Win_NoAD", balance), fmt::format("{} EarnFreeCoins", adCoins),
+                          fmt::format("-{} NoADBuyPuzzle", priced->BasePrice)));
 }
 
 TEST_F(Win, ABlockPaysItsOwnCoinsOnce) {

@@ -5,10 +5,13 @@
 #include "tests/support/engine_test.h"
 #include "ui_kit/au_to_fade.h"
 #include "ui_kit/bezier_tool.h"
+#include "ui_kit/button_my.h"
 #include "ui_kit/components.h"
 #include "ui_kit/my_on_point.h"
+#include "ui_kit/rect_transform_ext.h"
 #include "ui_kit/slider_toggle.h"
 #include "ui_kit/two_point_text.h"
+#include "ui_kit/under_line_text.h"
 
 namespace devava {
 namespace {
@@ -169,6 +172,22 @@ TEST_F(UiKit, APanelMakesRoomForANotchOnce) {
   EXPECT_EQ(panel->WorldBounds().max.y, 1840);
 }
 
+TEST_F(UiKit, ARectanglesEdgesFollowItsPivotSizeAndScale) {
+  struct Case {
+    const char* placement;
+    Rect edges;
+  };
+  for (const auto& [placement, edges] :
+       {Case{"size='200 100'", {{-100, -50}, {100, 50}}}, Case{"size='200 100' scale='2'", {{-200, -100}, {200, 100}}},
+        Case{"size='200 100' pivot='0 1' at='10 20' scale='2 3'", {{10, -280}, {410, 20}}}}) {
+    const auto panel = Show(fmt::format("<Object {}/>", placement));
+    EXPECT_EQ(RectTransformExt::GetAnchoredPositionLeft(*panel), edges.min.x) << placement;
+    EXPECT_EQ(RectTransformExt::GetAnchoredPositionBottom(*panel), edges.min.y) << placement;
+    EXPECT_EQ(RectTransformExt::GetAnchoredPositionRight(*panel), edges.max.x) << placement;
+    EXPECT_EQ(RectTransformExt::GetAnchoredPositionTop(*panel), edges.max.y) << placement;
+  }
+}
+
 TEST(BezierTool, APathLeavesOutItsStartAndEndsAtItsEnd) {
   EXPECT_THAT(BezierTool::Bezier2Path(2, {0, 0}, {0, 8}, {8, 8}), ElementsAre(Vec2(2, 6), Vec2(8, 8)));
   EXPECT_THAT(BezierTool::Bezier3Path(2, {0, 0}, {0, 8}, {8, 8}, {8, 0}), ElementsAre(Vec2(4, 6), Vec2(8, 0)));
@@ -232,32 +251,65 @@ TEST_F(UiKit, TheRelayTellsEachEventToItsOwnCallbackAndSomeToTheSharedOne) {
   }
 }
 
+// The line is as long as the text, and breaks where the text's words, added up without the blanks between them,
+// reach the width; words that each fill a line give it a blank at each wrap.
 TEST_F(UiKit, AnUnderlineBreaksWhereItsTextWrapsAndStrikesWithDashes) {
+  const std::string words = "Wonderful Beautiful Marvelous";
+  const auto probe = Show(fmt::format("<Object size='900 400'><Text text='{}'/></Object>", words))->Get<ui::Text>();
+  const float widest =
+      std::max({probe->WidthOf("Wonderful"), probe->WidthOf("Beautiful"), probe->WidthOf("Marvelous")});
   struct Case {
     int width;
     const char* type;
     char stroke;
+    std::vector<std::string> segments;
   };
-  for (const Case& test : {Case{900, "Bottom", '_'}, Case{900, "Center", '-'}, Case{300, "Bottom", '_'},
-                           Case{180, "Center", '-'}, Case{0, "Bottom", '_'}}) {
+  for (const Case& test :
+       {Case{900, "Bottom", '_', {words}}, Case{900, "Center", '-', {words}},
+        Case{static_cast<int>(widest * 1.3f), "Center", '-', {"Wonderful", "Beautiful", "Marvelous"}},
+        Case{0, "Bottom", '_', {}}}) {
     const auto link =
-        Show(fmt::format("<Object size='{} 400'><Text text='Terms of Service and Privacy Policies'/>"
-                         "<UnderLineText linkText='.' underLineType='{}'/></Object>",
-                         test.width, test.type));
-    Step();
-    const auto text = link->Get<ui::Text>();
+        Show(fmt::format("<Object size='{} 400'><Text text='{}'/><UnderLineText linkText='.' "
+                         "underLineType='{}'/></Object>",
+                         test.width, words, test.type));
+    Step(2);
+    SCOPED_TRACE(test.width);
     const auto line = link->Child<ui::Text>("Underline");
     const std::string drawn = line->GetText();
-    SCOPED_TRACE(test.width);
     EXPECT_EQ(drawn.find_first_not_of(std::string(" ") + test.stroke), std::string::npos);
-    if (test.width == 0) continue;
-    const std::vector<size_t> lines = text->LineStartsOf(text->GetText());
-    EXPECT_EQ(std::ranges::count(drawn, ' '), std::ssize(lines) - 1);
-    if (lines.size() < 2) continue;
-    const std::string firstLine(strings::Trim(text->GetText().substr(0, lines[1])));
-    EXPECT_NEAR(line->WidthOf(drawn.substr(0, drawn.find(' '))), text->WidthOf(firstLine),
-                line->WidthOf(std::string(1, test.stroke)));
+    EXPECT_FALSE(line->takesHits);
+    EXPECT_FALSE(line->object->Get<UnderLineText>()->autoLink) << "the copy carries the text's components";
+    EXPECT_EQ(line->object->ChildCount(), 0) << "and does not underline itself";
+    if (test.segments.empty()) continue;
+    const std::vector<std::string> pieces = strings::Split(drawn, ' ');
+    ASSERT_EQ(pieces.size(), test.segments.size()) << drawn;
+    const float stroke = line->WidthOf(std::string(1, test.stroke));
+    for (size_t k = 0; k + 1 < pieces.size(); ++k) {
+      EXPECT_NEAR(line->WidthOf(pieces[k]), probe->WidthOf(test.segments[k]), stroke) << k;
+    }
+    if (pieces.size() == 1) EXPECT_NEAR(line->WidthOf(drawn), probe->WidthOf(words), stroke / 2 + 0.5f);
   }
+}
+
+// Pressed by a tap; highlighted when a finger pressed elsewhere comes over it; normal again when it leaves.
+TEST_F(UiKit, AButtonTellsEachChangeOfItsLook) {
+  const auto root = Show(R"(<Object stretch="0">
+      <Object name="Pad" x="-300" size="200"><Image/></Object>
+      <Object name="Key" x="300" size="200"><Image/><Button_My/></Object>
+    </Object>)");
+  const auto button = root->Child<Button_My>("Key");
+  std::string told;
+  const auto note = [&](char look) { return Action{root, [&told, look] { told += look; }}; };
+  button->OnNormal = note('n');
+  button->OnHighlighted = note('h');
+  button->OnPressed = note('p');
+  button->OnDisabled = note('d');
+  Step();
+  Gesture({{840, 960}});
+  Gesture({{240, 960}, {400, 960}, {600, 960}, {840, 960}});
+  button->interactable = false;
+  Step();
+  EXPECT_EQ(told, "npnhnd");
 }
 
 TEST_F(UiKit, AFlipBookTurnsAtItsRateAndStandsStillWithoutOne) {

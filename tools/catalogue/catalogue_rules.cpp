@@ -1,6 +1,7 @@
 #include "tools/catalogue/catalogue_rules.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <ranges>
 #include <set>
@@ -32,6 +33,8 @@ constexpr int kFreeBeyondTheFeed = 20;
 constexpr int kWheelRewards = 12;
 constexpr int kFestivalStages = 5;
 constexpr int kItemsAStage = 4;
+/// At most one festival item in this many is priced.
+constexpr int kMostPricedShare = 4;
 constexpr std::pair<const int ServerIds::*, int> kFestivalRewards[] = {
     {&ServerIds::ActivityReward_ShengDanJie_2021_TagID, 2},
     {&ServerIds::ActivityReward_QingRenJie_2022_TagID, 3},
@@ -158,11 +161,16 @@ class Rules {
     for (int festival : kIds.ActivityGids) {
       const auto& stages = TagsOf(festival);
       Require(std::ssize(stages) == kFestivalStages, "festival {} has {} stages", festival, kFestivalStages);
+      long priced = 0;
       for (int stage : stages) {
         Require(std::ssize(Items(stage)) == kItemsAStage, "stage {} of festival {} holds {} items", stage, festival,
                 kItemsAStage);
+        priced += std::ranges::count_if(Items(stage), std::not_fn(IsFree));
         earnedTags.insert(stage);
       }
+      // A priced one is what the cards after a festival win can offer for coins; the festival stays a fair game.
+      const long most = kFestivalStages * kItemsAStage / kMostPricedShare;
+      Require(priced >= 1 && priced <= most, "festival {} prices from 1 to {} of its items", festival, most);
     }
     std::vector<int> rewardTags;
     for (const auto& [tag, count] : kFestivalRewards) {

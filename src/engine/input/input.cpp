@@ -112,6 +112,8 @@ bool Input::PointerReleased() { return Instance().state->FirstFingerIs({TouchPha
 
 const PointerEvent* Input::GestureOf(int touchId) { return Instance().state->router.GestureOf(touchId); }
 
+Handle<Object> Input::Selected() { return Instance().state->router.Selected(); }
+
 bool Input::KeyPressed(std::string_view key) { return std::ranges::count(Instance().state->typed.keys, key) > 0; }
 
 const std::string& Input::TypedText() { return Instance().state->typed.text; }

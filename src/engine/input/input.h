@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/singleton.h"
 
 namespace devava {
 
+class Object;
 struct PointerEvent;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
@@ -37,6 +39,8 @@ class Input : public Singleton<Input> {
   static bool PointerReleased();
   /// The gesture of that finger; null once it has lifted.
   static const PointerEvent* GestureOf(int touchId);
+  /// The object that the last press selected; null when none is.
+  static Handle<Object> Selected();
   /// Whether the key of that name ("A", "Backspace", "Return") went down in this frame.
   static bool KeyPressed(std::string_view key);
   /// The characters typed in this frame.

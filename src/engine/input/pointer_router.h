@@ -20,6 +20,8 @@ class PointerRouter {
   static bool RouteWheel(Vec2 point, float notches);
 
   const PointerEvent* GestureOf(int touchId) const;
+  /// What the last press selected; null when nothing is.
+  Handle<Object> Selected() const { return selected; }
 
  private:
   struct Gesture {

@@ -1,6 +1,7 @@
 #include "framework/ad/config_util.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -52,8 +53,11 @@ void ConfigUtil::LoadConfig() {
   const auto items = JsonHelper::FromJson<AdConfig>(*text);
   if (!items) return AdLog(LogLevel::Error, "{} holds no list of items", path.string());
   configs = *items;
+  std::set<std::string, std::less<>> names;
   for (const AdConfig& config : configs) {
     AdLog(LogLevel::Info, "Read Ad Config => {{{{name:{}, value : {}}}}}", config.name, config.value);
+    // The first entry of a key is the one that is used.
+    if (!names.insert(config.name).second) AdLog(LogLevel::Error, "The key is there twice => {}", config.name);
   }
 }
 

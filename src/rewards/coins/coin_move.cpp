@@ -22,8 +22,13 @@ void PlayIfNamed(const std::string& sound) {
 
 }  // namespace
 
+void OneCoin::OnWake() { OrginPos = object->AnchoredPosition(); }
+
+void OneCoin::ReSetPos() { object->SetAnchoredPosition(OrginPos); }
+
+// A flight that is still under way goes on beside this one, as a tween does: the later move wins, and the earlier
+// flight's end still hides the coin.
 void OneCoin::DoAnimation(int index, int count, Vec2 start, Vec2 end, Action leaving) {
-  flight.Kill();
   object->SetActive(true);
   object->SetPosition(start);
 
@@ -32,17 +37,18 @@ void OneCoin::DoAnimation(int index, int count, Vec2 start, Vec2 end, Action lea
   Vec2 control = Lerp(start, end, 0.5f);
   if (index > 0) control.x = start.x + (offset.x < 0 ? -1 : 1) * std::abs(start.x - end.x);
 
-  flight = tween::Sequence(this)
-               .Append(tween::Move(object, start + offset, kBurstSeconds))
-               .Wait(kHoverSeconds + index * kStaggerSeconds)
-               .Call(leaving)
-               .Append(tween::Path(object, BezierTool::Bezier2Path(kPathPoints, start + offset, control, end),
-                                   kFlightSeconds))
-               .Call([this] { object->SetActive(false); });
+  std::erase_if(flights, [](const Tween& one) { return !one.IsPlaying(); });
+  flights.push_back(tween::Sequence(this)
+                        .Append(tween::Move(object, start + offset, kBurstSeconds))
+                        .Wait(kHoverSeconds + index * kStaggerSeconds)
+                        .Call(leaving)
+                        .Append(tween::Path(object, BezierTool::Bezier2Path(kPathPoints, start + offset, control, end),
+                                            kFlightSeconds))
+                        .Call([this] { object->SetActive(false); }));
 }
 
 void OneCoin::Hide() {
-  flight.Kill();
+  for (const Tween& one : std::exchange(flights, {})) one.Kill();
   object->SetActive(false);
 }
 
@@ -56,11 +62,16 @@ void CoinMove::SetAudio(std::string_view start, std::string_view collect) {
 }
 
 void CoinMove::DoAnimation(int count, Vec2 start, Vec2 end) {
-  Stop();
   const auto pool = AllCoin();
-  const int flying = std::min<int>(count, std::ssize(pool));
+  const int flying = std::clamp<int>(count, 0, std::ssize(pool));
   const Action collect{this, [this] { EndRound(); }};
-  for (int i = 0; i < flying; ++i) pool[i]->DoAnimation(i, flying, start, end, i == 0 ? collect : nullptr);
+  for (int i = 0; i < std::ssize(pool); ++i) {
+    if (i < flying) {
+      pool[i]->DoAnimation(i, flying, start, end, i == 0 ? collect : nullptr);
+    } else {
+      pool[i]->object->SetActive(false);
+    }
+  }
   PlayIfNamed(RoundAudio);
 }
 

@@ -13,7 +13,7 @@
 namespace devava {
 namespace {
 
-constexpr char kWidePicture[] = "Prototypes/Wide";
+constexpr char kWidePicture[] = "s";
 
 Bitmap PixelsOf(std::string_view path) { return resources::LoadTexture(path).Pixels(); }
 
@@ -21,7 +21,7 @@ glm::ivec2 RandomPlace() { return {Random::Int(-400, 400), Random::Int(-700, 700
 
 /// A piece whose cell begins at `corner` of the picture, and whose image is `enlarged` times that cell.
 Handle<MyDrag_Clip> MakePiece(const Bitmap& picture, const Bitmap& mask, Vec2 corner, Vec2 cell, float enlarged) {
-  const Handle<Object> piece = Instantiate("Prefabs/Prototypes/newsprite", InScene("imageparent"));
+  const Handle<Object> piece = Instantiate("Prefabs/newsprite", InScene("imageparent"));
   piece->SetSize(cell);
   const auto clip = piece->ChildAt(0)->Get<MyDrag_Clip>();
   const Vec2 size = cell * enlarged;
@@ -37,7 +37,7 @@ Routine Createpuzzle::Scatter() {
   constexpr int kCount = 33 * 33;
   constexpr int kPixels = 78;
   const Bitmap picture = PixelsOf(kWidePicture);
-  const Bitmap mask = PixelsOf("Prototypes/Circle");
+  const Bitmap mask = PixelsOf("Mask/circle");
   for (int made = 0; made < kCount; ++made) {
     newsprite->Clone(InScene("Panel"))->SetLocalPosition(RandomPlace());
     const glm::ivec2 offset = RandomPlace();
@@ -85,7 +85,7 @@ Routine Createpuzzle_Clip::Cut() {
   constexpr int kAcross = 12;
   constexpr int kUp = 7;
   const Bitmap picture = PixelsOf(kWidePicture);
-  const Bitmap masks[] = {PixelsOf("Prototypes/PieceEven"), PixelsOf("Prototypes/PieceOdd")};
+  const Bitmap masks[] = {PixelsOf("testpiece/5"), PixelsOf("testpiece/6")};
   const Vec2 cell(picture.Width() / kAcross, picture.Height() / kUp);
   for (int x = 0; x < kAcross; ++x) {
     for (int y = 0; y < kUp; ++y) {

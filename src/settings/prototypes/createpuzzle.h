@@ -39,6 +39,7 @@ class Createpuzzle_500500 : public Component {
  private:
   Routine Cut();
 
+  /// Not "500*500": the build's dependency files cannot name a file with a "*".
   std::string PicName = "Prototypes/Square";
 };
 
