@@ -26,6 +26,13 @@ TEST_F(TextLayout, WrapsAtBlanksLineFeedsAndInsideOverlongWords) {
   EXPECT_THAT(text->LineStartsOf("one two"), ElementsAre(0));
 }
 
+TEST_F(TextLayout, ThaiWrapsBetweenItsWordsThoughItWritesNoBlanks) {
+  // "ปลดล็อก" (unlock) and "จิ๊กซอว์" (jigsaw): a line fits the first word and a part of the next syllable.
+  text->object->SetWidth(text->WidthOf("ปลดล็อกจิ๊"));
+  EXPECT_THAT(text->LineStartsOf("ปลดล็อกจิ๊กซอว์"), ElementsAre(0, 21));
+  EXPECT_THAT(text->LineStartsOf("ปลดล็อก จิ๊กซอว์"), ElementsAre(0, 22));
+}
+
 TEST_F(TextLayout, ShrinksUntilItFitsWithItsWordsWhole) {
   text->SetText("Congratulations");
   text->object->SetSize({text->PreferredWidth() * 0.75f, 60});
