@@ -14,13 +14,27 @@ bool IsWidePunctuation(char32_t code) {
   return (code >= 0x3000 && code <= 0x303F) || (code >= 0xFF00 && code <= 0xFF20);
 }
 
+/// Closing marks, small kana and the length mark stay at the end of the line before.
+bool NeverStartsALine(char32_t code) {
+  return std::u32string_view(
+             U"、。，．：；！？）］｝〉》」』】〕〗〙〛｣・ー々ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ."
+             U",!?:;)]}%")
+             .find(code) != std::u32string_view::npos;
+}
+
+/// Opening brackets go to the line of what they open.
+bool NeverEndsALine(char32_t code) {
+  return std::u32string_view(U"「『（〈《【〔〖〘〚［｛｢([{").find(code) != std::u32string_view::npos;
+}
+
 /// Thai, Lao, Khmer and Myanmar write no blanks between words; a dictionary finds where a line may break.
 bool WritesWordsTogether(char32_t code) {
   return (code >= 0x0E00 && code <= 0x0EFF) || (code >= 0x1780 && code <= 0x17FF) || (code >= 0x1000 && code <= 0x109F);
 }
 
 /// Sets `breaks` before each character of [begin, end) that begins a word of such a script within a run of it.
-void FindWordStarts(const std::vector<StyledCharacter>& characters, size_t begin, size_t end, std::vector<bool>& breaks) {
+void FindWordStarts(const std::vector<StyledCharacter>& characters, size_t begin, size_t end,
+                    std::vector<bool>& breaks) {
   if (std::none_of(characters.begin() + begin, characters.begin() + end,
                    [](const StyledCharacter& character) { return WritesWordsTogether(character.code); })) {
     return;
@@ -77,7 +91,8 @@ float ShapedText::SizeAt(size_t character, const Format& format) const {
 bool ShapedText::MayBreakBefore(size_t character) const {
   const char32_t before = characters[character - 1].code;
   const char32_t code = characters[character].code;
-  if (code == ' ' || IsWidePunctuation(code)) return false;
+  if (code == ' ' || NeverStartsALine(code) || NeverEndsALine(before)) return false;
+  if (IsWidePunctuation(code) && !NeverEndsALine(code)) return false;
   const bool afterHyphen = before == '-' && character >= 2 && characters[character - 2].code != ' ';
   return before == ' ' || afterHyphen || IsIdeograph(code) || IsIdeograph(before) || wordStarts[character];
 }

@@ -26,6 +26,16 @@ TEST_F(TextLayout, WrapsAtBlanksLineFeedsAndInsideOverlongWords) {
   EXPECT_THAT(text->LineStartsOf("one two"), ElementsAre(0));
 }
 
+TEST_F(TextLayout, JapaneseLinesNeitherStartWithAClosingMarkNorEndWithAnOpeningOne) {
+  text->object->SetWidth(text->WidthOf("パズル"));
+  // Each character is three bytes.
+  EXPECT_THAT(text->LineStartsOf("パズルパズル"), ElementsAre(0, 9));
+  EXPECT_THAT(text->LineStartsOf("パズルー"), ElementsAre(0, 6));
+  EXPECT_THAT(text->LineStartsOf("ゲット。"), ElementsAre(0, 6));
+  EXPECT_THAT(text->LineStartsOf("ああ「あ」"), ElementsAre(0, 6));
+  EXPECT_THAT(text->LineStartsOf("パズル!"), ElementsAre(0, 6));
+}
+
 TEST_F(TextLayout, ThaiWrapsBetweenItsWordsThoughItWritesNoBlanks) {
   // "ปลดล็อก" (unlock) and "จิ๊กซอว์" (jigsaw): a line fits the first word and a part of the next syllable.
   text->object->SetWidth(text->WidthOf("ปลดล็อกจิ๊"));
