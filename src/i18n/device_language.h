@@ -9,4 +9,7 @@ namespace devava {
 /// has no name for, or "English" for one that it does not know. Afrikaans has neither name nor code.
 std::optional<std::string_view> DeviceLanguageName();
 
+/// The BCP 47 tag of a language that the game accepts, such as "ja" for "Japanese"; empty for any other name.
+std::string_view LanguageTag(std::string_view name);
+
 }  // namespace devava

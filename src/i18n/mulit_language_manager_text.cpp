@@ -5,6 +5,7 @@
 #include "engine/core/device.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/text/fonts.h"
 #include "engine/ui/mirror.h"
 #include "i18n/device_language.h"
 
@@ -26,6 +27,7 @@ void MulitLanguageManagerText::Init() {
   if (NoUseMulitLanguage) return DeBug_My::Log("MulitLanguageManagerText Init NoUseMulitLanguage  ==true");
   GetSystemLanguage_STCN();
   ui::Mirror::SetRightToLeft(IsRTL);
+  Fonts::Instance().SetLanguage(LanguageTag(currentLanguageType));
   dicConfig = ReadLanguageList();
   LoadLanguageRes();
 }

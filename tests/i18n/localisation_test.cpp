@@ -30,9 +30,26 @@ class Localisation : public EngineTest {
 
 TEST_F(Localisation, TheDeviceChoosesTheLanguage) {
   const std::pair<const char*, const char*> cases[] = {
-      {"de_AT", "German"},  {"fi_FI", "English"}, {"zh_CN", "TraditionalChinese"},
-      {"hi_IN", "English"}, {"ms_MY", "Malay"},   {"ar_EG", "Arabic"},
-      {"xx", "English"},    {"af_ZA", ""},
+      {"de_AT", "German"},
+      {"fi_FI", "English"},
+      {"hu_HU", "English"},
+      {"zh_CN", "TraditionalChinese"},
+      {"zh_TW", "TraditionalChinese"},
+      {"zh-Hans", "TraditionalChinese"},
+      {"zh", "English"},
+      {"hi_IN", "English"},
+      {"hi", "English"},
+      {"ms_MY", "Malay"},
+      {"ar_EG", "Arabic"},
+      {"nn_NO", "Norwegian"},
+      {"nb_NO", "Norwegian"},
+      {"ja_JP", "Japanese"},
+      {"ko_KR", "Korean"},
+      {"th_TH", "Thai"},
+      {"vi_VN", "Vietnamese"},
+      {"ru_RU", "Russian"},
+      {"xx", "English"},
+      {"af_ZA", ""},
   };
   for (const auto& [locale, language] : cases) {
     const MulitLanguageManagerText& manager = StartIn(locale);

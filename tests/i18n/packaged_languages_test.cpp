@@ -9,6 +9,8 @@
 #include "engine/scene/layout_element.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/text/fonts.h"
+#include "engine/text/rich_text.h"
 #include "tests/support/engine_test.h"
 
 namespace devava {
@@ -46,24 +48,76 @@ TEST_F(PackagedLanguages, EveryTableHasTheEnglishKeysAndTheirValues) {
 bool HasLatinLetter(std::string_view text) {
   return std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c); });
 }
-// Letters of the Arabic block, U+0600 to U+06FF, begin with one of these bytes in UTF-8.
-bool HasArabicLetter(std::string_view text) {
-  return std::ranges::any_of(text, [](char c) { return c >= '\xD8' && c <= '\xDB'; });
+
+struct Script {
+  char32_t first = 0;
+  char32_t last = 0;
+};
+
+bool HasLetterOf(std::string_view text, Script script) {
+  return std::ranges::any_of(strings::ToCodePoints(text),
+                             [&](char32_t code) { return code >= script.first && code <= script.last; });
 }
 
 TEST_F(PackagedLanguages, TranslatedTablesHoldNoEnglishCopies) {
-  // Names and loanwords that the language writes as English does.
-  const std::map<std::string, std::set<std::string>> sameAsEnglish = {
-      {"German.ini", {"Devava Puzzle", "Feedback", "Puzzles", "EVENT"}},
-      {"Spanish.ini", {"Devava Puzzle"}},
-      {"Arabic.ini", {"Devava Puzzle"}},
+  struct Translation {
+    /// Names and loanwords that the language writes as English does.
+    std::set<std::string> sameAsEnglish;
+    /// A text with Latin letters holds letters of the language's own script too.
+    std::optional<Script> script;
+  };
+  const Script kana{0x3041, 0x30FF};
+  const Script ideographs{0x4E00, 0x9FFF};
+  const std::map<std::string, Translation> translations = {
+      {"German.ini", {{"Devava Puzzle", "Feedback", "Puzzles", "EVENT"}}},
+      {"Spanish.ini", {{"Devava Puzzle"}}},
+      {"Arabic.ini", {{"Devava Puzzle"}, Script{0x0600, 0x06FF}}},
+      {"Japanese.ini", {{"Devava Puzzle", "NEW"}, kana}},
+      {"Korean.ini", {{"Devava Puzzle", "NEW"}, Script{0xAC00, 0xD7A3}}},
+      {"TraditionalChinese.ini", {{"Devava Puzzle"}, ideographs}},
+      {"zh_Hant.ini", {{"Devava Puzzle"}, ideographs}},
+      {"zh_Hans.ini", {{"Devava Puzzle"}, ideographs}},
+      {"Thai.ini", {{"Devava Puzzle"}, Script{0x0E00, 0x0E7F}}},
+      {"Hindi.ini", {{"Devava Puzzle"}, Script{0x0900, 0x097F}}},
   };
   const Table english = ReadTable("English.ini");
-  for (const auto& [file, allowed] : sameAsEnglish) {
+  for (const auto& [file, translation] : translations) {
     for (const auto& [key, text] : ReadTable(file)) {
-      if (allowed.contains(text) || !HasLatinLetter(text)) continue;
+      if (translation.sameAsEnglish.contains(text) || !HasLatinLetter(text)) continue;
       EXPECT_NE(text, english.contains(key) ? english.at(key) : "") << file << " copies the English text of " << key;
-      if (file == "Arabic.ini") EXPECT_TRUE(HasArabicLetter(text)) << file << " has no Arabic text for " << key;
+      if (translation.script) EXPECT_TRUE(HasLetterOf(text, *translation.script)) << file << ": " << key;
+    }
+  }
+}
+
+TEST_F(PackagedLanguages, TheChineseTablesAreWrittenInTheirOwnCharacters) {
+  // Characters that differ between the two forms, each pair written Traditional then Simplified.
+  const std::pair<std::string, std::string> forms[] = {{"圖", "图"}, {"幣", "币"}, {"關", "关"}, {"獎", "奖"}};
+  for (const char* file : {"TraditionalChinese.ini", "zh_Hant.ini", "zh_Hans.ini"}) {
+    const bool simplified = std::string_view(file) == "zh_Hans.ini";
+    std::string all;
+    for (const auto& [key, text] : ReadTable(file)) all += text;
+    for (const auto& [traditional, simple] : forms) {
+      EXPECT_TRUE(strings::Contains(all, simplified ? simple : traditional)) << file << ": " << traditional;
+      EXPECT_FALSE(strings::Contains(all, simplified ? traditional : simple)) << file << ": " << simple;
+    }
+  }
+}
+
+TEST_F(PackagedLanguages, EveryCharacterThatTheGameDrawsHasAGlyph) {
+  for (const auto& [language, file] : ReadTable("Config.ini")) {
+    for (const auto& [key, text] : ReadTable(file)) {
+      // Reminders are shown by the system, in its own fonts.
+      if (key.starts_with("Notification_")) continue;
+      std::vector<Fonts::Character> characters;
+      for (const StyledCharacter& character : ReadCharacters(text, true)) characters.push_back({character.code});
+      for (const bool bold : {false, true}) {
+        for (Fonts::Character& character : characters) character.bold = bold;
+        for (const Fonts::ShapedGlyph& glyph : Fonts::Instance().Shape(characters)) {
+          EXPECT_NE(glyph.id.index, 0u) << file << ": " << key << " has no glyph for U+" << std::hex
+                                        << static_cast<uint32_t>(characters[glyph.character].code);
+        }
+      }
     }
   }
 }

@@ -13,15 +13,19 @@
 namespace devava {
 namespace {
 
-constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype/";
+constexpr std::string_view kFontFolder = "/usr/share/fonts/";
 
-/// In pairs of medium and bold, in the order in which they are tried.
+/// In pairs of medium and bold, in the order in which they are tried. The CJK collection's first face is the Japanese
+/// one; the language of the text picks the Korean and Chinese forms of its characters.
 constexpr std::array kFontFiles = {
-    "quicksand/Quicksand-Medium.ttf",    "quicksand/Quicksand-Bold.ttf",     //
-    "noto/NotoSansArabic-Regular.ttf",   "noto/NotoSansArabic-Bold.ttf",     //
-    "noto/NotoSans-Regular.ttf",         "noto/NotoSans-Bold.ttf",           //
-    "droid/DroidSansFallbackFull.ttf",   "droid/DroidSansFallbackFull.ttf",  //
-    "noto/NotoSansSymbols2-Regular.ttf", "noto/NotoSansSymbols2-Regular.ttf",
+    "truetype/quicksand/Quicksand-Medium.ttf",      "truetype/quicksand/Quicksand-Bold.ttf",      //
+    "truetype/noto/NotoSansArabic-Regular.ttf",     "truetype/noto/NotoSansArabic-Bold.ttf",      //
+    "truetype/noto/NotoSans-Regular.ttf",           "truetype/noto/NotoSans-Bold.ttf",            //
+    "truetype/noto/NotoSansThai-Regular.ttf",       "truetype/noto/NotoSansThai-Bold.ttf",        //
+    "truetype/noto/NotoSansDevanagari-Regular.ttf", "truetype/noto/NotoSansDevanagari-Bold.ttf",  //
+    "opentype/noto/NotoSansCJK-Regular.ttc",        "opentype/noto/NotoSansCJK-Bold.ttc",         //
+    "truetype/droid/DroidSansFallbackFull.ttf",     "truetype/droid/DroidSansFallbackFull.ttf",   //
+    "truetype/noto/NotoSansSymbols2-Regular.ttf",   "truetype/noto/NotoSansSymbols2-Regular.ttf",
 };
 
 /// Every face stays at this many pixels to the em, unhinted; outlines are scaled from it.
@@ -78,7 +82,7 @@ std::vector<Fonts::ShapedGlyph> Fonts::Shape(const std::vector<Character>& parag
   const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
   raqm_set_text(shaper.get(), codes.data(), codes.size());
   raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
-  raqm_set_language(shaper.get(), "und", 0, codes.size());
+  raqm_set_language(shaper.get(), language.c_str(), 0, codes.size());
   for (size_t i = 0; i < paragraph.size(); ++i) {
     const FT_Face face = faces->For(paragraph[i]);
     if (!face) return {};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/singleton.h"
@@ -39,6 +41,10 @@ class Fonts : public Singleton<Fonts> {
   Fonts();
   ~Fonts() override;
 
+  /// The language of the texts, as a BCP 47 tag such as "ja" or "zh-Hant": it picks the local forms of the characters
+  /// that several languages write. Texts shaped before keep theirs.
+  void SetLanguage(std::string_view tag) { language = tag.empty() ? "und" : tag; }
+
   /// The glyphs of one paragraph from left to right, whichever way its parts are read.
   std::vector<ShapedGlyph> Shape(const std::vector<Character>& paragraph);
   /// At `size` pixels to the em, moved right by a fraction of a pixel.
@@ -48,6 +54,7 @@ class Fonts : public Singleton<Fonts> {
   class Faces;
 
   std::unique_ptr<Faces> faces;
+  std::string language = "und";
 };
 
 }  // namespace devava

@@ -1,5 +1,7 @@
 #include "engine/text/shaped_text.h"
 
+#include <unicode/ubrk.h>
+
 namespace devava {
 namespace {
 
@@ -12,16 +14,68 @@ bool IsWidePunctuation(char32_t code) {
   return (code >= 0x3000 && code <= 0x303F) || (code >= 0xFF00 && code <= 0xFF20);
 }
 
+/// Closing marks, small kana and the length mark stay at the end of the line before.
+bool NeverStartsALine(char32_t code) {
+  return std::u32string_view(
+             U"、。，．：；！？）］｝〉》」』】〕〗〙〛｣・ー々ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ."
+             U",!?:;)]}%")
+             .find(code) != std::u32string_view::npos;
+}
+
+/// Opening brackets go to the line of what they open.
+bool NeverEndsALine(char32_t code) {
+  return std::u32string_view(U"「『（〈《【〔〖〘〚［｛｢([{").find(code) != std::u32string_view::npos;
+}
+
+/// Thai, Lao, Khmer and Myanmar write no blanks between words; a dictionary finds where a line may break.
+bool WritesWordsTogether(char32_t code) {
+  return (code >= 0x0E00 && code <= 0x0EFF) || (code >= 0x1780 && code <= 0x17FF) || (code >= 0x1000 && code <= 0x109F);
+}
+
+/// Sets `breaks` before each character of [begin, end) that begins a word of such a script within a run of it.
+void FindWordStarts(const std::vector<StyledCharacter>& characters, size_t begin, size_t end,
+                    std::vector<bool>& breaks) {
+  if (std::none_of(characters.begin() + begin, characters.begin() + end,
+                   [](const StyledCharacter& character) { return WritesWordsTogether(character.code); })) {
+    return;
+  }
+  std::u16string units;
+  std::vector<size_t> characterAt;  // of each UTF-16 unit
+  for (size_t i = begin; i < end; ++i) {
+    const char32_t code = characters[i].code;
+    if (code < 0x10000) {
+      units.push_back(static_cast<char16_t>(code));
+    } else {
+      units.push_back(static_cast<char16_t>(0xD7C0 + (code >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 | (code & 0x3FF)));
+    }
+    characterAt.resize(units.size(), i);
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  UBreakIterator* const words = ubrk_open(UBRK_LINE, "th", units.data(), static_cast<int32_t>(units.size()), &status);
+  if (U_FAILURE(status)) return;
+  for (int32_t unit = ubrk_next(words); unit != UBRK_DONE && unit < static_cast<int32_t>(units.size());
+       unit = ubrk_next(words)) {
+    const size_t character = characterAt[unit];
+    if (character > begin && WritesWordsTogether(characters[character].code) &&
+        WritesWordsTogether(characters[character - 1].code)) {
+      breaks[character] = true;
+    }
+  }
+  ubrk_close(words);
+}
+
 }  // namespace
 
 ShapedText::ShapedText(std::string_view text, bool bold, bool rich)
-    : characters(ReadCharacters(text, rich)), advances(characters.size()) {
+    : characters(ReadCharacters(text, rich)), advances(characters.size()), wordStarts(characters.size()) {
   for (size_t begin = 0; begin <= characters.size(); begin = paragraphs.back().end + 1) {
     std::vector<Fonts::Character> run;
     for (size_t i = begin; i < characters.size() && characters[i].code != '\n'; ++i) {
       run.push_back({characters[i].code, bold || characters[i].bold});
     }
     paragraphs.push_back({begin, begin + run.size()});
+    FindWordStarts(characters, begin, begin + run.size(), wordStarts);
     if (!run.empty()) paragraphs.back().glyphs = Fonts::Instance().Shape(run);
     for (Fonts::ShapedGlyph& glyph : paragraphs.back().glyphs) {
       glyph.character += begin;
@@ -37,9 +91,10 @@ float ShapedText::SizeAt(size_t character, const Format& format) const {
 bool ShapedText::MayBreakBefore(size_t character) const {
   const char32_t before = characters[character - 1].code;
   const char32_t code = characters[character].code;
-  if (code == ' ' || IsWidePunctuation(code)) return false;
+  if (code == ' ' || NeverStartsALine(code) || NeverEndsALine(before)) return false;
+  if (IsWidePunctuation(code) && !NeverEndsALine(code)) return false;
   const bool afterHyphen = before == '-' && character >= 2 && characters[character - 2].code != ' ';
-  return before == ' ' || afterHyphen || IsIdeograph(code) || IsIdeograph(before);
+  return before == ' ' || afterHyphen || IsIdeograph(code) || IsIdeograph(before) || wordStarts[character];
 }
 
 size_t ShapedText::NextLineStart(size_t begin, size_t end, const Format& format) const {

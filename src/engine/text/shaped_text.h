@@ -60,6 +60,8 @@ class ShapedText {
   std::vector<StyledCharacter> characters;
   /// For each character, in ems.
   std::vector<float> advances;
+  /// Where a word of a script that writes no blanks between words begins.
+  std::vector<bool> wordStarts;
   std::vector<Paragraph> paragraphs;
 };
 

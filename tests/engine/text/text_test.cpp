@@ -26,6 +26,23 @@ TEST_F(TextLayout, WrapsAtBlanksLineFeedsAndInsideOverlongWords) {
   EXPECT_THAT(text->LineStartsOf("one two"), ElementsAre(0));
 }
 
+TEST_F(TextLayout, JapaneseLinesNeitherStartWithAClosingMarkNorEndWithAnOpeningOne) {
+  text->object->SetWidth(text->WidthOf("パズル"));
+  // Each character is three bytes.
+  EXPECT_THAT(text->LineStartsOf("パズルパズル"), ElementsAre(0, 9));
+  EXPECT_THAT(text->LineStartsOf("パズルー"), ElementsAre(0, 6));
+  EXPECT_THAT(text->LineStartsOf("ゲット。"), ElementsAre(0, 6));
+  EXPECT_THAT(text->LineStartsOf("ああ「あ」"), ElementsAre(0, 6));
+  EXPECT_THAT(text->LineStartsOf("パズル!"), ElementsAre(0, 6));
+}
+
+TEST_F(TextLayout, ThaiWrapsBetweenItsWordsThoughItWritesNoBlanks) {
+  // "ปลดล็อก" (unlock) and "จิ๊กซอว์" (jigsaw): a line fits the first word and a part of the next syllable.
+  text->object->SetWidth(text->WidthOf("ปลดล็อกจิ๊"));
+  EXPECT_THAT(text->LineStartsOf("ปลดล็อกจิ๊กซอว์"), ElementsAre(0, 21));
+  EXPECT_THAT(text->LineStartsOf("ปลดล็อก จิ๊กซอว์"), ElementsAre(0, 22));
+}
+
 TEST_F(TextLayout, ShrinksUntilItFitsWithItsWordsWhole) {
   text->SetText("Congratulations");
   text->object->SetSize({text->PreferredWidth() * 0.75f, 60});
@@ -66,9 +83,41 @@ TEST_F(TextLayout, ArabicIsJoinedAndItsLinesRunFromTheRight) {
 }
 
 TEST_F(TextLayout, FallbackFontsSupplyWhatTheTypefaceLacks) {
-  const ShapedText shaped("Añß لغز Яλ 拼图 ★✓", false, false);
+  const char* samples[] = {
+      "Añß لغز Яλ 拼图 ★✓",     "Ещё їжак, ґанок",    "Tiếp tục, ơn trời, Đường", "Zażółć gęślą jaźń",
+      "İğne, şık, ıslak",       "ที่นี่ น้ำใส ปลดล็อก",     "क्षमा, हिंदी पज़ल",           "퍼즐을 완성했어요",
+      "パズル完成！ステージー", "拼圖完成！繼續收集",
+  };
   const ShapedText::Format format{.size = 42, .wrapWidth = 9999};
-  for (const PlacedGlyph& glyph : shaped.Place(shaped.Break(format), format, {}, {})) EXPECT_NE(glyph.id.index, 0u);
+  for (const char* sample : samples) {
+    for (const bool bold : {false, true}) {
+      const ShapedText shaped(sample, bold, false);
+      const std::vector<PlacedGlyph> glyphs = shaped.Place(shaped.Break(format), format, {}, {});
+      EXPECT_FALSE(glyphs.empty()) << sample;
+      for (const PlacedGlyph& glyph : glyphs) EXPECT_NE(glyph.id.index, 0u) << sample << (bold ? " in bold" : "");
+    }
+  }
+}
+
+TEST_F(TextLayout, ThaiMarksStackOnTheirLetterAndDevanagariJoinsItsConjuncts) {
+  // Vowel and tone marks above and below a Thai consonant take no room of their own.
+  EXPECT_NEAR(text->WidthOf("ที่"), text->WidthOf("ท"), 0.5f);
+  EXPECT_NEAR(text->WidthOf("กุ้ง"), text->WidthOf("กง"), 0.5f);
+  // Ka, virama and ssa make one conjunct: fewer glyphs than characters, and no visible virama.
+  EXPECT_LT(Fonts::Instance().Shape({{U'क'}, {U'्'}, {U'ष'}}).size(), 3u);
+  EXPECT_LT(text->WidthOf("क्ष"), text->WidthOf("क्") + text->WidthOf("ष") - 1);
+}
+
+TEST_F(TextLayout, TheLanguagePicksTheLocalFormsOfSharedCharacters) {
+  const auto glyphOf = [](std::string_view language, char32_t code) {
+    Fonts::Instance().SetLanguage(language);
+    return Fonts::Instance().Shape({{code}}).at(0).id.index;
+  };
+  // The same character is drawn differently in Japan, Korea, and in Simplified and Traditional Chinese.
+  EXPECT_NE(glyphOf("ja", U'直'), glyphOf("zh-Hans", U'直'));
+  EXPECT_NE(glyphOf("zh-Hans", U'骨'), glyphOf("zh-Hant", U'骨'));
+  EXPECT_NE(glyphOf("ja", U'次'), glyphOf("ko", U'次'));
+  EXPECT_EQ(glyphOf("", U'直'), glyphOf("ja", U'直'));
 }
 
 }  // namespace

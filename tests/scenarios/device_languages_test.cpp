@@ -1,0 +1,43 @@
+#include "tests/support/home_steps.h"
+
+namespace devava {
+namespace {
+
+struct DeviceLanguage {
+  const char* locale;
+  /// The gallery tab's label and the daily tab's title.
+  const char* galleryTab;
+  const char* dailyTitle;
+};
+
+/// The game starts in the language of the device: its tabs and titles read in the table that the language chooses.
+class DeviceLanguages : public Scenario, public testing::WithParamInterface<DeviceLanguage> {};
+
+TEST_P(DeviceLanguages, TheHomeReadsInTheChosenTable) {
+  game.options.locale = GetParam().locale;
+  BootToHome(game);
+  EXPECT_EQ(game.TextOf("BottomNavigationBar/Gallery/Text"), GetParam().galleryTab);
+  OpenHomeTab(game, HomeTabId::Daily);
+  game.Wait(0.5s);
+  game.Shot(std::string("daily-") + GetParam().locale);
+  EXPECT_EQ(game.TextOf("DailyPanel/Title"), GetParam().dailyTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DeviceLanguages,
+                         testing::Values(DeviceLanguage{"ja_JP", "ギャラリー", "デイリーパズル"},
+                                         DeviceLanguage{"ko_KR", "갤러리", "오늘의 퍼즐"},
+                                         DeviceLanguage{"th_TH", "แกลเลอรี", "จิ๊กซอว์ประจำวัน"},
+                                         // Simplified Chinese reads the one Chinese table, in Traditional characters.
+                                         DeviceLanguage{"zh_CN", "圖庫", "每日拼圖"},
+                                         DeviceLanguage{"zh_TW", "圖庫", "每日拼圖"},
+                                         // Hindi devices, and Chinese that names no region, read English.
+                                         DeviceLanguage{"hi_IN", "Gallery", "Daily Puzzles"},
+                                         DeviceLanguage{"zh", "Gallery", "Daily Puzzles"}),
+                         [](const auto& info) {
+                           std::string name = info.param.locale;
+                           std::erase(name, '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace devava
