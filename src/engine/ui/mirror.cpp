@@ -54,6 +54,8 @@ void MirrorBelow(Object& object, const std::vector<Handle<Object>>& keep) {
 void Mirror::SetRightToLeft(bool on) { rightToLeft = on; }
 bool Mirror::RightToLeft() { return rightToLeft; }
 
+float Mirror::Along(const Object& part, float distance) { return part.AnchorMin().x > 0.5f ? -distance : distance; }
+
 void Mirror::Describe(Properties& properties) {
   Component::Describe(properties);
   properties.Add("turnsOver", turnsOver);

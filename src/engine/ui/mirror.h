@@ -16,6 +16,9 @@ class Mirror final : public Component {
   /// Set by the game once it knows its language, before it builds its screens.
   static void SetRightToLeft(bool on);
   static bool RightToLeft();
+  /// The anchored x of a part that code places `distance` in from the edge it hangs from, for parts that a mirror
+  /// may have moved from the left edge to the right one.
+  static float Along(const Object& part, float distance);
 
   void Describe(Properties& properties) override;
 
