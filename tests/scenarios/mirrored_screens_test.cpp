@@ -74,6 +74,10 @@ TEST_P(MirroredScreens, AFestivalPagesPathAndBarRunTheLanguagesWay) {
   game.Wait(0.5s);
   game.Shot(Shot("valentine-page"));
   ExpectFirst(fmt::format("{}/BackButton", kPage), fmt::format("{}/Title", kPage));
+  // The carousel shows the first group in the middle, with the next one on the side that the reading goes to.
+  const Handle<Object> cards = game.Get(fmt::format("{}/ShowContent/Scroll View/Content", kPage));
+  EXPECT_NEAR(cards->ChildAt(0)->WorldBounds().Centre().x, 540, 1);
+  EXPECT_EQ(cards->ChildAt(1)->WorldBounds().Centre().x < 540, Arabic());
   const Rect start = page->mProcessPoint_List.front()->WorldBounds();
   const Rect end = page->mProcessPoint_List.back()->WorldBounds();
   EXPECT_EQ(start.Centre().x > end.Centre().x, Arabic()) << "the path of chests starts on the reading side";
