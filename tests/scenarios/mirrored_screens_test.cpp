@@ -43,6 +43,17 @@ TEST_P(MirroredScreens, TheTabBarTheFeedAndTheInProgressStripReadTheLanguagesWay
   EXPECT_NEAR(CentreOf("MyPuzzlesPanel/MoveLine"), CentreOf("TopNavigationBar/Completed"), 1);
 }
 
+TEST_P(MirroredScreens, APanelsBalanceStandsOnTheSideOfTheHeadersOwn) {
+  Boot();
+  game.Tap("GalleryPanel/CoinButton");
+  game.WaitFor("EarnFreeCoinsPanel");
+  game.Wait(0.5s);
+  game.Shot(Shot("free-coins"));
+  EXPECT_EQ(CentreOf("EarnFreeCoinsPanel/RightUp") < 540, Arabic());
+  EXPECT_EQ(CentreOf("GalleryPanel/CoinRightUp") < 540, Arabic());
+  ExpectFirst("RewardButton/ShowGroup/Icon", "RewardButton/ShowGroup/Label");
+}
+
 TEST_P(MirroredScreens, TheStartDialogReadsTheLanguagesWay) {
   Boot();
   TapFeedPicture(game, FirstFreeFeedPicture());
