@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -23,7 +24,9 @@ Text::Align Mirrored(Text::Align align) {
   }
 }
 
+// The clips that move it, and what is below it, play mirrored too.
 void MirrorPlacement(Object& child) {
+  if (const Handle<Animator> animator = child.Get<Animator>()) animator->mirrored = true;
   Placement placement = child.GetPlacement();
   placement.anchorMin.x = 1 - child.AnchorMax().x;
   placement.anchorMax.x = 1 - child.AnchorMin().x;

@@ -1,5 +1,8 @@
 #include "engine/ui/mirror.h"
 
+#include <cmath>
+
+#include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/support/touch_test.h"
@@ -55,6 +58,27 @@ TEST_F(Mirroring, RightToLeftSwapsSidesAlignsTextsOverAndTurnsArrows) {
   canvas->Child("Row/Hidden")->SetActive(true);
   EXPECT_EQ(BoundsOf("Row/Icon"), (Rect{{520, 20}, {580, 80}}));
   EXPECT_EQ(BoundsOf("Row/Hidden"), (Rect{{590, 45}, {600, 55}}));
+}
+
+TEST_F(Mirroring, AClipOfAMirroredPartPlaysMirrored) {
+  for (const bool rightToLeft : {false, true}) {
+    SCOPED_TRACE(rightToLeft);
+    Mirror::SetRightToLeft(rightToLeft);
+    Build(R"(<Object name="Row" size="600 100"><Mirror/>
+               <Object name="Chest" at="200 0" size="50">
+                 <Animator autoPlay="false">
+                   <Clip name="Ready"><Track path="." position="0: 200 0, 1: 0 80" angle="0: 0, 1: 30"/></Clip>
+                 </Animator>
+               </Object>
+             </Object>)");
+    const Handle<Object> chest = canvas->Child("Row/Chest");
+    chest->Get<Animator>()->Pose("Ready", 0);
+    EXPECT_EQ(chest->AnchoredPosition(), Vec2(rightToLeft ? -200 : 200, 0));
+    chest->Get<Animator>()->Pose("Ready", 1);
+    EXPECT_EQ(chest->AnchoredPosition(), Vec2(0, 80));
+    EXPECT_NEAR(std::remainder(chest->Angle(), 360.0f), rightToLeft ? -30 : 30, 1e-3);
+    canvas->DestroyNow();
+  }
 }
 
 // Rows, grids and bars read the language's way by themselves, so a screen built of them needs no mirror of its own.
