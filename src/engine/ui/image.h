@@ -26,6 +26,8 @@ class Image : public Graphic {
   bool keepAspect = false;
   Fill fill = Fill::Whole;
   float fillAmount = 1;
+  /// A fill from one side starts from the other in a right-to-left language, as a progress bar reads.
+  bool mirrors = true;
 
   /// Rounds the corners, of a sprite too; it is limited to half the shorter side.
   float radius = 0;
