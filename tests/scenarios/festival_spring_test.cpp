@@ -12,6 +12,7 @@
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
+#include "tests/support/ledger_watch.h"
 #include "tests/support/win_steps.h"
 
 namespace devava {
@@ -243,6 +244,44 @@ TEST_F(SpringPage, BackFromAGameTheGridIsReportedOnce) {
   game.WaitFor(kGrid);
   game.Wait(1s);
   EXPECT_THAT(JournalEvents("event_list_pv"), ElementsAre(R"({"group":"2"})"));
+}
+
+// The grid's priced picture opens the unlock dialog over the page; bought with coins, it starts as a festival game,
+// and the grid shows it free and the balance that is left.
+TEST_F(SpringPage, APricedPictureOfTheGridIsBoughtAndStartsAsAFestivalGame) {
+  Boot("B", 1);
+  const PuzzleInfoPtr priced = GameConfiguration::Instance().GetOnePuzzleInfo(Puzzle(0, 2));
+  ASSERT_GT(priced->BasePrice, 0);
+  GameConfiguration::Instance().SetCoinData(priced->BasePrice + 25, "Test");
+  const LedgerWatch ledger(game);
+  game.Get<HomePanelControler>("Panel")->ShowHomePanel(
+      {.ShowChoosePanel = HomeTabId::Activity,
+       .DoAnimation = HomeEntrance::AtOnce,
+       .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
+       .WhichCateor_Three = std::to_string(Spring().Groups()[0]->categoryNetid),
+       .SendEvent = true});
+  game.WaitFor(kGrid);
+  const std::string cell = std::string(kGrid) + "/ScrollView/Content/2/EveryItem";
+  game.WaitUntil([&] { return priced->thumbnail != nullptr; });
+  game.Wait(1s);
+  game.Tap(cell);
+  game.WaitFor("UnlockthePuzzlePanel/NoADButton");
+  game.Wait(0.5s);
+  game.Shot("spring-grid-unlock");
+  EXPECT_EQ(game.TextOf("UnlockthePuzzlePanel/NoADText"), std::to_string(priced->BasePrice));
+  EXPECT_EQ(game.TextOf("UnlockthePuzzlePanel/ADTextCoin"), std::to_string(priced->ADPrice));
+
+  game.Tap("UnlockthePuzzlePanel/NoADButton");
+  game.WaitFor("SelectionPanel/StartButton");
+  EXPECT_EQ(GameConfiguration::Instance().chooseMapname, priced->PuzzleSid);
+  EXPECT_EQ(GameConfiguration::Instance().gameReferrer, GameReferrer::ACTIVITY);
+  EXPECT_THAT(ledger.Coins(), ElementsAre(fmt::format("-{} NoADBuyPuzzle", priced->BasePrice)));
+  game.Wait(0.6s);
+  game.Tap("SelectionPanel/BackButton");
+  game.WaitUntilGone("SelectionPanel/StartButton");
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown(cell + "/CoinCost"));
+  EXPECT_EQ(game.TextOf(std::string(kGrid) + "/CoinCount"), "25");
 }
 
 // A chest tapped offline says so and stays as it was: it can be tapped again, and it opens once its picture comes,
