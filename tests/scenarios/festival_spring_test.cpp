@@ -51,6 +51,16 @@ class SpringPage : public Scenario {
                                                           .SendEvent = true});
     game.WaitFor(kPage);
   }
+  /// Opens the grid of that group at once, as a return point does.
+  void OpenGroup(int group) {
+    game.Get<HomePanelControler>("Panel")->ShowHomePanel(
+        {.ShowChoosePanel = HomeTabId::Activity,
+         .DoAnimation = HomeEntrance::AtOnce,
+         .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
+         .WhichCateor_Three = std::to_string(Spring().Groups()[group]->categoryNetid),
+         .SendEvent = true});
+    game.WaitFor(kGrid);
+  }
   Handle<HengActivity> Page() { return game.Get<HengActivity>(kPage); }
   /// Waits until the unlock of newly finished groups has played and the page takes taps again.
   void WaitForInput() {
@@ -235,13 +245,7 @@ TEST_F(SpringPage, AGroupHintReopensTheFirstUnfinishedGroupUnlessAnUnlockIsDue) 
 TEST_F(SpringPage, BackFromAGameTheGridIsReportedOnce) {
   Boot("B", 1);
   Finish(1, 2);
-  game.Get<HomePanelControler>("Panel")->ShowHomePanel(
-      {.ShowChoosePanel = HomeTabId::Activity,
-       .DoAnimation = HomeEntrance::AtOnce,
-       .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
-       .WhichCateor_Three = std::to_string(Spring().Groups()[1]->categoryNetid),
-       .SendEvent = true});
-  game.WaitFor(kGrid);
+  OpenGroup(1);
   game.Wait(1s);
   EXPECT_THAT(JournalEvents("event_list_pv"), ElementsAre(R"({"group":"2"})"));
 }
@@ -254,13 +258,7 @@ TEST_F(SpringPage, APricedPictureOfTheGridIsBoughtAndStartsAsAFestivalGame) {
   ASSERT_GT(priced->BasePrice, 0);
   GameConfiguration::Instance().SetCoinData(priced->BasePrice + 25, "Test");
   const LedgerWatch ledger(game);
-  game.Get<HomePanelControler>("Panel")->ShowHomePanel(
-      {.ShowChoosePanel = HomeTabId::Activity,
-       .DoAnimation = HomeEntrance::AtOnce,
-       .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
-       .WhichCateor_Three = std::to_string(Spring().Groups()[0]->categoryNetid),
-       .SendEvent = true});
-  game.WaitFor(kGrid);
+  OpenGroup(0);
   const std::string cell = std::string(kGrid) + "/ScrollView/Content/2/EveryItem";
   game.WaitUntil([&] { return priced->thumbnail != nullptr; });
   game.Wait(1s);
