@@ -274,6 +274,7 @@ TEST_F(SpringPage, APricedPictureOfTheGridIsBoughtAndStartsAsAFestivalGame) {
   EXPECT_EQ(GameConfiguration::Instance().chooseMapname, priced->PuzzleSid);
   EXPECT_EQ(GameConfiguration::Instance().gameReferrer, GameReferrer::ACTIVITY);
   EXPECT_THAT(ledger.Coins(), ElementsAre(fmt::format("-{} NoADBuyPuzzle", priced->BasePrice)));
+  EXPECT_THAT(JournalEvents("event_item_click"), SizeIs(2)) << "the bought picture's tap is played again";
   game.Wait(0.6s);
   game.Tap("SelectionPanel/BackButton");
   game.WaitUntilGone("SelectionPanel/StartButton");
