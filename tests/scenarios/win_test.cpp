@@ -359,6 +359,31 @@ TEST_F(Win, TheAdPriceIsChargedAgainstTheBalanceThatIsLeftAfterTheAd) {
   EXPECT_EQ(Model().GetUnLockData().at(0).Cost, std::to_string(priced->ADPrice));
 }
 
+// Short of even the ad price, the ad button sends the player to free coins and plays no unlock ad; an ad there that
+// covers the price closes the panel, and the dialog, still open, shows what the player holds now.
+TEST_F(Win, ShortOfTheAdPriceFreeCoinsOpenAndTheDialogShowsTheirPayout) {
+  Boot();
+  const PuzzleInfoPtr priced = Priced();
+  JumpToWin(game, {}, 0, {priced});
+  ClaimWin(game);
+  Model().SetCoinData(priced->ADPrice - 10 - Model().GetCoinData(), "Test");
+  const int reward = CoinConfig::Instance().GetEverySeeADThisReward(0);
+  ASSERT_GE(reward, 10);
+  game.Tap("Node_1");
+  game.Wait(0.5s);
+  game.Tap("UnlockthePuzzleBackGround/ADButton");
+  game.Wait(0.5s);
+  EXPECT_TRUE(game.IsShown("Win_EarnFreeCoinsPanel"));
+  EXPECT_FALSE(game.IsShown("AdCard"));
+
+  game.Tap("Win_EarnFreeCoinsPanel/RewardButton");
+  CloseAdAfter(game, 3.2s);
+  game.WaitUntilGone("Win_EarnFreeCoinsPanel");
+  EXPECT_TRUE(game.IsShown("Win_UnlockthePuzzlePanel"));
+  EXPECT_EQ(game.TextOf("Win_UnlockthePuzzlePanel/CoinCount"), std::to_string(priced->ADPrice - 10 + reward));
+  EXPECT_FALSE(Model().GetOneIsUnLock(priced->PuzzleSid));
+}
+
 // Two pictures of the Spring Festival's first stage are won; after the third, its priced one is the card that is left.
 // Short of coins, the player earns them through the free-coins panel, which buys the picture, and starts it at once.
 TEST_F(Win, AFestivalWinOffersItsPricedPictureWhichFreeCoinsBuyAndTheStartDialogOpens) {
