@@ -52,14 +52,19 @@ bool HasArabicLetter(std::string_view text) {
 }
 
 TEST_F(PackagedLanguages, TranslatedTablesHoldNoEnglishCopies) {
-  // Names and loanwords that the language writes as English does.
+  // Beside the game's name, the loanwords that a language writes as English does.
   const std::map<std::string, std::set<std::string>> sameAsEnglish = {
-      {"German.ini", {"Devava Puzzle", "Feedback", "Puzzles", "EVENT"}},
-      {"Spanish.ini", {"Devava Puzzle"}},
-      {"Arabic.ini", {"Devava Puzzle"}},
+      {"German.ini", {"Feedback", "Puzzles", "EVENT", "Rotation"}},
+      {"French.ini", {"Rotation"}},
+      {"Dutch.ini", {"Perfect!"}},
+      {"Danish.ini", {"Rotation", "Start", "Feedback", "Send", "EVENT"}},
+      {"Norwegian.ini", {"Start", "Send", "EVENT"}},
   };
   const Table english = ReadTable("English.ini");
-  for (const auto& [file, allowed] : sameAsEnglish) {
+  for (const auto& [language, file] : ReadTable("Config.ini")) {
+    if (file == "English.ini") continue;
+    std::set<std::string> allowed = sameAsEnglish.contains(file) ? sameAsEnglish.at(file) : std::set<std::string>{};
+    allowed.insert("Devava Puzzle");
     for (const auto& [key, text] : ReadTable(file)) {
       if (allowed.contains(text) || !HasLatinLetter(text)) continue;
       EXPECT_NE(text, english.contains(key) ? english.at(key) : "") << file << " copies the English text of " << key;
