@@ -59,6 +59,7 @@ TEST_F(PackagedLanguages, TranslatedTablesHoldNoEnglishCopies) {
       {"Dutch.ini", {"Perfect!"}},
       {"Danish.ini", {"Rotation", "Start", "Feedback", "Send", "EVENT"}},
       {"Norwegian.ini", {"Start", "Send", "EVENT"}},
+      {"Swedish.ini", {"Rotation", "Feedback"}},
   };
   const Table english = ReadTable("English.ini");
   for (const auto& [language, file] : ReadTable("Config.ini")) {
