@@ -2,6 +2,7 @@
 
 #include "app/scene_utils.h"
 #include "config/coin_config.h"
+#include "engine/core/clock.h"
 #include "engine/render/image_codec.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
@@ -538,6 +539,8 @@ TEST_F(WinExport, SaveAndShareWriteTheSameStampedPicture) {
 
 TEST_F(WinExport, ASecondSaveDuringTheFirstOnesWaitReplacesItAndWritesAnotherFile) {
   OpenPanel({});
+  // An export is named by the second it began in: the first begins late in a second, so the second falls in the next.
+  game.WaitUntil([] { return Clock::Now().Ticks() % TimeSpan::kTicksPerSecond >= TimeSpan::kTicksPerSecond / 2; });
   game.Tap("SaveButton");
   game.Wait(0.6s);
   game.Tap("SaveButton");
