@@ -1,5 +1,5 @@
-#include "events/collect/win_coin_panel_chun_ji_jie_ri.h"
 #include "engine/ui/text.h"
+#include "events/collect/win_coin_panel_chun_ji_jie_ri.h"
 #include "events/core/activity_data_manger.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"

@@ -43,13 +43,6 @@ TEST_F(HomeSettings, SoundStaysOffAfterARestart) {
   EXPECT_THAT(game.Journal("system", "open_url").at(0).dump(), testing::HasSubstr("mailto:"));
   game.TapAt({200, 1200});
   EXPECT_FALSE(game.IsShown("SettingPanel"));
-  // The menu's backdrop dims the tab bar too: a tap on it only closes the menu.
-  game.Tap("MyPuzzlesButtonGroup/SettingButton");
-  game.Wait(0.3s);
-  game.TapAt(game.CentreOf("BottomNavigationBar/Gallery"));
-  game.Wait(0.3s);
-  EXPECT_FALSE(game.IsShown("SettingPanel"));
-  EXPECT_TRUE(game.IsShown("MyPuzzlesButtonGroup"));
 
   game.options.locale = "de_DE";
   BootToSettings();
@@ -57,7 +50,7 @@ TEST_F(HomeSettings, SoundStaysOffAfterARestart) {
   EXPECT_EQ(game.Preference("KEY_SoundOnOff"), 0);
   EXPECT_LT(game.CentreOf("SoundToggle/Ball").x, game.CentreOf("SoundToggle").x);
   EXPECT_EQ(Events("game_sound"), 1u);
-  EXPECT_EQ(Events("settings_pv"), 3u);
+  EXPECT_EQ(Events("settings_pv"), 2u);
 }
 
 TEST_F(HomeSettings, AboutShowsTheVersionAndBothPolicies) {

@@ -51,8 +51,9 @@ TEST_F(ToolPurchase, CoinsBuyOnePackAtEachOpening) {
   Open();
   game.Shot("buy-hints");
   // The balance stands clear of the top bar's buttons and their badges.
-  EXPECT_FALSE(game.Get<Object>("RewardPanel/CoinRightUp")->WorldBounds().Overlaps(
-      game.Get<Object>("ButtonPanel")->WorldBounds()));
+  EXPECT_FALSE(game.Get<Object>("RewardPanel/CoinRightUp")
+                   ->WorldBounds()
+                   .Overlaps(game.Get<Object>("ButtonPanel")->WorldBounds()));
   TapEverything();
   game.Wait(0.35s);
   game.Shot("buy-hints-flying");

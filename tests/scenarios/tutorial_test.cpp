@@ -73,7 +73,8 @@ TEST_F(FirstTutorial, ThreePiecesFinishItAndMoreLeadsHome) {
   game.Shot("tutorial-finish-zoom");
   // The capture zooms from the board's place, below the screen's texts.
   for (const char* text : {"FinishPanel/Title", "FinishPanel/Text"}) {
-    EXPECT_FALSE(game.Get<Object>("FinishImage")->WorldBounds().Overlaps(game.Get<Object>(text)->WorldBounds())) << text;
+    EXPECT_FALSE(game.Get<Object>("FinishImage")->WorldBounds().Overlaps(game.Get<Object>(text)->WorldBounds()))
+        << text;
   }
   EXPECT_FALSE(game.IsShown("MoreButton"));
   game.WaitFor("MoreButton", 3s);
