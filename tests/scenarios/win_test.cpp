@@ -7,6 +7,7 @@
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/raw_image.h"
 #include "events/core/activity_data_manger.h"
@@ -514,6 +515,10 @@ class WinExport : public Win {
 TEST_F(WinExport, SaveAndShareWriteTheSameStampedPicture) {
   OpenPanel({.size = PiecesCount::P_20X20});
   game.Shot("win-share");
+  // The preview shows the badge as the export stamps it, at its own size.
+  const auto preview = game.Get<ui::Image>("ShowImage/FinishCount");
+  EXPECT_EQ(preview->sprite.name, "UITexture/FinishCount/FinishCount_400");
+  EXPECT_EQ(preview->object->Size(), preview->sprite.size);
   game.Tap("SaveButton");
   game.WaitFor(Labelled("Picture saved"));
   game.Tap("ShareButton");
@@ -528,7 +533,7 @@ TEST_F(WinExport, SaveAndShareWriteTheSameStampedPicture) {
   EXPECT_EQ(picture.Width(), 1024);
   EXPECT_EQ(picture.Height(), 1024);
   // The badge's white piece, and the watermark's golden one.
-  const Pixel badge = picture.Get(76, 70), logo = picture.Get(688, 957);
+  const Pixel badge = picture.Get(85, 78), logo = picture.Get(618, 944);
   EXPECT_GT(std::min({badge.r, badge.g, badge.b}), 235);
   EXPECT_GT(logo.r - logo.b, 170);
   EXPECT_EQ(game.Preference("KEY_GameWinShareRedPoint_1_3_8"), 0);
