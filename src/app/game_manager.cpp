@@ -22,7 +22,7 @@ bool IsInternalBuild() {
 
 ScreenFit ScreenFit::Of(Vec2 screen) {
   const Vec2 size = screen / ui::Canvas::WholeScale(screen, Screen::kDesignSize);
-  // Within a thousandth of a unit the design's own width.
+  // A width within rounding of the design's is the design's.
   return {size.x > kDesignWidth + 1e-3f, size};
 }
 
