@@ -55,6 +55,8 @@ Shape Image::GetShape() const {
   if (border != Insets()) {
     shape.slices = {
         border, {border.left / natural.x, border.bottom / natural.y, border.right / natural.x, border.top / natural.y}};
+  } else if (cover) {
+    shape.uv = CoveringPart(sprite.uv, natural, shape.rect.Size());
   } else if (keepAspect) {
     shape.rect = FittedInside(shape.rect, natural);
   }
@@ -66,6 +68,7 @@ void Image::Describe(Properties& properties) {
   properties.Add("sprite", sprite);
   properties.Add("border", border);
   properties.Add("keepAspect", keepAspect);
+  properties.Add("cover", cover);
   properties.Add("fill", fill);
   properties.Add("fillAmount", fillAmount);
   properties.Add("mirrors", mirrors);

@@ -24,6 +24,8 @@ class Image : public Graphic {
   Insets border;
   /// Fits the sprite inside the rectangle instead of stretching it.
   bool keepAspect = false;
+  /// Crops the sprite about its centre to the rectangle's shape instead of stretching it; before `keepAspect`.
+  bool cover = false;
   Fill fill = Fill::Whole;
   float fillAmount = 1;
   /// A fill from one side starts from the other in a right-to-left language, as a progress bar reads.
