@@ -357,18 +357,13 @@ void HengActivity::ReleaseThumbnails() {
 // The bar
 
 void HengActivity::InFactory_GroupPoints_One(Handle<Object> point) {
-  if (!point) return;
+  if (!mGroupPoints_One_Factory.GiveBack(point)) return;
   point->SetActive(false);
   point->SetParent(object);
-  mGroupPoints_One_Factory.push_back(point);
 }
 
 Handle<Object> HengActivity::OutFactory_GroupPoints_One() {
-  Handle<Object> point;
-  while (!point && !mGroupPoints_One_Factory.empty()) {
-    point = mGroupPoints_One_Factory.front();
-    mGroupPoints_One_Factory.pop_front();
-  }
+  Handle<Object> point = mGroupPoints_One_Factory.TakeIdle();
   if (point) {
     point->SetParent(mProcessPoint_Group);
   } else {
