@@ -490,12 +490,8 @@ void HengActivity::GiveTheme() {
   const ChunJiJieRi_2022_Data& spring = ChunJiJieRi_2022_Data::Instance();
   const int chips = spring.GetNowChip();
   if (chips >= spring.AllPieceCount) return;
-  GameConfiguration::Instance().InTransaction([&] {
-    spring.AddChip(spring.AllPieceCount - chips, "ChunJiJieRi_Gift_5");
-    BGTheme::Instance().UnLockTheme(
-        mChunJiJieRi_2022_Collect ? mChunJiJieRi_2022_Collect->ThisActivityBGID : spring.CollectBGID, 1, true);
-    spring.AddChip(-spring.AllPieceCount, "UserUse");
-  });
+  spring.BuyTheme(mChunJiJieRi_2022_Collect ? mChunJiJieRi_2022_Collect->ThisActivityBGID : spring.CollectBGID,
+                  spring.AllPieceCount, spring.AllPieceCount - chips);
 }
 
 void HengActivity::PlayAnimation(Handle<Object> point, GetNetDateType outcome, const PuzzleInfoPtr& info, int index) {

@@ -143,7 +143,7 @@ void Wheel::OnClickBoxClamp() {
   const bool written = game.InTransaction([&] {
     payment::Grant(prizes, 1, reasons::kTurbtableBounsCoin, reasons::kTurbtableBouns);
     for (const payment::Prize& prize : prizes) {
-      if (!prize.item || prize.item->type != "puzzle") continue;
+      if (!prize.item || prize.item->Kind() != ItemKind::puzzle) continue;
       std::vector<std::string> left = game.GetWheelRewardNoHaveCategorys().value_or(std::vector<std::string>{});
       Random::Shuffle(left);
       left.resize(std::clamp<size_t>(prize.amount, 0, left.size()));
