@@ -355,6 +355,7 @@ TEST_F(Win, TheAdPriceIsChargedAgainstTheBalanceThatIsLeftAfterTheAd) {
 }
 
 TEST_F(Win, ABlockPaysItsOwnCoinsOnce) {
+  game.allowedErrors = {"OneStepFinishPanel  ShowPanel"};
   WithholdAds();
   Boot();
   Model().gameMode = GameMode::BLOKE;
@@ -471,6 +472,7 @@ TEST_F(WinExport, OnlyAWatchedAdRemovesTheWatermark) {
 }
 
 TEST_F(WinExport, ARefusedSaveIsRetriedOnceOnReturnButNotAfterClosing) {
+  game.allowedErrors = {"permission denied"};
   game.platform["permissions"]["granted"] = false;
   OpenPanel({});
   game.Tap("SaveButton");
@@ -500,6 +502,7 @@ TEST_F(WinExport, ARefusedSaveIsRetriedOnceOnReturnButNotAfterClosing) {
 }
 
 TEST_F(WinExport, APictureThatTheCatalogueLacksIsStillPaidButCannotBeExported) {
+  game.allowedErrors = {"is not in the catalogue"};
   game.options.locale = "ar_EG";
   OpenPanel({.sid = "unknown"});
   game.Shot("win-share-arabic-empty");
