@@ -177,6 +177,4 @@ void ShengDanJie_SelectCategroy_2021::Create(const CategorysList& categorys, int
   JieRi_SelectCategroy::Create(kCardTemplate, categorys, count, needAnimation);
 }
 
-Handle<JieRi_SelectOne> ShengDanJie_SelectCategroy_2021::MakeCard() { return JieRi_SelectCategroy::MakeCard(); }
-
 }  // namespace devava

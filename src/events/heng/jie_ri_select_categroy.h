@@ -77,7 +77,6 @@ class ShengDanJie_SelectCategroy_2021 : public JieRi_SelectCategroy {
 
  protected:
   bool TapOpensGroup() const override { return false; }
-  Handle<JieRi_SelectOne> MakeCard() override;
 };
 
 }  // namespace devava

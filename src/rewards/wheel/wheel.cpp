@@ -29,7 +29,6 @@ constexpr char kWheelGroup[] = "Common/SparkLight/ScaleGroupZhuanPan";
 constexpr char kRewardObject[] = "RewardShow/ReWardobj";
 constexpr char kYellowGlow[] = "UITexture/WheelPanel/转盘黄光";
 constexpr char kBlueGlow[] = "UITexture/WheelPanel/转盘蓝光";
-constexpr Color kPrizeBackdrop{0, 0, 0, 170 / 255.0f};
 /// Within this many degrees of its target the disc snaps onto it.
 constexpr float kSnapDegrees = 2;
 
@@ -382,7 +381,6 @@ void Wheel::Stop() {
 void Wheel::ShowPrize() {
   spinGroup->SetActive(false);
   rewardShow->SetActive(true);
-  Child<ui::Image>("RewardShow/BG")->color = kPrizeBackdrop;
   claimButton->object->SetActive(true);
   claimButton->interactable = true;
   descrip->object->SetActive(true);

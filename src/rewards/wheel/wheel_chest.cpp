@@ -15,7 +15,6 @@ namespace devava {
 namespace {
 
 constexpr Vec2 kChestButtonPlace{350, -400};
-constexpr Color kBarBackdrop{0, 0, 0, 200 / 255.0f};
 constexpr size_t kSlots = 3;
 constexpr float kFadeSpeed = 1.5f;
 
@@ -48,7 +47,6 @@ void Wheel::SetSpinData() {
 
   if (fraction > mLastProgressValue) {
     scrollBarBG->SetActive(true);
-    scrollBarBG->Get<ui::Image>()->color = kBarBackdrop;
     SetProgressBar(mLastProgressValue, progressFilled, progressSize);
     mCurrentProgressValue = fraction;
     mInitProgress = true;
