@@ -521,7 +521,6 @@ void HengActivity::PlayAnimation(Handle<Object> point, GetNetDateType outcome, c
                                               rewards ? rewards->categoryNetid : RewardTagId(), row.rewardSource);
   });
 
-  if (!HasLayout(row.overlayTemplate)) return DeBug_My::LogError("{}: no chest overlay", row.thisName);
   const auto overlay = Instantiate<JieRiDongHua_2022>(row.overlayTemplate, object);
   if (!overlay) return;
   if (!row.overlayChest.empty()) overlay->SetBaoXiangImage(resources::LoadSprite(row.overlayChest));

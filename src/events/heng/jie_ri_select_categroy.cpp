@@ -38,10 +38,6 @@ void JieRi_SelectCategroy::SetCanMove(bool canMove) {
 }
 
 Handle<JieRi_SelectOne> JieRi_SelectCategroy::MakeCard() {
-  if (!HasLayout(mSelectDiffItems_PreoFabs)) {
-    DeBug_My::LogError("JieRi_SelectCategroy: no card template {}", mSelectDiffItems_PreoFabs);
-    return {};
-  }
   const Handle<Object> card = Instantiate(mSelectDiffItems_PreoFabs, mSR_Content);
   return card ? card->Get<JieRi_SelectOne>() : Handle<JieRi_SelectOne>();
 }

@@ -78,6 +78,7 @@ void BannerControl::MakeCards(const std::shared_ptr<BannerData>& record) {
 void BannerControl::MakeCard(const std::shared_ptr<BannerData>& record, const BannerData::Card& kind) {
   Handle<BannerItem> card = GetOneBannerItem(kind.templatePath);
   if (!card) {
+    // The catalogue names the card's kind, and may name one that this version does not have.
     if (!HasLayout(kind.templatePath)) {
       return DeBug_My::LogError("BannerControl: no card {} for banner {}", kind.templatePath, record->id);
     }

@@ -32,12 +32,8 @@ constexpr char kBlueGlow[] = "UITexture/WheelPanel/转盘蓝光";
 /// Within this many degrees of its target the disc snaps onto it.
 constexpr float kSnapDegrees = 2;
 
-/// The sprite, or none for a name that has no picture.
-Sprite IconOf(const std::string& path) {
-  if (resources::HasPicture(path)) return resources::LoadSprite(path);
-  DeBug_My::LogError("The wheel has no picture {}", path);
-  return {};
-}
+/// The sprite; a name that has no picture is a missing resource.
+Sprite IconOf(const std::string& path) { return resources::LoadSprite(path); }
 
 Sprite WheelIcon(std::string_view name) { return IconOf(fmt::format("WheelIcon/{}", name)); }
 
