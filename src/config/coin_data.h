@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "config/ledger_reasons.h"
+
 namespace devava {
 
 /// What a win of one size pays in the whole-picture mode.
@@ -50,27 +52,5 @@ struct CoinData {
   int BuyTool_Preview_BaseCost = 0;
   int BuyTool_Preview_ADCost = 0;
 };
-
-/// The reasons that the rows of the coin and tool ledgers carry.
-namespace reasons {
-inline constexpr char kNewPlayer[] = "NewPlayer";
-inline constexpr char kADBuyPuzzle[] = "ADBuyPuzzle";
-inline constexpr char kNoADBuyPuzzle[] = "NoADBuyPuzzle";
-inline constexpr char kWin_NoAD[] = "Win_NoAD";
-inline constexpr char kWin_AD[] = "Win_AD";
-inline constexpr char kWin_NoAD_OneStep[] = "Win_NoAD_OneStep";
-inline constexpr char kWin_AD_OneStep[] = "Win_AD_OneStep";
-inline constexpr char kNoADBuyTip[] = "NoADBuyTip";
-inline constexpr char kADBuyTip[] = "ADBuyTip";
-inline constexpr char kNoADBuyPreview[] = "NoADBuyPreview";
-inline constexpr char kADBuyPreview[] = "ADBuyPreview";
-// Coins from the wheel, its chest and the win chest; then hints and previews from the same three.
-inline constexpr char kTurbtableCoin[] = "TurbtableCoin";
-inline constexpr char kTurbtableBounsCoin[] = "TurbtableBounsCoin";
-inline constexpr char kWinBounsCoin[] = "WinBounsCoin";
-inline constexpr char kTurbtable[] = "Turbtable";
-inline constexpr char kTurbtableBouns[] = "TurbtableBouns";
-inline constexpr char kWinBouns[] = "WinBouns";
-}  // namespace reasons
 
 }  // namespace devava

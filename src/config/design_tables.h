@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/table_manager.h"
+#include "engine/core/enum_names.h"
 
 /// The design tables of assets/text/csv.
 namespace devava {
@@ -61,6 +63,9 @@ struct GameSettingModel {
   std::vector<TableField> Fields();
 };
 
+/// What an item gives; the names are those of the item table's "type".
+enum class ItemKind { coin, hint, preview, puzzle };
+
 /// A kind of prize.
 struct ItemMode {
   static constexpr std::string_view kTableName = "Item";
@@ -75,6 +80,8 @@ struct ItemMode {
   std::string tips;
 
   int Key() const { return ItemId; }
+  /// The kind that `type` names; none for a type that the game does not give.
+  std::optional<ItemKind> Kind() const { return ParseEnum<ItemKind>(type); }
   std::vector<TableField> Fields();
 };
 

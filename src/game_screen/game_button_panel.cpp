@@ -4,6 +4,7 @@
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/destroy_routation_panel.h"
 #include "board/pieces/piece.h"
+#include "config/ledger_reasons.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/layout.h"
@@ -163,7 +164,7 @@ bool GameButtonPanel::Spend(const ToolButton& tool) {
     rewardPanel->ShowRewardPanel(&tool == &tip ? Game_ToolType::Tip : Game_ToolType::Preview);
     return false;
   }
-  game.SetTooldata(tool.tool, -1, "UserUse");
+  game.SetTooldata(tool.tool, -1, reasons::kUserUse);
   return true;
 }
 

@@ -1,11 +1,6 @@
 #include "home/components.h"
 
 #include "engine/scene/component_registry.h"
-#include "game_screen/dialogs/play_puzzle_panel.h"
-#include "game_screen/dialogs/select_diff.h"
-#include "game_screen/dialogs/select_diff_item.h"
-#include "game_screen/dialogs/selection_panel.h"
-#include "game_screen/dialogs/suspension_panel.h"
 #include "home/banner/banner_control.h"
 #include "home/banner/banner_index_button.h"
 #include "home/banner/category_events.h"
@@ -39,7 +34,6 @@
 namespace devava {
 
 void RegisterHomeComponents(ComponentRegistry& registry) {
-  registry.Add<SelectionPanel, SelectDiff, SelectDiffItem, PlayPuzzlePanel, SuspensionPanel>();
   registry.Add<HomePanelControler, ExpandCircularScrollView, UICircularScrollView, UnlockthePuzzlePanel>();
   registry.Add<AchievementPanel, BottomButton, BottomNavigation, TopNavigation_Cateory, TopNavigation_Mine>();
   registry.Add<GalleryItem_View, GalleryPanel, ToTopButton>();

@@ -41,6 +41,7 @@ void ChangeLanguage::ChangeTextByLanguage() {
 void ChangeLanguage::ChangeImageByLanguage() {
   if (ChangeImage_Key.empty()) return;
   const std::string path = Localised(ChangeImage_Key, ChangeImage_Key);
+  // Not every language has its own picture; without one the image shows none.
   const bool exists = resources::HasPicture(path);
   if (const auto image = Get<ui::Image>()) {
     image->sprite = exists ? resources::LoadSprite(path) : Sprite();

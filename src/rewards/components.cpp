@@ -5,6 +5,7 @@
 #include "rewards/coins/coin_panel.h"
 #include "rewards/coins/earn_free_coins_panel.h"
 #include "rewards/coins/new_player_coins_panel.h"
+#include "rewards/coins/reward_panel.h"
 #include "rewards/coins/win_unlock_panel.h"
 #include "rewards/reel/lao_hu_ji.h"
 #include "rewards/share/delete_shui_yin_panel.h"
@@ -27,7 +28,7 @@ void RegisterRewardsComponents(ComponentRegistry& registry) {
   registry.Add<Win_Scrollbar, FivePieces_One, WinSharePanel, DeleteShuiYinPanel>();
 
   // Shared by the paying panels
-  registry.Add<CoinPanel, AddCoin, CoinMove, OneCoin, EarnFreeCoinsPanel, WinEarnFreePanel>();
+  registry.Add<CoinPanel, AddCoin, CoinMove, OneCoin, EarnFreeCoinsPanel, WinEarnFreePanel, RewardPanel>();
 
   // A slot machine that no screen shows
   registry.Add<LaoHuJi>();

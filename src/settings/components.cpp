@@ -8,7 +8,9 @@
 #include "settings/prototypes/createpuzzle.h"
 #include "settings/prototypes/my_drag_clip.h"
 #include "settings/prototypes/try_outs.h"
+#include "settings/setting_game.h"
 #include "settings/setting_home.h"
+#include "settings/themes/one_setting_bg.h"
 
 namespace devava {
 
@@ -16,7 +18,7 @@ void RegisterSettingsComponents(ComponentRegistry& registry) {
   registry.Add<SettingHome, AboutPanel, TestPanel, Home_TestButtonGroup, Game_TestButtonGroup>();
   registry.Add<Createpuzzle, Createpuzzle_500500, Createpuzzle_Clip, MyDrag_Clip>();
   registry.Add<test, testpos, testshake, teststring, TestAndriod, QV_Framework::Debugger>();
-  registry.Add<EvaluatePanel, NoNetPanel>();
+  registry.Add<EvaluatePanel, NoNetPanel, SettingGame, OneSettingBG>();
 }
 
 }  // namespace devava

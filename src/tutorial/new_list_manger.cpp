@@ -99,17 +99,11 @@ void NewListManger::WillOutList(Handle<NewPiece> piece, Action done) {
 }
 
 Handle<Object> NewListManger::GridOutFactory() {
-  while (!AllGrid.empty()) {
-    const Handle<Object> slot = AllGrid.front();
-    AllGrid.pop_front();
-    if (slot) return slot;
-  }
-  return Instantiate(kSlotTemplate, object);
+  return AllGrid.Take([this] { return Instantiate(kSlotTemplate, object); });
 }
 
 void NewListManger::GridInFactory(Handle<Object> slot) {
-  if (!slot || std::ranges::find(AllGrid, slot) != AllGrid.end()) return;
-  AllGrid.push_back(slot);
+  if (!AllGrid.GiveBack(slot)) return;
   slot->SetParent(nullptr);
   slot->SetPosition(kPooledAt);
 }

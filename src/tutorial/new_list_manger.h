@@ -1,10 +1,9 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
+#include "ui_kit/idle_pool.h"
 
 namespace devava {
 
@@ -45,7 +44,7 @@ class NewListManger : public Component {
  private:
   void FindParts();
 
-  std::deque<Handle<Object>> AllGrid;
+  IdlePool<Object> AllGrid;
   Handle<Object> content;
   Handle<ui::Scrollbar> scrollbar;
   float sliderStartValue = 0;

@@ -250,13 +250,8 @@ void NewPieceGroupManger::PiecesInGroup(Handle<NewPiece> moving, Handle<NewPiece
 
 Handle<NewOnePieceGroup> NewPieceGroupManger::PieceGroupOutFactory() {
   ++index;
-  Handle<Object> container;
-  while (!container && !Groups.empty()) {
-    container = Groups.front();
-    Groups.pop_front();
-  }
   const Handle<Object> parent = devavaPuzzleController->GetNoParentPanel();
-  if (!container) container = Instantiate(kGroupTemplate, parent);
+  const Handle<Object> container = Groups.Take([&] { return Instantiate(kGroupTemplate, parent); });
   const auto group = container->Child<NewOnePieceGroup>("");
   group->groupIndex = index;
   container->SetName(std::to_string(index));
@@ -267,8 +262,7 @@ Handle<NewOnePieceGroup> NewPieceGroupManger::PieceGroupOutFactory() {
 }
 
 void NewPieceGroupManger::PieceGroupInFactory(Handle<Object> container) {
-  if (!container || std::ranges::find(Groups, container) != Groups.end()) return;
-  Groups.push_back(container);
+  if (!Groups.GiveBack(container)) return;
   container->SetParent(nullptr);
   container->SetPosition(kPooledAt);
   const auto group = container->Child<NewOnePieceGroup>("");

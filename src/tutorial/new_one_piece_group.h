@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "board/pieces/piece_direction.h"
 #include "engine/anim/tween.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
+#include "ui_kit/idle_pool.h"
 
 namespace devava {
 
@@ -74,7 +74,7 @@ class NewPieceGroupManger : public Tracked {
   /// Groups handed out so far; the next one gets one more.
   int index = 0;
   std::vector<Handle<NewOnePieceGroup>> UseGroup;
-  std::deque<Handle<Object>> Groups;
+  IdlePool<Object> Groups;
 };
 
 }  // namespace devava

@@ -1,6 +1,5 @@
 #include "ui_kit/my_drag.h"
 
-#include "engine/anim/tween.h"
 #include "ui_kit/layers.h"
 
 namespace devava {
@@ -20,19 +19,11 @@ void coll::Meet(Handle<BoxCollider> other) {
   stoppos = other->object->Position();
 }
 
-void MyDrag::OnDrag(const PointerEvent& event) {
-  begindrag = true;
-  if (panel) object->SetParent(panel);
-  object->SetPosition(event.position + offset);
-}
-
-void MyDrag::OnEndDrag(const PointerEvent&) {
+Handle<Object> MyDrag::DropCell(const PointerEvent&, Vec2& at) const {
   const auto tracker = object->ChildAt(0)->ChildAt(0)->Child<coll>(".");
-  if (std::exchange(begindrag, false) && tracker->collider2D_close) {
-    object->SetParent(tracker->collider2D_close->object);
-    tween::Move(object, tracker->stoppos, 0.5f);
-  }
-  offset = {};
+  if (!tracker->collider2D_close) return nullptr;
+  at = tracker->stoppos;
+  return tracker->collider2D_close->object;
 }
 
 }  // namespace devava

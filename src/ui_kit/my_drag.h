@@ -4,6 +4,7 @@
 
 #include "engine/input/box_collider.h"
 #include "engine/input/pointer_event.h"
+#include "ui_kit/cell_drag.h"
 
 namespace devava {
 
@@ -26,28 +27,20 @@ class coll : public Component {
 
 /// A card that is dragged, and dropped onto the cell that its tracker has found. The tracker is the `coll` on the
 /// first child of its first child.
-class MyDrag : public Component,
-               public IPointerDown,
-               public IDrag,
-               public IPointerUp,
-               public IEndDrag,
-               public IPointerEnter,
-               public IPointerExit {
+class MyDrag : public CellDrag {
  public:
   void Describe(Properties& properties) override { properties.Add("panel", panel); }
 
-  void OnPointerDown(const PointerEvent& event) override { offset = object->Position() - event.position; }
-  void OnDrag(const PointerEvent& event) override;
-  void OnPointerUp(const PointerEvent&) override { offset = {}; }
-  void OnEndDrag(const PointerEvent&) override;
-  void OnPointerEnter(const PointerEvent&) override { object->ChildAt(0)->SetScale(1.1f); }
-  void OnPointerExit(const PointerEvent&) override { object->ChildAt(0)->SetScale(1); }
+ protected:
+  Handle<Object> Moved() const override { return object; }
+  Handle<Object> Holder() const override { return panel; }
+  Handle<Object> Grown() const override { return object->ChildAt(0); }
+  Handle<Object> DropCell(const PointerEvent& event, Vec2& at) const override;
+  float GlideSeconds() const override { return 0.5f; }
 
  private:
   /// Holds the card while it is dragged.
   Handle<Object> panel;
-  Vec2 offset;
-  bool begindrag = false;
 };
 
 }  // namespace devava

@@ -63,7 +63,9 @@ bool UiPanelZoom::Pinch(Vec2 first, Vec2 second) {
   }
   const Vec2 middle = (first + second) * 0.5f;
   const Vec2 held = object->ToLocal(middle);
-  if (_touchLength > 0) object->SetScale(std::clamp(distance * _touchScale / _touchLength, MinScale, MaxScale));
+  if (const auto scale = PinchedScale(_touchScale, _touchLength, distance, MinScale, MaxScale)) {
+    object->SetScale(*scale);
+  }
 
   const Vec2 middleInParent = object->Parent() ? object->Parent()->ToLocal(middle) : middle;
   const Vec2 pan = begins ? Vec2() : middleInParent - priorMiddle;

@@ -61,6 +61,7 @@ class FeedOrder : public Scenario {
 };
 
 TEST_F(FeedOrder, GroupCPushesFromBeyondItsHeadOnceADayAndShows100) {
+  game.allowedErrors = {"The network is off"};
   Install("C", 150);
   EXPECT_EQ(FeedOfDay(0), Runs({{0, 99}}));
   EXPECT_EQ(Pushes(), 0u);
@@ -75,6 +76,7 @@ TEST_F(FeedOrder, GroupCPushesFromBeyondItsHeadOnceADayAndShows100) {
 }
 
 TEST_F(FeedOrder, GroupBTurnsToItsHeadWhenTheTailIsUsedUp) {
+  game.allowedErrors = {"The network is off"};
   Install("B", 203);
   EXPECT_EQ(FeedOfDay(0), Runs({{0, 199}}));
   EXPECT_EQ(FeedOfDay(1), Runs({{193, 199}, {202, 200}, {0, 192}}));
@@ -84,6 +86,7 @@ TEST_F(FeedOrder, GroupBTurnsToItsHeadWhenTheTailIsUsedUp) {
 }
 
 TEST_F(FeedOrder, OtherGroupsPushTheListsEndUntilNothingIsLeft) {
+  game.allowedErrors = {"The network is off", "no home list"};
   Install("NoGroup", 25);
   EXPECT_EQ(FeedOfDay(1), Runs({{24, 15}, {0, 14}}));
   EXPECT_EQ(FeedOfDay(2), Runs({{14, 5}, {24, 15}, {0, 4}}));
@@ -119,6 +122,7 @@ class Recommendations : public Scenario {
 };
 
 TEST_F(Recommendations, ADailyWinLeadsBackThroughTheUnplayedDays) {
+  game.allowedErrors = {"ReadyToWinImage NoRecommend"};
   StoreGame({.sid = Daily(6, 2)}, "");
   auto picks = AllPicks(GameReferrer::EVERYDAY, Model().GetOnePuzzleInfo(Daily(6, 4)), true);
   EXPECT_THAT(picks, Not(Contains(Daily(6, 5))));
@@ -127,6 +131,7 @@ TEST_F(Recommendations, ADailyWinLeadsBackThroughTheUnplayedDays) {
 }
 
 TEST_F(Recommendations, OrdinaryPicksBeginInTheSameCategoryAndEndWithGamesInProgress) {
+  game.allowedErrors = {"ReadyToWinImage NoRecommend"};
   const std::string begun = Model().showHomePuzzleInfos[0]->puzzleName;
   StoreGame({.sid = begun}, "");
   const CategorysPtr flowers = Model().GetOneCategorie(504);

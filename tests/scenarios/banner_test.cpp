@@ -200,6 +200,7 @@ TEST_F(Banner, TheDailyCardStartsTodaysPuzzleContinuesItAndOnceItIsFinishedOpens
 
 // Until today's puzzle has reached the game, the newest day it knows stands in; the card moves on once today's comes.
 TEST_F(Banner, TheDailyCardOffersTheNewestEarlierDayUntilTodaysArrives) {
+  game.allowedErrors = {"The network is off"};
   Boot();
   game.options.offline = true;
   BootToHome(game);
@@ -306,6 +307,7 @@ TEST_F(Banner, OnePuzzleCardsStartTheirPicture) {
 }
 
 TEST_F(Banner, ACardWithoutAKnownPictureIgnoresTaps) {
+  game.allowedErrors = {"PlayGame puzzleInfo==null", "PlayGame  mPuzzleinfo==null", "ErrorData bad param"};
   Boot();
   const auto daily = Card<DailyEvent>(kDaily);
   daily->mNowDaily_Puzzleinfo = nullptr;
@@ -336,6 +338,7 @@ TEST_F(Banner, AReusedCardForgetsItsOldCategory) {
 }
 
 TEST_F(Banner, AWithdrawnCardLeavesNoGapAndACardWithoutTemplateIsSkipped) {
+  game.allowedErrors = {"BannerControl: no card"};
   Boot();
   auto extra = std::make_shared<SwitchableBanner>();
   extra->id = "90";
@@ -400,6 +403,7 @@ TEST_F(Banner, APuzzleCardWhoseCategoryIsAllPlayedOffersAnotherWithoutTheName) {
 }
 
 TEST_F(Banner, OfflineTheFeedKeepsItsRoomUntilTheCardsCanShowTheirPictures) {
+  game.allowedErrors = {"The network is off"};
   game.options.offline = true;
   BootToHome(game);
   game.Wait(10s);

@@ -185,6 +185,7 @@ TEST_F(BlockMode, ACellOfAnotherBlockTakesNoPiece) {
 }
 
 TEST_F(BlockMode, TheTrayIsSortedForItsBlockAndParksSlotsOneByOne) {
+  game.allowedErrors = {"In_UnUseList _piece==null", "Out_UnUseList _piece.ListGrid==null"};
   StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {});
   WaitForBlock(game);
   const auto tray = Board()->GetDownListManger().As<ListManger_BLOKE>();
@@ -260,6 +261,7 @@ TEST_F(BlockMode, AGameKilledMidBlockContinuesAsSaved) {
 }
 
 TEST_F(BlockMode, AnUnreadableSaveIsReportedAndANewBoardOfItsSizeIsCut) {
+  game.allowedErrors = {"Readmap_ExceptionHaveNoneMessage"};
   const PuzzleSetup setup{.size = P_6X6, .mode = GameMode::BLOKE};
   BootToHome(game);
   StoreGame(setup, R"({"mapid":"x","onePieceInfos":"{\"Items\":[]}","oneGroupInfos":"{\"Items\":[]}"})");
@@ -303,6 +305,7 @@ TEST_F(BlockMode, HintsAndTheEdgeFilterKeepToTheBlock) {
 }
 
 TEST_F(BlockMode, TheBlockCoinPanelPaysABlockPlainlyOrMultipliedByAWatchedAd) {
+  game.allowedErrors = {"OneStepFinishPanel  ShowPanel"};
   StartArrangedPuzzle(game, {.size = P_6X6, .mode = GameMode::BLOKE}, {});
   WaitForBlock(game);
   const auto panel = InScene("Canvas")->Child<OneStepFinishPanel>("OneStepFinishPanel");

@@ -197,6 +197,7 @@ TEST_F(Playing, AGameKilledDuringItsLastHintIsWonWhenContinued) {
 }
 
 TEST_F(Playing, ASaveThatLacksAPieceIsReportedAndCutAnew) {
+  game.allowedErrors = {"Readmap_ExceptionHaveNoneMessage"};
   StartArrangedPuzzle(game, {P_4X4}, {Locked(IsAny), [](OneMapInfo& board) { board.onePieceInfos.pop_back(); }});
   EXPECT_THAT(JournalEvents("game_read_fail"), ElementsAre(HasSubstr("pieceinfos")));
   EXPECT_EQ(TraySize(), 16);
@@ -254,6 +255,7 @@ TEST_F(Playing, APictureWhoseDownloadWasCutOffByTheJumpStillComes) {
 }
 
 TEST_F(Playing, AnUnknownPictureKeepsTheOverlayAndItsWayHome) {
+  game.allowedErrors = {"is not in the catalogue"};
   BootToHome(game);
   JumpToNewGame({.sid = "nowhere"});
   game.Wait(3s);

@@ -116,6 +116,7 @@ TEST_F(Boot, TheAppWideServicesComeOnceFromTheFirstPageAndStay) {
 }
 
 TEST_F(Boot, ADamagedCoinFileStillReachesHomeWithTheCoinsAsTheyWere) {
+  game.allowedErrors = {"GetConfig: DevavaCoinJson.ini"};
   for (const std::optional<std::string>& contents : {std::optional<std::string>("{\"Get\": {}}"), {"\xEF\xBB\xBF{"}}) {
     Repackage("DevavaCoinJson.ini", contents);
     ReachHome();
@@ -125,6 +126,7 @@ TEST_F(Boot, ADamagedCoinFileStillReachesHomeWithTheCoinsAsTheyWere) {
 }
 
 TEST_F(Boot, AnEmptyGameDatabaseCountsAsALaterStart) {
+  game.allowedErrors = {"no home list"};
   game.options.offline = true;
   game.prepare = [this] { files::Write(game.DataFolder() / kStore, ""); };
   ReachHome();
@@ -144,6 +146,7 @@ TEST_F(Boot, HoldsAtThePrivacyDialogForAnyConsentButOne) {
 }
 
 TEST_F(Boot, CorruptRepliesAndRowsStillReachHome) {
+  game.allowedErrors = {"ERROR:no JSON with", "The network is off", "no home list"};
   game.options.offline = true;
   ReachHome();
   game.Quit();
@@ -156,6 +159,7 @@ TEST_F(Boot, CorruptRepliesAndRowsStillReachHome) {
 }
 
 TEST_F(Boot, ABrokenLanguageFileSwitchesLocalisationOff) {
+  game.allowedErrors = {"the language German is listed twice", "Language/German.ini cannot be read"};
   const std::pair<std::string, std::optional<std::string>> cases[] = {
       {"Language/German.ini", std::nullopt},
       {"Language/German.ini", "no key here"},
@@ -194,6 +198,7 @@ TEST_F(Boot, ALanguageListReachesNoFileOutsideItsFolder) {
 }
 
 TEST_F(Boot, AnUnreadablePackagedFileLeavesTheOldCopy) {
+  game.allowedErrors = {"Language/German.ini cannot be read"};
   game.options.locale = "de_DE";
   ReachHome();
   Repackage("Language/German.ini", std::nullopt);

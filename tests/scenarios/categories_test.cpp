@@ -99,6 +99,7 @@ TEST_F(Categories, ATileOpensItsGridAndLosesItsDot) {
 }
 
 TEST_F(Categories, ACellIsBoundOnlyToAPictureOfTheCategory) {
+  game.allowedErrors = {"CategoryGrid:"};
   OpenTab();
   Open("Landscapes");
   const Handle<PictureCell> first = Cell(0);
@@ -210,6 +211,7 @@ TEST_F(Categories, TheRewardsAreOnlyThoseWon) {
 }
 
 TEST_F(Categories, ACategoryOpenedFromTheFeedLeadsBackThere) {
+  game.allowedErrors = {"CateoriesPanel: no category"};
   BootToHome(game);
   OpenFromFeed("No such category");
   EXPECT_TRUE(game.CanTap(Tile("Landscapes")));
@@ -243,6 +245,7 @@ TEST_F(Categories, AnInterruptedSlideNeverFinishes) {
 }
 
 TEST_F(Categories, WithoutAnyCategoryTheListWaitsForTheNetwork) {
+  game.allowedErrors = {"The network is off"};
   game.options.offline = true;
   game.options.locale = "de_DE";
   BootToHome(game);
@@ -261,6 +264,7 @@ TEST_F(Categories, WithoutAnyCategoryTheListWaitsForTheNetwork) {
 }
 
 TEST_F(Categories, OfflineWhatIsMissingIsOfferedForRetry) {
+  game.allowedErrors = {"The network is off"};
   game.options.offline = true;
   game.options.screen = {1080, 2400};
   OpenTab();

@@ -203,6 +203,7 @@ TEST_F(Daily, OnAMonthsFirstDayTheListBeginsWithTheMonthBefore) {
 }
 
 TEST_F(Daily, OpenedOfflineWithoutMonthsItIsBuiltWhenTheyCome) {
+  game.allowedErrors = {"The network is off"};
   game.options.offline = true;
   game.options.locale = "de_DE";
   BootToHome(game);

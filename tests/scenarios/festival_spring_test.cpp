@@ -184,6 +184,7 @@ TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
 // and then the first card not finished plays its unlock while input stays held. A count that has shrunk animates
 // nothing.
 TEST_F(SpringPage, TheBarGrowsFromTheLastAnimatedCountToTheFinishedOne) {
+  game.allowedErrors = {"NeedShowIndex:"};
   const struct {
     int animated;
     int finished;

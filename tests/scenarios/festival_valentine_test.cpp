@@ -91,6 +91,7 @@ TEST_F(ValentinePage, AFinishedFirstGroupUnlocksTheSecondAndItsChestOpensOnceHow
 // The bar can be built again while a chest's picture is on its way, from its points in another order; the chest
 // that opens is the one at its place on the bar as it stands then.
 TEST_F(ValentinePage, AChestWhosePictureComesLateOpensOnTheBarAsItIsThen) {
+  game.allowedErrors = {"The network is off"};
   Boot();
   FinishFirstGroup();
   game.SetNetwork(false);
@@ -115,6 +116,7 @@ TEST_F(ValentinePage, AChestWhosePictureComesLateOpensOnTheBarAsItIsThen) {
 }
 
 TEST_F(ValentinePage, AFirstVisitWithoutGroupsGivesInputBackAfterTwoSeconds) {
+  game.allowedErrors = {"The network is off"};
   locale = "de_DE";
   Boot();
   game.SetNetwork(false);

@@ -237,6 +237,7 @@ TEST_F(FestivalVertical, APuzzlesLockFollowsTheStageJustBeforeTheFirstThatHoldsI
 }
 
 TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWithIt) {
+  game.allowedErrors = {"no ExpandScrollView"};
   Boot();
   Host()->NoAnimationInScene();
   for (const char* xml : {R"(<Object name="Bare" stretch="0"><WanShengJie_2021_Activity/></Object>)",
@@ -256,6 +257,7 @@ TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWit
 }
 
 TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {
+  game.allowedErrors = {"no title picture for stage 6"};
   Boot();
   const auto stages = Stages(Activity_type::ActivityName_ShengDanJie_2021);
   for (int k = 0; k < 3; ++k) Finish(stages[k]);

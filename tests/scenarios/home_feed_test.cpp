@@ -102,6 +102,7 @@ TEST_F(HomeFeed, TheNextDayOpensWithNewPicturesAndCellsShowProgress) {
 }
 
 TEST_F(HomeFeed, ATapChoosesThePictureAndTheFeedComesBackWhereItWas) {
+  game.allowedErrors = {"wentToHomeScene:Nowhere"};
   BootToHome(game);
   int index = 20;
   while (IsLock(FeedSid(index))) ++index;
@@ -136,6 +137,7 @@ TEST_F(HomeFeed, ATapChoosesThePictureAndTheFeedComesBackWhereItWas) {
 }
 
 TEST_F(HomeFeed, APictureThatIsUnknownOrNotLoadedIgnoresTapsUntilItArrives) {
+  game.allowedErrors = {"The network is off"};
   game.options.offline = true;
   game.options.locale = "ar_EG";
   BootToHome(game);

@@ -134,6 +134,7 @@ TEST_F(MyPuzzles, APicturePlayedAgainReturnsToTheCompletedPage) {
 }
 
 TEST_F(MyPuzzles, APictureThatTheCatalogueLacksIsAskedFor) {
+  game.allowedErrors = {"ErrorData bad param"};
   BootToHome(game);
   game.Wait(2s);
   // Long past, and so in no month of the calendar.
@@ -166,6 +167,7 @@ TEST_F(MyPuzzles, ThePageBarReportsOnlyAChangeOfPage) {
 }
 
 TEST_F(MyPuzzles, AReturnToAPageThatTheTabLacksShowsTheTabAsItWas) {
+  game.allowedErrors = {"no page for wentToHomeScene"};
   BootToHome(game);
   SceneUtils::SetFromJumpSceneData(FromJumpSceneData{.wentToHomeScene = "MyPuzzlesPanel", .wentToHomePageScene = "X"});
   const Handle<Object> oldScene = game.Get("Panel");

@@ -23,6 +23,7 @@ class NoNet : public Scenario {
 };
 
 TEST_F(NoNet, OfflineTheListAsksForTheNetworkAndRetriesOnceItIsBack) {
+  game.allowedErrors = {"The network is off"};
   OpenEmptyCategories();
   game.Wait(5.5s);
   game.Shot("no-net");

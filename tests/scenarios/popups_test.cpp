@@ -72,6 +72,7 @@ TEST_F(Popups, AFestivalInvitesOnceADayAndLeadsIntoItsPage) {
 }
 
 TEST_F(Popups, TheWheelComesBeforeTheInvitation) {
+  game.allowedErrors = {"The network is off"};
   game.options.now = DateTime(2022, 2, 10, 9, 0, 0);
   Arrive(false, Wheel::Due);
   game.Wait(0.5s);

@@ -63,6 +63,7 @@ TEST_F(PrivacyDialog, ButtonsUnderThePageStoreNoConsent) {
 }
 
 TEST_F(PrivacyDialog, ConsentIsStoredWithoutTheAnalysisModule) {
+  game.allowedErrors = {"IAnalysis", "there is no privacy service"};
   game.options.locale = "ar_EG";
   game.prepare = [] { zorvan::LoadSetting<zorvan::AnalysisSetting>()->Enable = false; };
   game.Start();

@@ -108,6 +108,7 @@ TEST_F(GameInProgress, TheResumeWindowFloatsOverTheFeedAloneAndItsPlayAnswersATa
 }
 
 TEST_F(GameInProgress, AClosedResumeWindowStaysAwayUntilTheGameIsPlayedAgain) {
+  game.allowedErrors = {"ErrorData bad param"};
   game.Tap("SuspensionClose");
   ComeBack();
   EXPECT_FALSE(game.IsShown("SuspensionPanel"));

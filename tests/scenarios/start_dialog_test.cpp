@@ -114,6 +114,7 @@ TEST_F(StartDialog, StartsAGameOfTheChosenSizeAndRotationAndRemembersTheSize) {
 }
 
 TEST_F(StartDialog, OfflineItOffersRetryInPlaceOfStart) {
+  game.allowedErrors = {"The network is off"};
   game.options.locale = "de_DE";
   game.options.screen = {1080, 2400};
   BootToHome(game, 0);

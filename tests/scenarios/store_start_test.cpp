@@ -134,6 +134,7 @@ class OlderFiles : public StoreStarts {
 };
 
 TEST_F(OlderFiles, AreBroughtUpToDateOnceAndTheGameGoesOnWhereItWas) {
+  game.allowedErrors = {"unreadable value \"x\""};
   game.Start();
   game.WaitForScene("Home", 5s);
   GameConfiguration& model = GameConfiguration::Instance();

@@ -455,6 +455,7 @@ TEST_F(Win, AFestivalWinOffersItsPricedPictureWhichFreeCoinsBuyAndTheStartDialog
 }
 
 TEST_F(Win, ABlockPaysItsOwnCoinsOnce) {
+  game.allowedErrors = {"OneStepFinishPanel  ShowPanel"};
   WithholdAds();
   Boot();
   Model().gameMode = GameMode::BLOKE;
@@ -577,6 +578,7 @@ TEST_F(WinExport, OnlyAWatchedAdRemovesTheWatermark) {
 }
 
 TEST_F(WinExport, ARefusedSaveIsRetriedOnceOnReturnButNotAfterClosing) {
+  game.allowedErrors = {"permission denied"};
   game.platform["permissions"]["granted"] = false;
   OpenPanel({});
   game.Tap("SaveButton");
@@ -606,6 +608,7 @@ TEST_F(WinExport, ARefusedSaveIsRetriedOnceOnReturnButNotAfterClosing) {
 }
 
 TEST_F(WinExport, APictureThatTheCatalogueLacksIsStillPaidButCannotBeExported) {
+  game.allowedErrors = {"is not in the catalogue"};
   game.options.locale = "ar_EG";
   OpenPanel({.sid = "unknown"});
   game.Shot("win-share-arabic-empty");

@@ -50,6 +50,7 @@ TEST_F(Prototypes, TheSquareIsCutIntoPiecesNamedAfterTheirShapes) {
 }
 
 TEST_F(Prototypes, APieceThatCannotBeCutIsLoggedAndTheRestAreCut) {
+  game.allowedErrors = {"startcreate:no Object"};
   DeBug_My::ForceShow();
   const Handle<Object> table = Open("CutSquare");
   const auto cutter = table->Get<Createpuzzle_500500>();
@@ -87,6 +88,7 @@ TEST_F(Prototypes, TheTryOutsAnswerTheirKeyAndButton) {
 }
 
 TEST_F(Prototypes, TheStatusBarProbeKeepsWhatItReadWhileTheNativeClassIsMissing) {
+  game.allowedErrors = {"TestAndriod: class"};
   NativeTestClass::SetMissing(true);
   DeBug_My::ForceShow();
   Open("TryOuts");

@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include "app/debug_my.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -46,12 +47,22 @@ std::optional<glm::ivec2> ParseScreen(std::string_view text) {
   return glm::ivec2(width, height);
 }
 
+/// The abuse tools play the game through the same steps, outside any test, and judge its errors themselves.
+bool InTest() { return testing::UnitTest::GetInstance()->current_test_info() != nullptr; }
+
 }  // namespace
 
 TestGame::TestGame()
     : redirect([this](logging::Level level, std::string_view line) {
         logLines.emplace_back(line);
-        if (level == logging::Level::Error && errors.size() < kErrorBytesShown) errors.append(line) += '\n';
+        if (level != logging::Level::Error) return;
+        if (errors.size() < kErrorBytesShown) errors.append(line) += '\n';
+        // A fault is counted as it is written, and answered for by the count of faults.
+        const int faults = logging::FaultCount();
+        if (std::exchange(faultsSeen, faults) != faults) return;
+        const bool allowed = std::ranges::any_of(
+            allowedErrors, [&](const std::string& text) { return line.find(text) != std::string_view::npos; });
+        if (!allowed) ++errorLines;
       }) {
   options.dataFolder = folder.Path() / "data";
   options.now = DateTime(2022, 6, 15, 10, 0, 0);
@@ -92,7 +103,10 @@ void TestGame::WriteStartingFiles() {
 void TestGame::Start() {
   if (driver) throw std::logic_error("the game is running already");
   WriteStartingFiles();
-  driver.emplace(options, prepare);
+  driver.emplace(options, [this] {
+    if (InTest()) DeBug_My::ForceShow();
+    if (prepare) prepare();
+  });
 }
 
 void TestGame::Stop() {
@@ -100,6 +114,7 @@ void TestGame::Stop() {
   driver.reset();
   fingers.clear();
   EXPECT_EQ(TakeFaults(), 0) << "an exception escaped, or a resource is missing:\n" << errors;
+  if (InTest()) EXPECT_EQ(TakeErrors(), 0) << "the game logged an error:\n" << errors;
   errors.clear();
 }
 
@@ -260,7 +275,10 @@ std::vector<std::string> TestGame::SqlColumn(std::string_view database, const st
 int TestGame::TakeFaults() {
   const int faults = logging::FaultCount();
   logging::ResetFaultCount();
+  faultsSeen = 0;
   return faults;
 }
+
+int TestGame::TakeErrors() { return std::exchange(errorLines, 0); }
 
 }  // namespace devava

@@ -63,6 +63,9 @@ class TestGame {
   Json settings = Json::object();
   /// Runs at every start, when the engine stands but the game's services and first scene do not yet.
   std::function<void()> prepare;
+  /// In a test the game logs with logging forced on, and every line that it logs at error level fails the test,
+  /// unless it contains one of these: the errors that a test causes on purpose, by feeding the game bad input.
+  std::vector<std::string> allowedErrors;
 
   // Runs. The clock of the next goes on from the last, unless `options.now` is set in between.
 
@@ -161,6 +164,8 @@ class TestGame {
 
   /// The number of faults so far, which then no longer fail the test.
   int TakeFaults();
+  /// The error lines so far that are neither faults nor allowed, which then no longer fail the test.
+  int TakeErrors();
   std::vector<std::string> logLines;
 
  private:
@@ -175,6 +180,10 @@ class TestGame {
   TempFolder folder;
   /// The first errors of this run.
   std::string errors;
+  /// Lines at error level that are no fault and that no allowed text explains.
+  int errorLines = 0;
+  /// The count of faults at the last error line.
+  int faultsSeen = 0;
   logging::Redirect redirect;
   std::optional<Driver> driver;
   std::map<int, Vec2> fingers;

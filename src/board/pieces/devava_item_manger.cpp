@@ -11,6 +11,7 @@ Handle<Object> DevavaItemManger::Out_GetFragmentsObject_Edge(Handle<Object> pare
 
 Handle<Object> DevavaItemManger::Out_GetFragmentsObject(Fragments fragments, Handle<Object> parent) const {
   const std::string path = "Prefabs/Puzlle/" + EnumName(fragments);
+  // The folder holds templates for some names only; for the others none is the answer, not a fault.
   return HasLayout(path) ? Instantiate(path, parent) : Handle<Object>();
 }
 

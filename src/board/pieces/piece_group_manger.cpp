@@ -14,9 +14,8 @@ constexpr Vec2 kPoolPosition{-1000, -1000};
 Handle<OnePieceGroup> PieceGroupManger::PieceGroupOutFactory() {
   // Restored groups keep their saved numbers, which the counter has not seen.
   for (const Handle<OnePieceGroup>& used : UseGroup) index = std::max(index, used->groupIndex);
-  if (Groups.empty()) Groups.push_back(Instantiate<OnePieceGroup>("Prefabs/GameScene/OnePieceGroup"));
-  const Handle<OnePieceGroup> group = Groups.front();
-  Groups.pop_front();
+  const Handle<OnePieceGroup> group =
+      Groups.Take([] { return Instantiate<OnePieceGroup>("Prefabs/GameScene/OnePieceGroup"); });
 
   group->SetPieceGroupManger(this);
   group->object->SetParent(devavaPuzzleController->GetNoParentPanel());
@@ -28,8 +27,7 @@ Handle<OnePieceGroup> PieceGroupManger::PieceGroupOutFactory() {
 
 void PieceGroupManger::PieceGroupInFactory(Handle<OnePieceGroup> group) {
   std::erase(UseGroup, group);
-  if (std::ranges::find(Groups, group) != Groups.end()) return;
-  Groups.push_back(group);
+  if (!Groups.GiveBack(group)) return;
   group->object->SetParent(nullptr);
   group->object->SetPosition(kPoolPosition);
   group->Clear();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "board/pieces/one_piece_group.h"
+#include "ui_kit/idle_pool.h"
 
 namespace devava {
 
@@ -24,7 +24,7 @@ class PieceGroupManger : public Component {
   Handle<DevavaPuzzleController> devavaPuzzleController;
   int index = 0;
   std::vector<Handle<OnePieceGroup>> UseGroup;
-  std::deque<Handle<OnePieceGroup>> Groups;
+  IdlePool<OnePieceGroup> Groups;
 };
 
 }  // namespace devava

@@ -44,15 +44,11 @@ void ListManger::LiftAboveBanner() {
 }
 
 Handle<ListGrid> ListManger::GridOutFactory() {
-  if (AllGrid.empty()) return Instantiate<ListGrid>("Prefabs/GameScene/ListGrid");
-  const Handle<ListGrid> slot = AllGrid.front();
-  AllGrid.pop_front();
-  return slot;
+  return AllGrid.Take([] { return Instantiate<ListGrid>("Prefabs/GameScene/ListGrid"); });
 }
 
 void ListManger::GridInFactory(Handle<ListGrid> slot) {
-  if (std::ranges::find(AllGrid, slot) != AllGrid.end()) return;
-  AllGrid.push_back(slot);
+  if (!AllGrid.GiveBack(slot)) return;
   slot->object->SetParent(nullptr);
   slot->object->SetPosition(kPoolPosition);
 }

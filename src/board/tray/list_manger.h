@@ -1,8 +1,7 @@
 #pragma once
 
-#include <deque>
-
 #include "board/tray/list_grid.h"
+#include "ui_kit/idle_pool.h"
 
 namespace devava {
 
@@ -80,7 +79,7 @@ class ListManger : public Component {
   Handle<Object> EdgeList;
   Handle<Object> UpEdge;
   Vec2 OneGridSize{0, 0};
-  std::deque<Handle<ListGrid>> AllGrid;
+  IdlePool<ListGrid> AllGrid;
 };
 
 }  // namespace devava

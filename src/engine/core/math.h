@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -76,6 +77,14 @@ inline float WrapDegrees(float degrees) {
 inline float ShortestTurn(float from, float to) {
   const float turn = WrapDegrees(to - from);
   return turn > 180 ? turn - 360 : turn;
+}
+
+/// The scale of a pinch: the scale it began with, times how far the fingers have spread since they were
+/// `startDistance` apart, held within `least` and `most`. None while the start distance is 0.
+inline std::optional<float> PinchedScale(float startScale, float startDistance, float distance, float least,
+                                         float most) {
+  if (startDistance <= 0) return std::nullopt;
+  return std::clamp(distance * startScale / startDistance, least, most);
 }
 
 /// The unit vector at an angle counter-clockwise from the x axis; exact at the quarter turns.

@@ -135,8 +135,7 @@ void ChunJiJieRi_2022_Collect::ShowPanelData() {
   mCollectPanel_BGNoFill->SetActive(!full);
   if (full) {
     Analytic::GetChipReward_Enough_ChunJiHuoDong();
-    Spring().AddChip(-ChunJiJieRi_AllCollect, "UserUse");
-    BGTheme::Instance().UnLockTheme(ThisActivityBGID, 1, true);
+    Spring().BuyTheme(ThisActivityBGID, ChunJiJieRi_AllCollect);
     mScaleScene_Fill.In_Scene(nullptr, 0, 0);
     return;
   }

@@ -74,7 +74,6 @@ void Activity_Panel::ShowThisPanel(bool isOpen, const std::string& whichCateor_T
 
 void Activity_Panel::Create(Activity_type festival, bool isShow, const std::string& whichCateor_Three, bool sendEvent) {
   const std::string_view path = TemplateOf(festival);
-  if (!HasLayout(path)) return DeBug_My::LogError("Activity_Panel: no page at {}", path);
   const Handle<Object> made = Instantiate(path, object);
   const Handle<Activity_Base> page = made ? made->Get<Activity_Base>() : nullptr;
   if (!page) return DeBug_My::LogError("Activity_Panel: {} holds no festival page", path);

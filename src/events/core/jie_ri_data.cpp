@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "catalogue/client/httpdata.h"
+#include "config/ledger_reasons.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "services/analytic.h"
+#include "settings/themes/bg_theme.h"
 
 namespace devava {
 namespace {
@@ -116,6 +118,14 @@ int ChunJiJieRi_2022_Data::GetNowChip() const {
 
 int ChunJiJieRi_2022_Data::AddChip(int count, std::string_view source) const {
   return GameConfiguration::Instance().SetChipsdata(GameConfiguration::Chip::ChunJiJieRi_Chip, count, source);
+}
+
+bool ChunJiJieRi_2022_Data::BuyTheme(int themeId, int price, int gift) const {
+  return GameConfiguration::Instance().InTransaction([&] {
+    if (gift > 0) AddChip(gift, reasons::kChunJiJieRi_Gift_5);
+    BGTheme::Instance().UnLockTheme(themeId, 1, true);
+    AddChip(-price, reasons::kUserUse);
+  });
 }
 
 bool ChunJiJieRi_2022_Data::NowChipUnLock() const {

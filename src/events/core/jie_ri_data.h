@@ -98,6 +98,9 @@ class ChunJiJieRi_2022_Data : public JieRiData_Base<ChunJiJieRi_2022_Data> {
   int GetNowChip() const;
   /// Appends a ledger row (negative spends) and answers the new balance.
   int AddChip(int count, std::string_view source) const;
+  /// Adds the `gift` of chips, spends `price` of them on the theme and unlocks it: all of it, or nothing. Answers
+  /// whether it was written.
+  bool BuyTheme(int themeId, int price, int gift = 0) const;
   bool NowChipFull() const { return GetNowChip() >= AllPieceCount; }
   /// Theme `CollectBGID` is stored as unlocked.
   bool NowChipUnLock() const;

@@ -361,18 +361,13 @@ void HengActivity::ReleaseThumbnails() {
 // The bar
 
 void HengActivity::InFactory_GroupPoints_One(Handle<Object> point) {
-  if (!point) return;
+  if (!mGroupPoints_One_Factory.GiveBack(point)) return;
   point->SetActive(false);
   point->SetParent(object);
-  mGroupPoints_One_Factory.push_back(point);
 }
 
 Handle<Object> HengActivity::OutFactory_GroupPoints_One() {
-  Handle<Object> point;
-  while (!point && !mGroupPoints_One_Factory.empty()) {
-    point = mGroupPoints_One_Factory.front();
-    mGroupPoints_One_Factory.pop_front();
-  }
+  Handle<Object> point = mGroupPoints_One_Factory.TakeIdle();
   if (point) {
     point->SetParent(mProcessPoint_Group);
   } else {
@@ -501,12 +496,8 @@ void HengActivity::GiveTheme() {
   const ChunJiJieRi_2022_Data& spring = ChunJiJieRi_2022_Data::Instance();
   const int chips = spring.GetNowChip();
   if (chips >= spring.AllPieceCount) return;
-  GameConfiguration::Instance().InTransaction([&] {
-    spring.AddChip(spring.AllPieceCount - chips, "ChunJiJieRi_Gift_5");
-    BGTheme::Instance().UnLockTheme(
-        mChunJiJieRi_2022_Collect ? mChunJiJieRi_2022_Collect->ThisActivityBGID : spring.CollectBGID, 1, true);
-    spring.AddChip(-spring.AllPieceCount, "UserUse");
-  });
+  spring.BuyTheme(mChunJiJieRi_2022_Collect ? mChunJiJieRi_2022_Collect->ThisActivityBGID : spring.CollectBGID,
+                  spring.AllPieceCount, spring.AllPieceCount - chips);
 }
 
 // The request of the tap gives up after a few attempts, and another request of the same picture, such as the prefetch,
@@ -543,7 +534,6 @@ void HengActivity::PlayAnimation(Handle<Object> point, GetNetDateType outcome, c
                                               rewards ? rewards->categoryNetid : RewardTagId(), row.rewardSource);
   });
 
-  if (!HasLayout(row.overlayTemplate)) return DeBug_My::LogError("{}: no chest overlay", row.thisName);
   const auto overlay = Instantiate<JieRiDongHua_2022>(row.overlayTemplate, object);
   if (!overlay) return;
   if (!row.overlayChest.empty()) overlay->SetBaoXiangImage(resources::LoadSprite(row.overlayChest));

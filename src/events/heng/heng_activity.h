@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "events/core/activity_base.h"
 #include "events/heng/heng_festival.h"
+#include "ui_kit/idle_pool.h"
 
 namespace devava {
 
@@ -121,7 +121,7 @@ class HengActivity : public Activity_Heng_Base {
   Handle<Object> mProcess_Slider_BG;
   Handle<Object> mProcessPoint_Group;
   Handle<Object> mPoint_Template;
-  std::deque<Handle<Object>> mGroupPoints_One_Factory;
+  IdlePool<Object> mGroupPoints_One_Factory;
   Sprite startSprite, aheadSprite, reachedSprite, closedSprite, openSprite;
   /// One per chest of the bar as last built: a chest opens once.
   std::map<int, std::unique_ptr<Offer>> chestOffers;

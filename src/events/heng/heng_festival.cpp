@@ -1,5 +1,7 @@
 #include "events/heng/heng_festival.h"
 
+#include "config/ledger_reasons.h"
+
 namespace devava {
 namespace {
 
@@ -43,7 +45,7 @@ const HengFestival& HengFestival::Spring() {
       .themeGift = true,
       .chestLabel = "ChunJiJieRi_Heng_Activity {0} ClickBox",
       .chestRetryLabel = "ChunJiJieRi_Heng_Activity PlayAnimation ClickBox",
-      .rewardSource = "ChunJiJieRi_Heng_Activity",
+      .rewardSource = reasons::kChunJiJieRi_Heng_Activity,
       .overlayTemplate = kSharedOverlay,
       .overlayChest = "UITexture/Home/Activity/ChunJiJieRi_2022/GiftImage",
       .prefetchGidLabel = "ChunJiJieRi_Heng_Activity GetRewardImage Gid",
@@ -85,7 +87,7 @@ const HengFestival& HengFestival::Valentine() {
       .themeGift = false,
       .chestLabel = "QingRenJie_2022_Activity {0} ClickBox",
       .chestRetryLabel = "QingRenJie_2022_Activity PlayAnimation ClickBox",
-      .rewardSource = "Activity_QingRenJie_2022",
+      .rewardSource = reasons::kActivity_QingRenJie_2022,
       .overlayTemplate = kSharedOverlay,
       .overlayChest = "UITexture/Home/Activity/QingRenJie_2022/GiftImage",
       .prefetchGidLabel = "QingRenJie_2022_Activity GetRewardImage Gid",
@@ -127,7 +129,7 @@ const HengFestival& HengFestival::Christmas() {
       .themeGift = false,
       .chestLabel = "ShengDanJie_Heng_2021_Activity {0} ClickBox",
       .chestRetryLabel = "ShengDanJie_Heng_2021_Activity PlayAnimation ClickBox",
-      .rewardSource = "Activity_ShengDan_2021",
+      .rewardSource = reasons::kActivity_ShengDan_2021,
       .overlayTemplate = "Prefabs/Activity/ActivityPrefabs/ShengDanJie2021/All/ShengDanJieBaoXiang_Panel",
       .overlayChest = "",
       .prefetchGidLabel = "ShengDanJie_Shu_2021_Activity GetRewardImage Gid",

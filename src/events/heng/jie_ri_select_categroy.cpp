@@ -38,20 +38,12 @@ void JieRi_SelectCategroy::SetCanMove(bool canMove) {
 }
 
 Handle<JieRi_SelectOne> JieRi_SelectCategroy::MakeCard() {
-  if (!HasLayout(mSelectDiffItems_PreoFabs)) {
-    DeBug_My::LogError("JieRi_SelectCategroy: no card template {}", mSelectDiffItems_PreoFabs);
-    return {};
-  }
   const Handle<Object> card = Instantiate(mSelectDiffItems_PreoFabs, mSR_Content);
   return card ? card->Get<JieRi_SelectOne>() : Handle<JieRi_SelectOne>();
 }
 
 Handle<JieRi_SelectOne> JieRi_SelectCategroy::OutFactory_SelectDiffItem() {
-  Handle<JieRi_SelectOne> card;
-  while (!card && !mSelectDiffItems_Factory.empty()) {
-    card = mSelectDiffItems_Factory.front();
-    mSelectDiffItems_Factory.pop_front();
-  }
+  Handle<JieRi_SelectOne> card = mSelectDiffItems_Factory.TakeIdle();
   if (card) {
     card->object->SetParent(mSR_Content);
   } else {
@@ -62,10 +54,9 @@ Handle<JieRi_SelectOne> JieRi_SelectCategroy::OutFactory_SelectDiffItem() {
 }
 
 void JieRi_SelectCategroy::InFactory_SelectDiffItem(Handle<JieRi_SelectOne> card) {
-  if (!card) return;
+  if (!mSelectDiffItems_Factory.GiveBack(card)) return;
   card->object->SetActive(false);
   card->object->SetParent(object);
-  mSelectDiffItems_Factory.push_back(card);
 }
 
 void JieRi_SelectCategroy::Create(std::string_view cardTemplate, const CategorysList& categorys, int count,
@@ -90,12 +81,12 @@ void JieRi_SelectCategroy::Create(std::string_view cardTemplate, const Categorys
     card->SetData(this, index, categorys[index], needAnimation && count == index);
     if (const auto button = card->object->Get<ui::Button>()) button->onClick.Set(this, [this, index] { Tap(index); });
   }
-  _childrenPos.clear();
   UIAdapt();
   if (!selectDiffItems.empty()) ChoseIndex_Now(std::min(count, static_cast<int>(selectDiffItems.size()) - 1));
 }
 
 void JieRi_SelectCategroy::UIAdapt() {
+  row.Lay(mSR_Content, 0, 0, 0);
   const auto layout = mSR_Content->Get<ui::HorizontalLayout>();
   if (!layout) return DeBug_My::LogError("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
   mSR->movement = ui::ScrollView::Movement::Unrestricted;
@@ -109,34 +100,21 @@ void JieRi_SelectCategroy::UIAdapt() {
   }
   // The row runs the language's way, so in a right-to-left language the first card is its last slot.
   const int cards = std::ssize(selectDiffItems);
-  for (int i = 0; i < cards; ++i) {
-    const int slot = layout->FromRight() ? cards - 1 - i : i;
-    _childrenPos.push_back({i, designWidth / 2 - w / 2 - static_cast<float>(slot) * (w + layout->spacing)});
-  }
+  const float pitch = w + layout->spacing;
+  const float first = designWidth / 2 - w / 2;
+  row.SetDirection(layout->FromRight() ? 1 : -1);
+  row.Lay(mSR_Content, cards, layout->FromRight() ? first - static_cast<float>(cards - 1) * pitch : first, pitch);
   for (const auto& card : selectDiffItems) card->object->SetScale(1);
 }
 
-void JieRi_SelectCategroy::SetContentX(float x) {
-  mSR_Content->SetAnchoredPosition({x, mSR_Content->AnchoredPosition().y});
-}
-
 void JieRi_SelectCategroy::OnUpdate() {
-  if (_childrenPos.empty() || !mSR) return;
+  if (!row.IsLaid() || !mSR) return;
   // The scroll view tells of drags; a drag that has just ended leaves the row coasting.
   const bool dragging = mSR->IsDragging();
   if (BeginDrag && !dragging) OverDrag = true;
   BeginDrag = dragging;
 
-  const float x = mSR_Content->AnchoredPosition().x;
-  const auto [last, first] = std::minmax(_childrenPos.front().pos, _childrenPos.back().pos);
-  mSR->inertia = true;
-  if (x >= first) {
-    mSR->inertia = false;
-    SetContentX(first);
-  } else if (x <= last) {
-    mSR->inertia = false;
-    SetContentX(last);
-  }
+  row.KeepWithinEnds(*mSR);
   const float velocity = mSR->velocity.x;
   if (velocity != 0) NeedAuToChoose = false;
   if (std::abs(velocity) <= 100 && OverDrag) {
@@ -148,16 +126,7 @@ void JieRi_SelectCategroy::OnUpdate() {
     ChoseIndex(CurrentIndex);
     NeedAuToChoose = false;
   }
-  if (!OverDrag && !BeginDrag) {
-    const float now = mSR_Content->AnchoredPosition().x;
-    const float t = std::clamp(centerSpeed * Time::Delta(), 0.0f, 1.0f);
-    float next = now + (_targetPos - now) * t;
-    if (std::abs(next - _targetPos) < 0.01f) next = _targetPos;
-    if (next != now) {
-      mSR->velocity.x = 0;
-      SetContentX(next);
-    }
-  }
+  if (!OverDrag && !BeginDrag && row.Step(Time::Delta())) mSR->velocity.x = 0;
   if (mActivity_Heng_control) mActivity_Heng_control->SetCurrentCategorys(GetMidChildIndex());
 }
 
@@ -178,18 +147,15 @@ int JieRi_SelectCategroy::GetMidChildIndex() const {
 }
 
 void JieRi_SelectCategroy::ChoseIndex(int index) {
-  if (!mSR_Content || mSR_Content->ChildCount() == 0) return;
-  const auto entry = std::ranges::find(_childrenPos, index, &OneDiffData::i);
-  if (entry == _childrenPos.end()) return;
-  _targetPos = entry->pos;
+  if (!mSR_Content || mSR_Content->ChildCount() == 0 || index < 0 || index >= row.Count()) return;
+  row.GlideTo(index);
   CurrentIndex = index;
   if (mActivity_Heng_control) mActivity_Heng_control->SetCurrentCategorys(index);
 }
 
 void JieRi_SelectCategroy::ChoseIndex_Now(int index) {
   ChoseIndex(index);
-  const auto entry = std::ranges::find(_childrenPos, index, &OneDiffData::i);
-  if (entry != _childrenPos.end() && mSR_Content) SetContentX(entry->pos);
+  if (index >= 0 && index < row.Count()) row.SetX(row.Slot(index));
 }
 
 void JieRi_SelectCategroy::Tap(int position) {
@@ -211,7 +177,5 @@ void JieRi_SelectCategroy::StartUnLockAnimation(int needMoveIndex, Action finish
 void ShengDanJie_SelectCategroy_2021::Create(const CategorysList& categorys, int count, bool needAnimation) {
   JieRi_SelectCategroy::Create(kCardTemplate, categorys, count, needAnimation);
 }
-
-Handle<JieRi_SelectOne> ShengDanJie_SelectCategroy_2021::MakeCard() { return JieRi_SelectCategroy::MakeCard(); }
 
 }  // namespace devava

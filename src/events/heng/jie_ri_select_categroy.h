@@ -1,12 +1,13 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "model/categorys.h"
+#include "ui_kit/idle_pool.h"
+#include "ui_kit/snap_row.h"
 
 namespace devava {
 
@@ -15,12 +16,6 @@ class ScrollView;
 }
 class Activity_Heng_Base;
 class JieRi_SelectOne;
-
-/// A card's index and the content position that centres it.
-struct OneDiffData {
-  int i = 0;
-  float pos = 0;
-};
 
 /// The sideways row of a festival's group cards. It snaps one card to the middle of the screen, tells the page every
 /// frame which card is there, opens a reached group when its middle card is tapped, and plays one card's unlock clip on
@@ -59,20 +54,18 @@ class JieRi_SelectCategroy : public Component {
   void UIAdapt();
   int GetMidChildIndex() const;
   void Tap(int position);
-  void SetContentX(float x);
 
   Handle<ui::ScrollView> mSR;
   Handle<Object> mSR_Content;
   bool NeedAuToChoose = false;
   bool BeginDrag = false;
   bool OverDrag = false;
-  std::vector<OneDiffData> _childrenPos;
+  /// The content's x that centres each card on the screen, and the glide there.
+  SnapRow row;
   CategorysList _ShengDanCategorys;
-  float centerSpeed = 9;
-  float _targetPos = 0;
   std::vector<Handle<JieRi_SelectOne>> selectDiffItems;
   Handle<Activity_Heng_Base> mActivity_Heng_control;
-  std::deque<Handle<JieRi_SelectOne>> mSelectDiffItems_Factory;
+  IdlePool<JieRi_SelectOne> mSelectDiffItems_Factory;
 };
 
 /// The Christmas carousel: it brings its own card template, and a tap only centres the card.
@@ -84,7 +77,6 @@ class ShengDanJie_SelectCategroy_2021 : public JieRi_SelectCategroy {
 
  protected:
   bool TapOpensGroup() const override { return false; }
-  Handle<JieRi_SelectOne> MakeCard() override;
 };
 
 }  // namespace devava

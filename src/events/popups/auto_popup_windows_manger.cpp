@@ -57,13 +57,6 @@ int DaysSince(const PlayerConfiguration::Text& lastShown) {
   return GameTimes::GetDayDifference(GameTimes::GetTime(lastShown.Get()), Clock::Now());
 }
 
-/// A layout that the build lacks is logged, and nothing is made.
-Handle<Object> Make(std::string_view path, Handle<Object> parent) {
-  if (HasLayout(path)) return Instantiate(path, parent);
-  DeBug_My::LogError("AutoPopupWindows_Manger: no layout {}", path);
-  return nullptr;
-}
-
 }  // namespace
 
 void Manager::AuToShowWindowsInOrders(std::vector<std::string> actions) {
@@ -84,7 +77,7 @@ void Manager::ShowNewPlayer() {
   HomePanelControler& home = *mHomePanelControler;
   if (home.thisNewPlayer) {
     if (const Handle<Object> choose = home.object->Parent()->FindChild("ChoosePanel")) choose->SetActive(false);
-    const Handle<Object> tutorial = Make("Prefabs/Newplayer/NewPlayerPanel", home.object);
+    const Handle<Object> tutorial = Instantiate("Prefabs/Newplayer/NewPlayerPanel", home.object);
     const Handle<NewPlayerControl> control = tutorial ? tutorial->Get<NewPlayerControl>() : nullptr;
     // Without the tutorial nothing else may pop up over the hidden home screen.
     if (!control) return;
@@ -100,9 +93,9 @@ void Manager::ShowNewPlayer() {
 
 void Manager::GiveNewPlayerCoin(bool isFinishNewPlayer, Handle<Object> parent, Action finish, bool isnewplayer) {
   if (GameConfiguration::Instance().GetHaveNewPlayerData()) return finish();
-  const Handle<Object> panel = Make(isFinishNewPlayer ? "Prefabs/HomeScene/NewPlayerCoinsPanel_FinishNewPlayer"
-                                                      : "Prefabs/HomeScene/NewPlayerCoinsPanel",
-                                    parent);
+  const Handle<Object> panel = Instantiate(isFinishNewPlayer ? "Prefabs/HomeScene/NewPlayerCoinsPanel_FinishNewPlayer"
+                                                             : "Prefabs/HomeScene/NewPlayerCoinsPanel",
+                                           parent);
   const Handle<NewPlayerCoinsPanel> gift = panel ? panel->Get<NewPlayerCoinsPanel>() : nullptr;
   if (!gift) return finish();
   gift->SetData({gift,
@@ -145,7 +138,7 @@ Handle<Wheel> Manager::GetWheelPanel(Action finish) {
 
 Handle<Wheel> Manager::InitWheelPanel() {
   if (mWheelPanel) return mWheelPanel;
-  const Handle<Object> wheel = Make("Prefabs/HomeScene/BigWheel", nullptr);
+  const Handle<Object> wheel = Instantiate("Prefabs/HomeScene/BigWheel", nullptr);
   if (!wheel) return nullptr;
   if (const Handle<Object> canvas = FindInScene("Canvas")) {
     wheel->SetParent(canvas);
@@ -214,7 +207,7 @@ void Manager::ShowFestival(Activity_type festival, Action finish) {
 
 void Manager::ShowInvitation(Activity_type festival) {
   const InvitationAction& invitation = InvitationOf(festival);
-  const Handle<Object> made = Make(invitation.window, mHomePanelControler->object);
+  const Handle<Object> made = Instantiate(invitation.window, mHomePanelControler->object);
   const Handle<AuToPopup_Windows_Base> window = made ? made->Get<AuToPopup_Windows_Base>() : nullptr;
   if (!window) return;
   window->SetData(this, mHomePanelControler);

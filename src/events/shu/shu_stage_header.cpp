@@ -4,6 +4,7 @@
 
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
+#include "config/ledger_reasons.h"
 #include "engine/anim/animator.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -128,7 +129,6 @@ namespace {
 constexpr std::string_view kChestClosed = "UITexture/Home/Activity/ShengDanJie_2021/All/ShengDanLiHe_Xiao_Guan";
 constexpr std::string_view kChestOpened = "UITexture/Home/Activity/ShengDanJie_2021/All/ShengDanLiHe_Xiao_Kai";
 constexpr int kTitlePictures = 5;
-constexpr std::string_view kRewardSource = "Activity_ShengDan_2021";
 
 }  // namespace
 
@@ -233,7 +233,7 @@ void ShengDanJie_Shu_2021_Activity_PuzzleGroup::Open(const std::string& sid) {
   Analytic::BoxRewardUnLock_ShengDanJie_2021(Chest());
   const CategorysPtr reward = Model().GetOneCategorie(httpdata::Instance().ActivityReward_ShengDanJie_2021_TagID);
   Model().SetActivityRewardPuzzleData_Activity(sid, reward ? reward->categoryName : "",
-                                               reward ? reward->categoryNetid : 0, kRewardSource);
+                                               reward ? reward->categoryNetid : 0, reasons::kActivity_ShengDan_2021);
   const PuzzleInfoPtr picture = Model().GetOnePuzzleInfo(sid);
   const Vec2 at = mBaoXiang_Btn->object->Position();
   if (const auto christmas = Christmas()) {

@@ -64,7 +64,7 @@ void ScalePanel::Follow(Vec2 first, Vec2 second) {
   const float distance = glm::distance(first, second);
   // Fingers that landed on one point are measured from when they part.
   if (touchLength <= 0) touchLength = distance;
-  if (touchLength > 0) board->SetScale(std::clamp(distance * touchScale / touchLength, MinScale, MaxScale));
+  if (const auto scale = PinchedScale(touchScale, touchLength, distance, MinScale, MaxScale)) board->SetScale(*scale);
 
   const Vec2 midpoint = board->Parent()->ToLocal((first + second) / 2.0f);
   if (priorMidpoint) board->SetAnchoredPosition(board->AnchoredPosition() + midpoint - *priorMidpoint);

@@ -49,26 +49,24 @@ void SelectDiff::Build(Handle<SelectionPanel> dialog) {
 }
 
 void SelectDiff::PlaceCards() {
-  childrenPos.clear();
-  const auto row = container->Get<ui::HorizontalLayout>();
-  if (!row) return DeBug_My::LogError("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
+  row.Lay(container, 0, 0, 0);
+  const auto layout = container->Get<ui::HorizontalLayout>();
+  if (!layout) return DeBug_My::LogError("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
   const float width = selectDiffItems.front()->object->Width();
-  const float pitch = width + row->spacing;
-  for (int index = 0; index < CardCount(); ++index)
-    childrenPos.push_back((object->Width() - width) / 2 - index * pitch);
+  row.Lay(container, CardCount(), (object->Width() - width) / 2, width + layout->spacing);
 }
 
 void SelectDiff::ChoseIndex(int index) {
   if (index < 0 || index >= CardCount()) return;
   scrollView->StopMovement();
-  if (HasPositions()) targetPos = childrenPos[index];
+  if (HasPositions()) row.GlideTo(index);
   centering = false;
   passed.reset();
   SetCurrentIndex(index);
 }
 
 void SelectDiff::OnDrag(const PointerEvent&) {
-  targetPos.reset();
+  row.Stop();
   centering = false;
   passed.reset();
 }
@@ -80,33 +78,26 @@ bool SelectDiff::OnWheel(float notches) {
   if (steps == 0) return true;
   wheelNotches -= static_cast<float>(steps);
   // Notches that come during a glide count from the card it goes to.
-  const auto gliding = targetPos ? std::ranges::find(childrenPos, *targetPos) : childrenPos.end();
-  const int from = gliding != childrenPos.end() ? static_cast<int>(gliding - childrenPos.begin()) : currentIndex;
+  const int from = row.Target().value_or(currentIndex);
   ChoseIndex(std::clamp(from - steps, 0, CardCount() - 1));
   return true;
 }
 
 void SelectDiff::OnUpdate() {
   if (!HasPositions()) return;
-  KeepWithinEnds();
-  if (centering) Centre(std::abs(ContentX() - Lastpos));
-  if (targetPos) Glide();
-  lastStep = ContentX() - Lastpos;
-  Lastpos = ContentX();
-  if (const int nearest = GetMidIndex(); nearest != currentIndex) SetCurrentIndex(nearest);
+  row.KeepWithinEnds(*scrollView);
+  if (centering) Centre(std::abs(row.X() - Lastpos));
+  row.Step(Time::Delta());
+  lastStep = row.X() - Lastpos;
+  Lastpos = row.X();
+  if (const int nearest = row.Nearest(); nearest != currentIndex) SetCurrentIndex(nearest);
 }
 
 // The scroll view coasts just before this, so the cards are shaped for where they are drawn.
 void SelectDiff::OnLayout() {
   if (!HasPositions()) return;
-  KeepWithinEnds();
+  row.KeepWithinEnds(*scrollView);
   for (int index = 0; index < CardCount(); ++index) selectDiffItems[index]->ShowAt(OffsetOf(index));
-}
-
-void SelectDiff::KeepWithinEnds() {
-  const float x = std::clamp(ContentX(), childrenPos.back(), childrenPos.front());
-  scrollView->inertia = x != childrenPos.back() && x != childrenPos.front();
-  SetContentX(x);
 }
 
 void SelectDiff::Centre(float speed) {
@@ -118,13 +109,6 @@ void SelectDiff::Centre(float speed) {
   ChoseIndex(lastStep < -kStill ? passed->max : lastStep > kStill ? passed->min : currentIndex);
 }
 
-void SelectDiff::Glide() {
-  const float x = std::lerp(ContentX(), *targetPos, std::min(centerSpeed * Time::Delta(), 1.0f));
-  const bool arrived = std::abs(x - *targetPos) < kStill;
-  SetContentX(arrived ? *targetPos : x);
-  if (arrived) targetPos.reset();
-}
-
 void SelectDiff::SetCurrentIndex(int index) {
   currentIndex = index;
   auto& game = GameConfiguration::Instance();
@@ -132,11 +116,6 @@ void SelectDiff::SetCurrentIndex(int index) {
   game.gameMode = GameMode::OVERALL;
   selectionPanel->ShowMask(game.piecesCount);
   selectionPanel->RefreashReward();
-}
-
-int SelectDiff::GetMidIndex() const {
-  const auto nearest = std::ranges::min_element(childrenPos, {}, [&](float x) { return std::abs(ContentX() - x); });
-  return static_cast<int>(nearest - childrenPos.begin());
 }
 
 }  // namespace devava

@@ -6,6 +6,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 #include "model/pieces_count.h"
+#include "ui_kit/snap_row.h"
 
 namespace devava {
 
@@ -30,7 +31,7 @@ class SelectDiff : public Component, public IDrag, public IEndDrag, public IWhee
   void OnDrag(const PointerEvent&) override;
   void OnEndDrag(const PointerEvent&) override { centering = true; }
   bool OnWheel(float notches) override;
-  void Describe(Properties& properties) override { properties.Add("centerSpeed", centerSpeed); }
+  void Describe(Properties& properties) override { properties.Add("centerSpeed", row.glide.speed); }
 
  protected:
   void OnWake() override;
@@ -45,32 +46,25 @@ class SelectDiff : public Component, public IDrag, public IEndDrag, public IWhee
   };
 
   void PlaceCards();
-  void KeepWithinEnds();
   void Centre(float speed);
-  void Glide();
   void SetCurrentIndex(int index);
-  int GetMidIndex() const;
 
   int CardCount() const { return static_cast<int>(ChooseContent.size()); }
   /// Without them, for want of sizes or of a layout, the carousel idles.
-  bool HasPositions() const { return !ChooseContent.empty() && childrenPos.size() == ChooseContent.size(); }
+  bool HasPositions() const { return !ChooseContent.empty() && row.Count() == CardCount(); }
   /// How far that card lies to the right of the middle.
-  float OffsetOf(int index) const { return ContentX() - childrenPos[index]; }
-  float ContentX() const { return container->AnchoredPosition().x; }
-  void SetContentX(float x) { container->SetAnchoredPosition({x, container->AnchoredPosition().y}); }
+  float OffsetOf(int index) const { return row.X() - row.Slot(index); }
 
-  /// The share of the way that a glide would cover in a second, at its first pace.
-  float centerSpeed = 9;
   Handle<ui::ScrollView> scrollView;
   Handle<Object> container;
   Handle<SelectionPanel> selectionPanel;
   std::vector<PiecesCount> ChooseContent;
   /// Those beyond the offered sizes are hidden, and wait for a picture with more.
   std::vector<Handle<SelectDiffItem>> selectDiffItems;
-  /// For each card, the content's x that puts it in the middle.
-  std::vector<float> childrenPos;
+  /// The content's x that puts each card in the middle, and the glide there. Its speed is the share of the way that a
+  /// glide would cover in a second, at its first pace.
+  SnapRow row;
   int currentIndex = 0;
-  std::optional<float> targetPos;
   /// A drag has ended, and no card has been chosen yet.
   bool centering = false;
   std::optional<Passed> passed;

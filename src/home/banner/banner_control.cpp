@@ -83,6 +83,7 @@ void BannerControl::MakeCards(const std::shared_ptr<BannerData>& record) {
 void BannerControl::MakeCard(const std::shared_ptr<BannerData>& record, const BannerData::Card& kind) {
   Handle<BannerItem> card = GetOneBannerItem(kind.templatePath);
   if (!card) {
+    // The catalogue names the card's kind, and may name one that this version does not have.
     if (!HasLayout(kind.templatePath)) {
       return DeBug_My::LogError("BannerControl: no card {} for banner {}", kind.templatePath, record->id);
     }
@@ -180,11 +181,7 @@ void BannerControl::ReSetTimeCount() {
 }
 
 Handle<BannerIndexButton> BannerControl::GetOneEventButton() {
-  Handle<BannerIndexButton> dot;
-  while (!dot && !BannerIndexButton_Factory.empty()) {
-    dot = BannerIndexButton_Factory.front();
-    BannerIndexButton_Factory.pop_front();
-  }
+  Handle<BannerIndexButton> dot = BannerIndexButton_Factory.TakeIdle();
   if (dot) {
     dot->object->SetParentKeepingPlacement(mBannerButton_obj);
   } else {
@@ -196,26 +193,22 @@ Handle<BannerIndexButton> BannerControl::GetOneEventButton() {
 }
 
 void BannerControl::In_Factory(Handle<BannerIndexButton> dot) {
-  if (!dot) return;
+  if (!BannerIndexButton_Factory.GiveBack(dot)) return;
   dot->ClearButtonClickAction();
   dot->object->SetParentKeepingPlacement(mIdle);
-  BannerIndexButton_Factory.push_back(dot);
 }
 
 void BannerControl::BannerItemIn_Factory(Handle<BannerItem> card) {
-  if (!card) return;
+  if (!BannerItem_Factory.GiveBack(card)) return;
   card->StopLoading();
   card->object->SetParentKeepingPlacement(mIdle);
   card->object->SetActive(false);
-  BannerItem_Factory.push_back(card);
 }
 
 Handle<BannerItem> BannerControl::GetOneBannerItem(std::string_view templatePath) {
-  std::erase_if(BannerItem_Factory, [](const auto& card) { return !card; });
-  const auto idle = std::ranges::find(BannerItem_Factory, templatePath, &BannerItem::templatePath);
-  if (idle == BannerItem_Factory.end()) return nullptr;
-  const Handle<BannerItem> card = *idle;
-  BannerItem_Factory.erase(idle);
+  const Handle<BannerItem> card = BannerItem_Factory.TakeIdleWhere(
+      [&](const Handle<BannerItem>& idle) { return idle->templatePath == templatePath; });
+  if (!card) return nullptr;
   card->object->SetActive(true);
   return card;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "model/banner_data.h"
+#include "ui_kit/idle_pool.h"
 
 namespace devava {
 
@@ -74,8 +74,8 @@ class BannerControl : public Component {
   bool awaitingCard = false;
   /// Holds idle cards and dots, and the cards that are not placed yet: out of sight, and still there.
   Handle<Object> mIdle;
-  std::deque<Handle<BannerIndexButton>> BannerIndexButton_Factory;
-  std::vector<Handle<BannerItem>> BannerItem_Factory;
+  IdlePool<BannerIndexButton> BannerIndexButton_Factory;
+  IdlePool<BannerItem> BannerItem_Factory;
 };
 
 }  // namespace devava

@@ -61,11 +61,13 @@ void MyScrollLoop::Init(Handle<BannerControl> control) {
   }
   if (count > 0) object->SetWidth(count * space + count * width);
   timeer = 2 * DefalutTimeer;
+  row.glide.seconds = kSnapSeconds;
+  row.Lay(object, count, 0, width + space);
 
   // The cards may have changed under the content: show the one that was showing, or the first.
-  domoveTween.Kill();
+  row.Stop();
   CurrentIndex = count > 0 ? std::clamp(CurrentIndex, 0, count - 1) : 0;
-  object->SetAnchoredPosition({count > 0 ? -itemCellinfo[CurrentIndex].x : 0, object->AnchoredPosition().y});
+  row.SetX(count > 0 ? row.Slot(CurrentIndex) : 0);
   if (count >= 2) control->SelectOne(CurrentIndex);
 }
 
@@ -73,8 +75,7 @@ void MyScrollLoop::Select(bool fromUser, int index) {
   if (prefabs.empty()) return;
   const auto shown = std::ranges::find(sortprefabs, prefabs[Wrapped(index, PageCount())]);
   const int at = shown == sortprefabs.end() ? 0 : static_cast<int>(shown - sortprefabs.begin());
-  domoveTween.Kill();
-  domoveTween = tween::MoveAnchored(object, {-itemCellinfo[at].x, object->AnchoredPosition().y}, kSnapSeconds);
+  row.GlideTo(at);
   if (fromUser) timeer = DefalutTimeer;
   if (mBannerControl) mBannerControl->SelectOne(Wrapped(index, PageCount()));
 }
@@ -90,8 +91,6 @@ void MyScrollLoop::Rotate(Turn turn) {
     if (sortprefabs[i]) sortprefabs[i]->SetAnchoredPosition(itemCellinfo[i]);
   }
 }
-
-float MyScrollLoop::Step() const { return prefabs.front()->Width() + space; }
 
 void MyScrollLoop::Wrap(float position, Turn turn) {
   object->SetAnchoredPosition({position, object->AnchoredPosition().y});
@@ -128,7 +127,7 @@ void MyScrollLoop::OnBeginDrag_Item(const PointerEvent& event) {
   offsetvec = object->Position().x - event.position.x;
   mouse_X = event.position.x;
   dragIngIndex = CurrentIndex;
-  domoveTween.Kill();
+  row.Stop();
 }
 
 void MyScrollLoop::OnDrag_Item(const PointerEvent& event) {
@@ -175,11 +174,11 @@ void MyScrollLoop::OnUpdate() {
 
   if (IsDraging) {
     if (position > 0) {
-      offsetvec -= Step();
-      Wrap(targetpos = position - Step(), Turn::Right);
+      offsetvec -= row.Pitch();
+      Wrap(targetpos = position - row.Pitch(), Turn::Right);
     } else if (position < -LastSlot()) {
-      offsetvec += Step();
-      Wrap(targetpos = position + Step(), Turn::Left);
+      offsetvec += row.Pitch();
+      Wrap(targetpos = position + row.Pitch(), Turn::Left);
     }
   }
   CurrentIndex = NearestToMiddle();
@@ -196,7 +195,7 @@ void MyScrollLoop::OnUpdate() {
     } else if (timeer > 0 && (timeer -= Time::Delta()) <= 0) {
       timeer = DefalutTimeer;
       const int next = ++CurrentIndex;
-      if (position - space < -LastSlot()) Wrap(position + Step(), Turn::Left);
+      if (position - space < -LastSlot()) Wrap(position + row.Pitch(), Turn::Left);
       Select(false, next);
     }
   }

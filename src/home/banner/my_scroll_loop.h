@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/tween.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
+#include "ui_kit/snap_row.h"
 
 namespace devava {
 
@@ -41,7 +41,8 @@ class MyScrollLoop : public Component {
   Handle<BannerControl> mBannerControl;
   /// The slot of each position.
   std::vector<Vec2> itemCellinfo;
-  Tween domoveTween;
+  /// The content's x for each position, and the snap there.
+  SnapRow row;
   float space = 250;
   float targetpos = 0;
   bool isleft = true;
@@ -67,7 +68,6 @@ class MyScrollLoop : public Component {
   /// Moves the last card before the first, or the first behind the last, and puts each on its slot.
   void Rotate(Turn turn);
   void Wrap(float position, Turn turn);
-  float Step() const;
   float LastSlot() const { return itemCellinfo.back().x; }
   int NearestToMiddle() const;
   Routine WatchRelease();

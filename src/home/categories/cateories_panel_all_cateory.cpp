@@ -58,10 +58,10 @@ void CateoriesPanel_AllCateory::initCategryData(bool getData) {
 void CateoriesPanel_AllCateory::PlaceTiles(const CategorysList& categories) {
   for (; cateoriesItem_List.size() > categories.size(); cateoriesItem_List.pop_back()) {
     Handle<Object> spare = cateoriesItem_List.back()->object;
-    mFactory.GiveBack(spare);
+    GiveBackCopy(mFactory, spare);
   }
   while (cateoriesItem_List.size() < categories.size()) {
-    const Handle<Object> tile = mFactory.Take(tileTemplate);
+    const Handle<Object> tile = TakeCopy(mFactory, tileTemplate);
     tile->SetAsLastSibling();
     cateoriesItem_List.push_back(tile->Get<CateoriesItem>());
   }

@@ -34,7 +34,7 @@ class CateoriesPanel_AllCateory : public Component {
   Handle<Object> CateoriesScrollView;
   Handle<Object> tileTemplate;
   std::vector<Handle<CateoriesItem>> cateoriesItem_List;
-  CellPool mFactory;
+  IdlePool<Object> mFactory;
 };
 
 }  // namespace devava

@@ -40,7 +40,7 @@ void ExpandCircularScrollView::ShowList(std::string_view numStr) {
 
 void ExpandCircularScrollView::ShowList(const std::vector<int>& counts) {
   for (ExpandInfo& section : m_ExpandInfos) {
-    buttonPoolsObj.GiveBack(section.button);
+    GiveBackCopy(buttonPoolsObj, section.button);
     for (CellInfo& entry : section.cellInfos) Unbind(entry);
   }
   if (counts.size() != m_ExpandInfos.size()) m_ExpandInfos.assign(counts.size(), {nullptr, m_IsExpand, {}});
@@ -48,7 +48,7 @@ void ExpandCircularScrollView::ShowList(const std::vector<int>& counts) {
   for (int i = 0; i < std::ssize(counts); ++i) {
     ExpandInfo& section = m_ExpandInfos[i];
     section.cellInfos.resize(std::max(counts[i], 0));
-    section.button = buttonPoolsObj.Take(m_ExpandButton);
+    section.button = TakeCopy(buttonPoolsObj, m_ExpandButton);
     section.button->SetParentKeepingPlacement(Content());
     section.button->SetSiblingIndex(i);
     section.button->SetName(std::to_string(i));

@@ -85,7 +85,7 @@ class ExpandCircularScrollView : public RecyclingList {
   void OnClickCell(Handle<Object> cell);
 
   std::vector<ExpandInfo> m_ExpandInfos;
-  CellPool buttonPoolsObj;
+  IdlePool<Object> buttonPoolsObj;
   CellCallback m_FuncCallBackFunc;
   CellCallback m_FuncOnClickCallBack;
   ToggleCallback m_FuncOnButtonClickCallBack;

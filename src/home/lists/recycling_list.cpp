@@ -9,21 +9,6 @@ constexpr Vec2 kTopLeft{0, 1};
 
 }  // namespace
 
-Handle<Object> CellPool::Take(Handle<Object> original) {
-  Handle<Object> copy;
-  for (; !copy && !idle.empty(); idle.pop_front()) copy = idle.front();
-  if (!copy) copy = original->Clone(original->Parent());
-  copy->SetScale(1);
-  copy->SetActive(true);
-  return copy;
-}
-
-void CellPool::GiveBack(Handle<Object>& copy) {
-  if (!copy) return;
-  idle.push_back(copy);
-  std::exchange(copy, nullptr)->SetActive(false);
-}
-
 void RecyclingList::Describe(Properties& properties) {
   properties.Add("direction", m_Direction);
   properties.Add("row", m_Row);
@@ -92,7 +77,7 @@ bool RecyclingList::IsOutRange(Vec2 pos) const {
 
 void RecyclingList::Bind(CellInfo& entry, std::string name) {
   if (!entry.obj) {
-    entry.obj = poolsObj.Take(m_CellGameObject);
+    entry.obj = TakeCopy(poolsObj, m_CellGameObject);
     entry.obj->SetParentKeepingPlacement(m_Content);
   }
   entry.obj->SetAnchoredPosition(entry.pos);

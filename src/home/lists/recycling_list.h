@@ -1,10 +1,9 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/input/pointer_event.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/scroll_view.h"
+#include "ui_kit/idle_pool.h"
 
 namespace devava {
 
@@ -14,18 +13,6 @@ enum class e_Direction { Horizontal, Vertical };
 struct CellInfo {
   Vec2 pos{0, 0};
   Handle<Object> obj;
-};
-
-/// Idle copies of one template. The template itself is never handed out.
-class CellPool {
- public:
-  /// The oldest idle copy, or a new one; active, and beside the template.
-  Handle<Object> Take(Handle<Object> original);
-  /// Deactivates the copy, and clears the handle. Null is harmless.
-  void GiveBack(Handle<Object>& copy);
-
- private:
-  std::deque<Handle<Object>> idle;
 };
 
 /// What the flat and the sectioned list share. It sits beside a `ui::ScrollView`, and keeps cells only for the entries
@@ -79,7 +66,7 @@ class RecyclingList : public Component, public IBeginDrag, public IDrag, public 
   /// Gives the entry a cell unless it has one, and places and names it.
   void Bind(CellInfo& entry, std::string name);
   /// Returns the entry's cell, if any, to the pool.
-  void Unbind(CellInfo& entry) { poolsObj.GiveBack(entry.obj); }
+  void Unbind(CellInfo& entry) { GiveBackCopy(poolsObj, entry.obj); }
 
   /// Until `SetUp`, -1 stands for the template's own measure.
   Vec2 cellSize{-1, -1};
@@ -87,7 +74,8 @@ class RecyclingList : public Component, public IBeginDrag, public IDrag, public 
  private:
   void CheckAnchors(Object& part) const;
 
-  CellPool poolsObj;
+  /// Idle copies of the cell template; the template itself is never handed out.
+  IdlePool<Object> poolsObj;
   Handle<Object> m_Content;
   Handle<ui::RectClip> clip;
   bool m_isInited = false;

@@ -2,6 +2,7 @@
 
 #include "app/debug_my.h"
 #include "config/coin_config.h"
+#include "config/ledger_reasons.h"
 #include "engine/scene/layout.h"
 #include "i18n/language_key.h"
 #include "i18n/mulit_language_manager_text.h"
@@ -14,7 +15,6 @@
 namespace devava {
 namespace {
 
-constexpr char kReason[] = "EarnFreeCoins";
 constexpr char kPlacement[] = "rewarded_freecoin";
 constexpr char kFreeCoins[] = "freecoin";
 constexpr int kFlyingCoins = 10;
@@ -134,7 +134,7 @@ void EarnFreeCoinsPanel::PayOut() {
   }
   const bool written = game.InTransaction([&] {
     game.SetEveryDaySeeADData();
-    game.SetCoinData(today.reward, kReason);
+    game.SetCoinData(today.reward, reasons::kEarnFreeCoins);
   });
   if (!written) {
     DeBug_My::LogError("EarnFreeCoins_DoAD the reward of {} coins could not be booked", today.reward);

@@ -52,8 +52,6 @@ class NewPlayerCoinsPanel : public Component {
 /// The gift that ends the first-time tutorial. Its amount sits under the coin picture, and its title comes in late.
 class NewPlayerCoinsPanel_FinishNewPlayer : public NewPlayerCoinsPanel {
  protected:
-  void OnWake() override { NewPlayerCoinsPanel::OnWake(); }
-  void OnEnable() override { NewPlayerCoinsPanel::OnEnable(); }
   void FingObject() override;
   void SendAnalytic_Pv() override {}
   void GetCoin() override;

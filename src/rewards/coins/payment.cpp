@@ -46,10 +46,10 @@ bool Grant(const std::vector<Prize>& prizes, int factor, std::string_view coinRe
   auto& game = GameConfiguration::Instance();
   return game.InTransaction([&] {
     for (const auto& [item, amount] : prizes) {
-      if (!item) continue;
-      if (item->type == "coin") game.SetCoinData(factor * amount, coinReason);
-      if (item->type == "hint") game.SetTooldata(GameConfiguration::Tool::Tip, factor * amount, toolSource);
-      if (item->type == "preview") game.SetTooldata(GameConfiguration::Tool::Preview, factor * amount, toolSource);
+      const std::optional<ItemKind> kind = item ? item->Kind() : std::nullopt;
+      if (kind == ItemKind::coin) game.SetCoinData(factor * amount, coinReason);
+      if (kind == ItemKind::hint) game.SetTooldata(GameConfiguration::Tool::Tip, factor * amount, toolSource);
+      if (kind == ItemKind::preview) game.SetTooldata(GameConfiguration::Tool::Preview, factor * amount, toolSource);
     }
   });
 }

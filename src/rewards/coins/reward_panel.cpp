@@ -2,6 +2,7 @@
 
 #include "app/audio_manger.h"
 #include "config/coin_config.h"
+#include "config/ledger_reasons.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/resources.h"
 #include "game_screen/game_button_panel.h"
@@ -229,7 +230,7 @@ bool RewardPanel::Buy(const Pack& pack, bool afterAd) {
   const Pack::Route& route = afterAd ? pack.afterAd : pack.withCoins;
   const int coinsBefore = game.GetCoinData();
   const int toolsBefore = game.GetToolData_Count(pack.tool);
-  const auto deliver = [&] { game.SetTooldata(pack.tool, pack.size, afterAd ? "ADbuy" : "noADbuy"); };
+  const auto deliver = [&] { game.SetTooldata(pack.tool, pack.size, afterAd ? reasons::kADbuy : reasons::kNoADbuy); };
   if (payment::Charge(route.price, route.reason, "", deliver) != payment::Result::Paid) return false;
 
   offer.Settle();

@@ -30,16 +30,11 @@ constexpr char kWheelGroup[] = "Common/SparkLight/ScaleGroupZhuanPan";
 constexpr char kRewardObject[] = "RewardShow/ReWardobj";
 constexpr char kYellowGlow[] = "UITexture/WheelPanel/转盘黄光";
 constexpr char kBlueGlow[] = "UITexture/WheelPanel/转盘蓝光";
-constexpr Color kPrizeBackdrop{0, 0, 0, 170 / 255.0f};
 /// Within this many degrees of its target the disc snaps onto it.
 constexpr float kSnapDegrees = 2;
 
-/// The sprite, or none for a name that has no picture.
-Sprite IconOf(const std::string& path) {
-  if (resources::HasPicture(path)) return resources::LoadSprite(path);
-  DeBug_My::LogError("The wheel has no picture {}", path);
-  return {};
-}
+/// The sprite; a name that has no picture is a missing resource.
+Sprite IconOf(const std::string& path) { return resources::LoadSprite(path); }
 
 Sprite WheelIcon(std::string_view name) { return IconOf(fmt::format("WheelIcon/{}", name)); }
 
@@ -385,43 +380,37 @@ void Wheel::Stop() {
 void Wheel::ShowPrize() {
   spinGroup->SetActive(false);
   rewardShow->SetActive(true);
-  Child<ui::Image>("RewardShow/BG")->color = kPrizeBackdrop;
   claimButton->object->SetActive(true);
   claimButton->interactable = true;
   descrip->object->SetActive(true);
   rewardName->object->SetActive(true);
 
-  auto& data = WheelConfigData::Instance();
-  const BoxItemModel* box = BoxItemModelMgr::Instance().GetModel(rewardIndex);
-  data.SetBoxModel(box);
+  prize = ReadPrize(rewardIndex);
   rewardIcon->SetAlpha(1);
   rewardIconBG->SetAlpha(1);
-  const ItemMode* item = box ? ItemModeMgr::Instance().GetModel(box->itemID) : nullptr;
-  data.SetItemModel(item);
-  const bool known =
-      item && (item->type == "coin" || item->type == "hint" || item->type == "preview" || item->type == "puzzle");
-  if (!known) {
+  if (!prize) {
     // The spin is spent; with nothing to give, the wheel is ready for the next.
     DeBug_My::LogError("Box {} of the wheel has no prize that can be given", rewardIndex);
     prizeOnShow = false;
     return WheelPanelSet();
   }
 
+  const auto& [box, item, kind] = *prize;
   rewardIcon->sprite = WheelIcon(item->icon);
   rewardName->SetText(Localised(fmt::format("TurnTable_RewardName_ID_{}", item->ItemId), item->name, box->itemcount));
   descrip->SetText(Localised(fmt::format("TurnTable_Item_Descrip_ID_{}", item->ItemId), ""));
   tool->Child<ui::Image>("typeicon/toolImage")->sprite = rewardIcon->sprite;
 
   auto& game = GameConfiguration::Instance();
-  const bool isTool = item->type == "hint" || item->type == "preview";
+  const bool isTool = kind == ItemKind::hint || kind == ItemKind::preview;
   coin->SetActive(!isTool);
   tool->SetActive(isTool);
-  if (item->type == "coin") {
+  if (kind == ItemKind::coin) {
     NowCoin = game.GetCoinData();
     coin->Child<ui::Image>("typeicon")->sprite = WheelIcon("coins_s");
     coinNumber->Show(NowCoin);
   } else if (isTool) {
-    const bool hint = item->type == "hint";
+    const bool hint = kind == ItemKind::hint;
     NowToolsCount = game.GetToolData_Count(hint ? Tool::Tip : Tool::Preview);
     tool->Child<ui::Image>("typeicon")->sprite = WheelIcon(hint ? "Tip" : "Preview");
     toolNumber->Show(NowToolsCount);
@@ -430,17 +419,29 @@ void Wheel::ShowPrize() {
     coin->Child<ui::Image>("typeicon")->sprite = WheelIcon("bonus_img");
     coinNumber->Show(NowToolsCount);
   }
-  rewardIconBG->sprite = IconOf(item->type == "coin" ? kYellowGlow : kBlueGlow);
+  rewardIconBG->sprite = IconOf(kind == ItemKind::coin ? kYellowGlow : kBlueGlow);
+}
+
+// The wheel's record of the spin keeps the rows too, whether or not they make a prize.
+std::optional<Wheel::SpinPrize> Wheel::ReadPrize(int boxId) {
+  auto& data = WheelConfigData::Instance();
+  const BoxItemModel* box = BoxItemModelMgr::Instance().GetModel(boxId);
+  data.SetBoxModel(box);
+  const ItemMode* item = box ? ItemModeMgr::Instance().GetModel(box->itemID) : nullptr;
+  data.SetItemModel(item);
+  const std::optional<ItemKind> kind = item ? item->Kind() : std::nullopt;
+  if (!kind) return std::nullopt;
+  return SpinPrize{box, item, *kind};
 }
 
 void Wheel::onClickClamp() {
   if (!prizeOnShow || !rewardShow->IsActive()) return;
   prizeOnShow = false;
   Analytic::Spin_SpinClaim(rewardIndex);
-  DoClamp(false, 1);
+  DoClamp(prize, false, 1);
 }
 
-void Wheel::DoClamp(bool afterAd, int multiple) {
+void Wheel::DoClamp(std::optional<SpinPrize> claimed, bool afterAd, int multiple) {
   ShowAdLoading(false);
   offer.CancelAd();
   adButton->object->SetActive(false);
@@ -448,28 +449,27 @@ void Wheel::DoClamp(bool afterAd, int multiple) {
   descrip->object->SetActive(false);
 
   auto& game = GameConfiguration::Instance();
-  const BoxItemModel* box = WheelConfigData::Instance().GetBoxModel();
-  const ItemMode* item = WheelConfigData::Instance().GetItemModel();
-  if (!box || !item) return WheelPanelSet();
+  if (!claimed) return WheelPanelSet();
+  const auto& [box, item, kind] = *claimed;
   const int amount = multiple * box->itemcount;
   rewardName->SetText(Localised(fmt::format("TurnTable_RewardName_ID_{}", item->ItemId), item->name, amount));
   StartRoutine(HidePrizeNameLater());
 
   const Action back{this, [this] { WheelPanelSet(); }};
   const Vec2 from = rewardIcon->object->Position();
-  if (item->type == "coin" || item->type == "hint" || item->type == "preview") {
+  if (kind != ItemKind::puzzle) {
     if (!payment::Grant({{item, box->itemcount}}, multiple, reasons::kTurbtableCoin, reasons::kTurbtable)) {
       DeBug_My::LogError("The wheel's prize could not be booked");
     }
   }
-  if (item->type == "coin") {
+  if (kind == ItemKind::coin) {
     coinNumber->ChangeCoin_Text(NowCoin, amount, 1, "", back);
     mCoinMove->SetSprite(WheelIcon("coins_s"));
     mCoinMove->SetAudio(AudioManger::Round_Audio_Effect, AudioManger::Get_Audio_Effect);
     mCoinMove->DoAnimation(amount, from, coin->Child("typeicon")->Position());
-  } else if (item->type == "hint" || item->type == "preview") {
+  } else if (kind != ItemKind::puzzle) {
     toolNumber->ChangeCoin_Text(NowToolsCount, amount, 1, "", back);
-    mCoinMove->SetSprite(WheelIcon(item->type == "hint" ? "hints_s" : "preview_s"));
+    mCoinMove->SetSprite(WheelIcon(kind == ItemKind::hint ? "hints_s" : "preview_s"));
     mCoinMove->SetAudio("", AudioManger::Round_Audio_Effect);
     mCoinMove->DoAnimation(amount, from, tool->Child("typeicon")->Position());
   } else {

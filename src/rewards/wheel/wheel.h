@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,8 +98,16 @@ class Wheel : public Component {
   void Turn(float degrees);
   void UpdateSpin(float frame);
   void Stop();
+  /// The prize of a stopped spin, with its kind read from the item's type once.
+  struct SpinPrize {
+    const BoxItemModel* box;
+    const ItemMode* item;
+    ItemKind kind;
+  };
+  /// The rows of that box, also kept as the spin's record; none when they make no prize that can be given.
+  static std::optional<SpinPrize> ReadPrize(int boxId);
   void ShowPrize();
-  void DoClamp(bool afterAd, int multiple);
+  void DoClamp(std::optional<SpinPrize> claimed, bool afterAd, int multiple);
   Routine HidePrizeNameLater();
   bool Spinning() const { return state != Wheelstate::None && state != Wheelstate::max; }
 
@@ -124,6 +133,7 @@ class Wheel : public Component {
   bool isNotCanSpinShow = false;
   /// The stopped spin's prize waits for its claim.
   bool prizeOnShow = false;
+  std::optional<SpinPrize> prize;
   bool closing = false;
   int openings = 0;
   int arrcount = 100;

@@ -16,7 +16,6 @@ namespace devava {
 namespace {
 
 constexpr Vec2 kChestButtonPlace{350, -400};
-constexpr Color kBarBackdrop{0, 0, 0, 200 / 255.0f};
 constexpr size_t kSlots = 3;
 constexpr float kFadeSpeed = 1.5f;
 
@@ -49,7 +48,6 @@ void Wheel::SetSpinData() {
 
   if (fraction > mLastProgressValue) {
     scrollBarBG->SetActive(true);
-    scrollBarBG->Get<ui::Image>()->color = kBarBackdrop;
     SetProgressBar(mLastProgressValue, progressFilled, progressSize);
     mCurrentProgressValue = fraction;
     mInitProgress = true;
@@ -145,7 +143,7 @@ void Wheel::OnClickBoxClamp() {
   const bool written = game.InTransaction([&] {
     payment::Grant(prizes, 1, reasons::kTurbtableBounsCoin, reasons::kTurbtableBouns);
     for (const payment::Prize& prize : prizes) {
-      if (!prize.item || prize.item->type != "puzzle") continue;
+      if (!prize.item || prize.item->Kind() != ItemKind::puzzle) continue;
       std::vector<std::string> left = game.GetWheelRewardNoHaveCategorys().value_or(std::vector<std::string>{});
       Random::Shuffle(left);
       left.resize(std::clamp<size_t>(prize.amount, 0, left.size()));

@@ -5,6 +5,7 @@
 
 #include "app/debug_my.h"
 #include "board/devava_puzzle_controller.h"
+#include "config/ledger_reasons.h"
 #include "engine/core/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -54,7 +55,7 @@ void Step(const Cycle& cycle) {
 }
 
 void BindGrant(Handle<ui::Button> button, GrantType type, int count) {
-  button->onClick.Set(button, [=] { GameConfiguration::Instance().AddTools(type, count, "Test"); });
+  button->onClick.Set(button, [=] { GameConfiguration::Instance().AddTools(type, count, reasons::kTest); });
 }
 
 void SetLabel(Handle<Object> button, std::string text) { button->Child<ui::Text>("Text")->SetText(std::move(text)); }

@@ -27,28 +27,16 @@ void MyDrag_Clip::SetSprite(Vec2 maskScale, const Bitmap& picture, const Bitmap&
   Child<ui::Image>(".")->sprite = Sprite::Of(Texture(std::move(piece)));
 }
 
-void MyDrag_Clip::OnPointerDown(const PointerEvent& event) {
-  needRoutation = true;
-  tmpOffset = object->Parent()->Position() - event.position;
-}
+float MyDrag_Clip::GlideSeconds() const { return kSeconds; }
 
-void MyDrag_Clip::OnDrag(const PointerEvent& event) {
-  needRoutation = false;
-  object->Parent()->SetParent(InScene("ScalePanel"));
-  object->Parent()->SetPosition(event.position + tmpOffset);
-}
+void MyDrag_Clip::OnTap() { tween::RotateBy(object->Parent(), 90, kSeconds); }
 
-void MyDrag_Clip::OnPointerUp(const PointerEvent&) {
-  tmpOffset = {};
-  if (needRoutation) tween::RotateBy(object->Parent(), 90, kSeconds);
-}
-
-void MyDrag_Clip::OnEndDrag(const PointerEvent& event) {
+Handle<Object> MyDrag_Clip::DropCell(const PointerEvent& event, Vec2& at) const {
   const auto cells = CollidersAt(event.position, layers::kBoardCell);
-  if (cells.empty() || CollidersAt(event.position).size() < 2) return;
+  if (cells.empty() || CollidersAt(event.position).size() < 2) return nullptr;
   const Handle<Object> cell = cells.back()->object;
-  object->Parent()->SetParent(cell);
-  tween::Move(object->Parent(), cell->Position(), kSeconds);
+  at = cell->Position();
+  return cell;
 }
 
 }  // namespace devava

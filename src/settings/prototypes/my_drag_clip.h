@@ -2,34 +2,27 @@
 
 #include "engine/input/pointer_event.h"
 #include "engine/render/bitmap.h"
-#include "engine/scene/component.h"
+#include "ui_kit/cell_drag.h"
 
 namespace devava {
 
 /// A prototype's piece: it cuts its own picture, and its parent is what is dragged, turned by a tap and dropped onto a
 /// board cell.
-class MyDrag_Clip : public Component,
-                    public IPointerDown,
-                    public IDrag,
-                    public IPointerUp,
-                    public IEndDrag,
-                    public IPointerEnter,
-                    public IPointerExit {
+class MyDrag_Clip : public CellDrag {
  public:
   /// Shows the picture from `offset` on, through the mask enlarged by `maskScale`.
   void SetSprite(Vec2 maskScale, const Bitmap& picture, const Bitmap& mask, glm::ivec2 offset);
   void SetParentPos(Vec2 position) { object->Parent()->SetLocalPosition(position); }
 
-  void OnPointerDown(const PointerEvent& event) override;
-  void OnDrag(const PointerEvent& event) override;
-  void OnPointerUp(const PointerEvent&) override;
-  void OnEndDrag(const PointerEvent& event) override;
-  void OnPointerEnter(const PointerEvent&) override { object->SetScale(1.1f); }
-  void OnPointerExit(const PointerEvent&) override { object->SetScale(1); }
-
- private:
-  Vec2 tmpOffset;
-  bool needRoutation = false;
+ protected:
+  Handle<Object> Moved() const override { return object->Parent(); }
+  Handle<Object> Holder() const override { return InScene("ScalePanel"); }
+  Handle<Object> Grown() const override { return object; }
+  /// The topmost board cell under the finger, where something else lies too.
+  Handle<Object> DropCell(const PointerEvent& event, Vec2& at) const override;
+  float GlideSeconds() const override;
+  /// A tap turns the piece a quarter.
+  void OnTap() override;
 };
 
 }  // namespace devava
