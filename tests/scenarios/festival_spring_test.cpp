@@ -254,7 +254,7 @@ TEST_F(SpringPage, BackFromAGameTheGridIsReportedOnce) {
 // The grid's priced picture opens the unlock dialog over the page; bought with coins, it starts as a festival game,
 // and the grid shows it free and the balance that is left.
 TEST_F(SpringPage, APricedPictureOfTheGridIsBoughtAndStartsAsAFestivalGame) {
-  Boot("B", 1);
+  Boot("B", 0);
   const PuzzleInfoPtr priced = GameConfiguration::Instance().GetOnePuzzleInfo(Puzzle(0, 2));
   ASSERT_GT(priced->BasePrice, 0);
   GameConfiguration::Instance().SetCoinData(priced->BasePrice + 25, "Test");
@@ -287,6 +287,7 @@ TEST_F(SpringPage, APricedPictureOfTheGridIsBoughtAndStartsAsAFestivalGame) {
 // A chest tapped offline says so and stays as it was: it can be tapped again, and it opens once its picture comes,
 // however that comes.
 TEST_F(SpringPage, AChestTappedOfflineStaysTappableAndOpensOnceItsPictureComes) {
+  game.allowedErrors = {"The network is off"};
   Boot("B", 3);
   Finish(3);
   game.SetNetwork(false);
