@@ -109,7 +109,7 @@ void DevavaPuzzleController::ReadGame() {
   max_row = PiecesCountExtension::GetSide(piecesCount);
   Progress_number = PiecesCountExtension::GetAnalyticNumber(piecesCount);
   Progress_bool = PiecesCountExtension::GetAnalyticBool(piecesCount);
-  InSceneTimer = DownFinishTimer = Clock::Now();
+  InSceneTimer = DownFinishTimer = Clock::Steady();
   LastPos = Screen::Size() * 0.5f;
   mLoading->SetShowBigData(mapSid, {this, [this] { GetDevavaTexture(); }});
 }

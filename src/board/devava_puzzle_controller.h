@@ -258,9 +258,10 @@ class DevavaPuzzleController : public Component {
   Handle<PieceGroupManger> pieceGroupManger;
   RoutineHandle prefetch;
 
-  /// When the scene loaded, when a downloaded picture arrived, and when the game was first started.
-  DateTime InSceneTimer;
-  DateTime DownFinishTimer;
+  /// When the scene loaded and when a downloaded picture arrived, in seconds of `Clock::Steady`, and the calendar
+  /// time when the game was first started.
+  double InSceneTimer = 0;
+  double DownFinishTimer = 0;
   DateTime StartTime;
   /// Seconds played, and seconds without a touch.
   float TimeCost = 0;

@@ -66,7 +66,7 @@ void DevavaPuzzleController::FinishDownLoadTexture(GetNetDateType outcome) {
   if (outcome == GetNetDateType::CoolDown) tween::After(this, kAskAgainSeconds, [this] { GetDevavaTexture(); });
   if (!puzzleInfo->puzzleImage || isfinishInit) return;
   isfinishInit = true;
-  if (outcome == GetNetDateType::GetByNet) DownFinishTimer = Clock::Now();
+  if (outcome == GetNetDateType::GetByNet) DownFinishTimer = Clock::Steady();
   devavaPhoto = puzzleInfo->puzzleImage;
   const BuildingPuzzleInfoPtr saved = GameConfiguration::Instance().GetNowPlayGameInfo();
   StartRoutine(Build(saved ? Readmap(*saved) : DevavaPuzzleCreate::NewBoard(max_row, isRotation)));
@@ -133,8 +133,8 @@ Handle<Piece> DevavaPuzzleController::MakePiece(const OnePieceInfo& info, Handle
 }
 
 void DevavaPuzzleController::FinishInitMap() {
-  const double downloadSeconds = (DownFinishTimer - InSceneTimer).TotalSeconds();
-  const double cutSeconds = (Clock::Now() - DownFinishTimer).TotalSeconds();
+  const double downloadSeconds = DownFinishTimer - InSceneTimer;
+  const double cutSeconds = Clock::Steady() - DownFinishTimer;
   DeBug_My::Log("下载用时：{}", downloadSeconds);
   DeBug_My::Log("切图用时：{}", cutSeconds);
   DeBug_My::Log("总用时：{}", downloadSeconds + cutSeconds);

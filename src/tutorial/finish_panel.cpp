@@ -43,7 +43,7 @@ void FinishPanel::FindParts() {
   }
 }
 
-void FinishPanel::SetData(Handle<StepContrl> step, bool isNewPlayer_, DateTime starttime_, Action finish,
+void FinishPanel::SetData(Handle<StepContrl> step, bool isNewPlayer_, double starttime_, Action finish,
                           Handle<NewPlayerControl> controller_) {
   FindParts();
   stepContrl = step;
@@ -109,7 +109,7 @@ void FinishPanel::PlayParticle() {
 
 void FinishPanel::FinishTutorial(std::string_view how) {
   if (isNewPlayer) {
-    Analytic::TutorialStartEnd(how, (Clock::Now() - starttime).TotalSeconds());
+    Analytic::TutorialStartEnd(how, Clock::Steady() - starttime);
     Analytic::Main_HomePv();
     if (const Handle<Object> home = FindInScene("Canvas/ChoosePanel")) home->SetActive(true);
     Finishction();

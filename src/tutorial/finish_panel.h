@@ -20,7 +20,7 @@ class StepContrl;
 class FinishPanel : public Component {
  public:
   /// Hides the panel.
-  void SetData(Handle<StepContrl> step, bool isNewPlayer, DateTime starttime, Action finish,
+  void SetData(Handle<StepContrl> step, bool isNewPlayer, double starttime, Action finish,
                Handle<NewPlayerControl> controller);
   /// Shows the finish screen; `done` runs when the picture has settled, with the "More" button.
   void Show(Action done);
@@ -44,7 +44,8 @@ class FinishPanel : public Component {
   Handle<StepContrl> stepContrl;
   Handle<NewPlayerControl> controller;
   bool isNewPlayer = false;
-  DateTime starttime;
+  /// When the tutorial began, in seconds of `Clock::Steady`.
+  double starttime = 0;
   Action Finishction;
   float fadetime = 0.6f;
   Vec2 origin{0, 0};

@@ -46,7 +46,7 @@ std::optional<BoardCell> CellUnder(const Object& silhouette, const Object& pictu
   return cell;
 }
 
-double SecondsSince(DateTime start) { return (Clock::Now() - start).TotalSeconds(); }
+double SecondsSince(double start) { return Clock::Steady() - start; }
 
 }  // namespace
 
@@ -55,6 +55,7 @@ NewPlayerControl::~NewPlayerControl() = default;
 
 void NewPlayerControl::OnWake() {
   starttime = Clock::Now();
+  startSteady = Clock::Steady();
   NewPlayer_MaskMat = resources::LoadMaterial(kSilhouetteMaterial);
   FindBoard();
   PaintBoard();
@@ -141,7 +142,7 @@ void NewPlayerControl::setControll(Handle<HomePanelControler> home, bool isFirst
   isFirstPlayer = isFirstPlayer_;
   if (isFirstPlayer) Analytic::TutorialStart();
   if (!stepContrl) stepContrl = Get<StepContrl>();
-  stepContrl->SetData(isFirstPlayer, starttime, home, std::move(finish));
+  stepContrl->SetData(isFirstPlayer, startSteady, home, std::move(finish));
 }
 
 // The win
@@ -161,7 +162,7 @@ bool NewPlayerControl::IsWin() {
   if (!model.GetOneFinishPuzzleInfo(mapid)) {
     BuildingPuzzleInfo record;
     record.SetIsNewPlayer(true);
-    record.SetData(mapid, GameTimes::GetTime(starttime), "", 36, static_cast<float>(SecondsSince(starttime)), false,
+    record.SetData(mapid, GameTimes::GetTime(starttime), "", 36, static_cast<float>(SecondsSince(startSteady)), false,
                    PiecesShape::RABET, GameReferrer::NORMAL, GameMode::OVERALL, PiecesCount::P_6X6, 100, 1);
     DevavaDatabase::Instance().SetFinishPuzzleInformation(record);
     if (homePanelControler) homePanelControler->ShowCompleted();
@@ -170,7 +171,7 @@ bool NewPlayerControl::IsWin() {
   winParticleImage->PlayParticle(gridPanel);
   if (isFirstPlayer) {
     if (homePanelControler) homePanelControler->thisNewPlayer = false;
-    Analytic::TutorialStartWin(SecondsSince(starttime));
+    Analytic::TutorialStartWin(SecondsSince(startSteady));
   }
   return true;
 }

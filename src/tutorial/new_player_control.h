@@ -113,7 +113,9 @@ class NewPlayerControl : public Component {
   bool isFirstPlayer = false;
   Handle<StepContrl> stepContrl;
   std::string mapid = tutorial::kPictureId;
+  /// When the tutorial began: on the calendar for its record, and in seconds of `Clock::Steady` for how long it took.
   DateTime starttime;
+  double startSteady = 0;
   Texture mScreenshoot_Photo;
   Vec2 mScreenShootector{0, 0};
   float fadetime = 0.6f;

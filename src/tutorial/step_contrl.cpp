@@ -20,7 +20,7 @@ constexpr float kGrowSeconds = 0.3f;
 constexpr float kHandPause = 0.25f;
 constexpr float kHandTravel = 1;
 
-double SecondsSince(DateTime start) { return (Clock::Now() - start).TotalSeconds(); }
+double SecondsSince(double start) { return Clock::Steady() - start; }
 
 /// The home screen's main panel, which the first-time tutorial hides and gives back.
 Handle<Object> ChoosePanel() { return FindInScene("Canvas/ChoosePanel"); }
@@ -46,7 +46,7 @@ void StepContrl::FindParts() {
 
 void StepContrl::OnStart() { ChangeStep(1); }
 
-void StepContrl::SetData(bool isNewPlayer_, DateTime starttime_, Handle<HomePanelControler> home, Action finish) {
+void StepContrl::SetData(bool isNewPlayer_, double starttime_, Handle<HomePanelControler> home, Action finish) {
   FindParts();
   isNewPlayer = isNewPlayer_;
   starttime = starttime_;

@@ -25,7 +25,7 @@ class StepContrl : public Component {
  public:
   /// Accepts only the step after the current one.
   void ChangeStep(int step);
-  void SetData(bool isNewPlayer, DateTime starttime, Handle<HomePanelControler> home, Action finish);
+  void SetData(bool isNewPlayer, double starttime, Handle<HomePanelControler> home, Action finish);
   /// The last piece is in: there is nothing left to skip.
   void FinishLastPiece();
   /// The end by the skip button.
@@ -47,7 +47,8 @@ class StepContrl : public Component {
   Handle<FinishPanel> Finish_Panel;
   Handle<ui::Button> Skip_Button;
   bool isNewPlayer = false;
-  DateTime starttime;
+  /// When the tutorial began, in seconds of `Clock::Steady`.
+  double starttime = 0;
   Action Finishction;
 };
 

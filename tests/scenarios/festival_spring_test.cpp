@@ -338,6 +338,24 @@ TEST_F(SpringPage, TheLastChestGivesTheThemeOutsideTheChipTest) {
   EXPECT_THAT(Rewards(), SizeIs(1));
 }
 
+// Tapped again while its picture is away, the last chest gives the theme no second time.
+TEST_F(SpringPage, TheLastChestTappedTwiceOfflineGivesTheThemeOnce) {
+  Boot("A", 5);
+  Finish(5);
+  game.SetNetwork(false);
+  Open();
+  WaitForInput();
+  for (int tap = 0; tap < 2; ++tap) {
+    game.Tap(Point(5));
+    game.Wait(0.5s);
+  }
+  game.SetNetwork(true);
+  OpenChest(5);
+  Collect();
+  EXPECT_THAT(Chips(), ElementsAre("120 ChunJiJieRi_Gift_5", "-120 UserUse"));
+  EXPECT_THAT(Rewards(), SizeIs(1));
+}
+
 TEST_F(SpringPage, InTheChipTestTheLastChestGivesOnlyItsPicture) {
   Boot("B", 5, "de_DE");
   Finish(5);

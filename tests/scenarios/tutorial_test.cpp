@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/raw_image.h"
 #include "home/home_panel_controler.h"
@@ -95,6 +96,24 @@ TEST_F(FirstTutorial, ThreePiecesFinishItAndMoreLeadsHome) {
   EXPECT_THAT(Events("guide_tutorial_win_pv"), SizeIs(1));
   EXPECT_THAT(Events("guide_tutorial_end"), ElementsAre("button"));
   EXPECT_THAT(Events("guide_tutorial_skip"), IsEmpty());
+}
+
+TEST_F(FirstTutorial, ItsPlayTimeIsTheTimePlayedWhateverTheCalendarDoes) {
+  PassOpeningHint(game);
+  game.SetClock(Clock::Now().AddHours(-1));
+  game.Wait(2s);
+  PlaceAll();
+  game.WaitFor("FinishPanel");
+  const auto playtime = [&](std::string_view name) {
+    const std::vector<Json> sent = game.Journal("firebase", "event", name);
+    return sent.empty() ? -1.0 : std::stod(sent.back()["params"]["playtime"].get<std::string>());
+  };
+  const TestGame::Rows cost = game.Sql(kStore, "SELECT CostTime FROM FinshPuzzleData WHERE PuzzleName = '0024'");
+  ASSERT_THAT(cost, SizeIs(1));
+  for (const double seconds : {playtime("guide_tutorial_win_pv"), std::stod(cost[0][0])}) {
+    EXPECT_GT(seconds, 2);
+    EXPECT_LT(seconds, 60);
+  }
 }
 
 TEST_F(FirstTutorial, SkipInTheOpeningEndsItAtOnce) {

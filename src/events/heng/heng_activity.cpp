@@ -485,9 +485,13 @@ void HengActivity::ClickBox(Handle<Object> point, int index) {
                          {this, [this, point, index](GetNetDateType outcome, PuzzleInfoPtr loaded) {
                             PlayAnimation(point, outcome, loaded, index);
                           }});
+  // The chest stays tappable while its picture is away; the theme comes with the first tap of a visit only.
+  const bool firstTap = !chestWatches.contains(index);
   chestWatches[index].Stop();
   chestWatches[index] = StartRoutine(OpenWhenHeld(point, index, info));
-  if (row.themeGift && index == 5 && PlayerConfiguration::Instance().Game_Collect_Test.Get() != "B") GiveTheme();
+  if (firstTap && row.themeGift && index == 5 && PlayerConfiguration::Instance().Game_Collect_Test.Get() != "B") {
+    GiveTheme();
+  }
 }
 
 // Players outside the chip test get the collection's theme from the last chest: the chips are topped up to the full

@@ -90,7 +90,7 @@ bool SelectionPanel::Open() {
 
   const std::string& sid = chosen->PuzzleSid;
   mPhoto_Mysterious->object->SetActive(game.GetOneIsMysterious(sid) && !game.GetOneIsFinishOver(sid));
-  StartLoadingTime = FinishLoadingTime = Clock::Now();
+  StartLoadingTime = FinishLoadingTime = Clock::Steady();
   ShowPhoto();
   chosen->GetImageOneTime("SelectionPanel InScene", PuzzleImageType::Thumbnail, true,
                           {this, [this](GetNetDateType, PuzzleInfoPtr) { ShowPhoto(); }});
@@ -136,7 +136,7 @@ void SelectionPanel::RequestLargeImage(std::string scene, bool canByNet) {
     if (asked != puzzleInfo) return;
     ShowPhoto();
     if (HasLargeImage()) ShowButton(SelectPanelNetState::HaveImage);
-    if (outcome == GetNetDateType::GetByNet) FinishLoadingTime = Clock::Now();
+    if (outcome == GetNetDateType::GetByNet) FinishLoadingTime = Clock::Steady();
   };
   puzzleInfo->GetImageOneTime(std::move(scene), PuzzleImageType::PuzzleImage_1024, canByNet, {this, arrived});
 }
@@ -210,7 +210,7 @@ void SelectionPanel::StartToMap() {
   if (!HasLargeImage()) return GetImageByNet();
 
   PlayerConfiguration::Instance().LastSelectDiff.Set(EnumName(game.piecesCount));
-  Analytic::GameSelect_Start((FinishLoadingTime - StartLoadingTime).TotalSeconds(), game.chooseMapname,
+  Analytic::GameSelect_Start(FinishLoadingTime - StartLoadingTime, game.chooseMapname,
                              PiecesCountExtension::GetPieceAllCount(game.piecesCount), game.isRotation,
                              game.GetFinishCount(game.chooseMapname), AnalyticSceneData::Instance().FromData);
   SceneUtils::JumpSceneAync(SceneUtils::PlaySceneOf(game.gameMode));

@@ -70,9 +70,9 @@ class SelectionPanel : public HomePanelParent {
   Handle<ui::Button> ReTryButton;
   SliderScene sliderScene;
   RoutineHandle wait;
-  /// When this opening began, and when the large picture came from the network.
-  DateTime StartLoadingTime;
-  DateTime FinishLoadingTime;
+  /// When this opening began, and when the large picture came from the network, in seconds of `Clock::Steady`.
+  double StartLoadingTime = 0;
+  double FinishLoadingTime = 0;
 };
 
 }  // namespace devava
