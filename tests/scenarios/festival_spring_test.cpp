@@ -340,6 +340,7 @@ TEST_F(SpringPage, TheLastChestGivesTheThemeOutsideTheChipTest) {
 
 // Tapped again while its picture is away, the last chest gives the theme no second time.
 TEST_F(SpringPage, TheLastChestTappedTwiceOfflineGivesTheThemeOnce) {
+  game.allowedErrors = {"The network is off"};
   Boot("A", 5);
   Finish(5);
   game.SetNetwork(false);
