@@ -6,13 +6,11 @@
 #include "app/game_manager.h"
 #include "app/time_manager.h"
 #include "engine/scene/component_registry.h"
-#include "i18n/change_language.h"
 
 namespace devava {
 
 void RegisterAppComponents(ComponentRegistry& registry) {
   registry.Add<AudioManger, CoroutineManger, FocusListen, GameManager, TimeManager>();
-  registry.Add<ChangeLanguage, FlowParentUnderLine>();
 }
 
 }  // namespace devava

@@ -2,7 +2,6 @@
 #include "board/devava_puzzle_controller.h"
 
 #include "app/focus_listen.h"
-#include "app/loading/game_loading_big.h"
 #include "app/scene_utils.h"
 #include "board/next_puzzles.h"
 #include "board/pieces/devava_grid.h"
@@ -23,6 +22,7 @@
 #include "model/player_configuration.h"
 #include "services/ad_manager.h"
 #include "services/analytic.h"
+#include "start/loading/game_loading_big.h"
 
 namespace devava {
 namespace {

@@ -1,7 +1,6 @@
 // From the request for the picture to the start of play.
 #include "app/ad_scene_data.h"
 #include "app/debug_my.h"
-#include "app/loading/game_loading_big.h"
 #include "board/cutting/devava_puzzle_create.h"
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/devava_grid.h"
@@ -21,6 +20,7 @@
 #include "model/player_configuration.h"
 #include "services/ad_manager.h"
 #include "services/analytic.h"
+#include "start/loading/game_loading_big.h"
 
 namespace devava {
 namespace {

@@ -4,7 +4,7 @@
 #include "app/coroutine_manger.h"
 #include "app/scene_utils.h"
 #include "engine/render/screen.h"
-#include "store/other_tool.h"
+#include "pictures/other_tool.h"
 
 namespace devava {
 namespace {

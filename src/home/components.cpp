@@ -29,11 +29,13 @@
 #include "home/navigation/bottom_button.h"
 #include "home/navigation/bottom_navigation.h"
 #include "home/navigation/top_navigation.h"
+#include "home/no_touch_ad_panel.h"
 #include "home/unlock/unlockthe_puzzle_panel.h"
 
 namespace devava {
 
 void RegisterHomeComponents(ComponentRegistry& registry) {
+  registry.Add<NoTouchADPanel>();
   registry.Add<HomePanelControler, ExpandCircularScrollView, UICircularScrollView, UnlockthePuzzlePanel>();
   registry.Add<AchievementPanel, BottomButton, BottomNavigation, TopNavigation_Cateory, TopNavigation_Mine>();
   registry.Add<GalleryItem_View, GalleryPanel, ToTopButton>();

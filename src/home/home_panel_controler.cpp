@@ -1,7 +1,6 @@
 #include "home/home_panel_controler.h"
 
 #include "app/debug_my.h"
-#include "app/loading/loading_big.h"
 #include "engine/input/input.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas.h"
@@ -10,12 +9,13 @@
 #include "game_screen/dialogs/selection_panel.h"
 #include "game_screen/dialogs/suspension_panel.h"
 #include "home/navigation/bottom_navigation.h"
+#include "home/no_touch_ad_panel.h"
 #include "i18n/change_language.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "rewards/coins/coin_panel.h"
 #include "services/ad_manager.h"
-#include "services/no_touch_ad_panel.h"
+#include "start/loading/loading_big.h"
 #include "ui_kit/au_to_fade.h"
 
 namespace devava {

@@ -1,6 +1,5 @@
 // The controller's switching of tabs.
 
-#include "app/loading/loading_big.h"
 #include "app/scene_utils.h"
 #include "events/core/activity_data_manger.h"
 #include "game_screen/dialogs/selection_panel.h"
@@ -12,6 +11,7 @@
 #include "rewards/coins/coin_panel.h"
 #include "services/analytic.h"
 #include "services/analytic_scene_data.h"
+#include "start/loading/loading_big.h"
 
 namespace devava {
 namespace {

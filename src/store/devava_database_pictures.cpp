@@ -1,7 +1,7 @@
+#include "pictures/texture_utility.h"
 #include "store/devava_database.h"
 #include "store/sql/database.h"
 #include "store/tables.h"
-#include "store/texture_utility.h"
 
 namespace devava {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "store/other_tool.h"
+#include "pictures/other_tool.h"
 #include "tutorial/new_player_control.h"
 
 namespace devava {

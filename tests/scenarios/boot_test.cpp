@@ -2,8 +2,6 @@
 #include "app/coroutine_manger.h"
 #include "app/focus_listen.h"
 #include "app/game_manager.h"
-#include "app/loading/game_loading_big.h"
-#include "app/loading/loading_big.h"
 #include "app/scene_utils.h"
 #include "app/time_manager.h"
 #include "config/coin_config.h"
@@ -15,6 +13,8 @@
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
+#include "start/loading/game_loading_big.h"
+#include "start/loading/loading_big.h"
 #include "tests/support/scenario.h"
 
 namespace devava {

@@ -2,7 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "model/game_configuration.h"
-#include "rewards/coins/payment.h"
+#include "model/payment.h"
 #include "tests/support/ad_steps.h"
 #include "tests/support/ad_weather.h"
 #include "tests/support/home_steps.h"

@@ -5,7 +5,7 @@
 #include "app/coroutine_manger.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
-#include "store/texture_utility.h"
+#include "pictures/texture_utility.h"
 
 namespace devava {
 namespace {

@@ -7,9 +7,9 @@
 #include "catalogue/client/httpdata.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/image_codec.h"
+#include "pictures/texture_utility.h"
 #include "services/analytic.h"
 #include "store/devava_database.h"
-#include "store/texture_utility.h"
 
 namespace devava {
 namespace {

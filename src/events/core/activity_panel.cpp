@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/debug_my.h"
-#include "app/loading/loading_big.h"
 #include "engine/core/strings.h"
 #include "engine/scene/layout.h"
 #include "home/home_panel_controler.h"
 #include "model/player_configuration.h"
+#include "start/loading/loading_big.h"
 
 namespace devava {
 namespace {

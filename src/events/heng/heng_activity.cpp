@@ -6,7 +6,6 @@
 
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
-#include "app/loading/loading_big.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/anim/animator.h"
 #include "engine/core/strings.h"
@@ -26,6 +25,7 @@
 #include "services/analytic.h"
 #include "settings/no_net_panel.h"
 #include "settings/themes/bg_theme.h"
+#include "start/loading/loading_big.h"
 
 namespace devava {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
-#include "app/loading/loading_big.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
@@ -20,6 +19,7 @@
 #include "model/game_configuration.h"
 #include "services/analytic.h"
 #include "settings/no_net_panel.h"
+#include "start/loading/loading_big.h"
 
 namespace devava {
 namespace {

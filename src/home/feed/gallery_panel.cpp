@@ -1,7 +1,6 @@
 #include "home/feed/gallery_panel.h"
 
 #include "app/coroutine_manger.h"
-#include "app/loading/loading_big.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
 #include "game_screen/dialogs/suspension_panel.h"
@@ -12,6 +11,7 @@
 #include "model/game_configuration.h"
 #include "services/analytic.h"
 #include "settings/no_net_panel.h"
+#include "start/loading/loading_big.h"
 
 namespace devava {
 namespace {

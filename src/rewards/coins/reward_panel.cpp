@@ -10,11 +10,11 @@
 #include "i18n/language_key.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
+#include "model/payment.h"
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/coin_move.h"
 #include "rewards/coins/earn_free_coins_panel.h"
 #include "rewards/coins/notice.h"
-#include "rewards/coins/payment.h"
 #include "services/ad_manager.h"
 #include "services/analytic.h"
 

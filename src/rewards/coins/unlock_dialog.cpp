@@ -4,8 +4,8 @@
 #include "app/debug_my.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
+#include "model/payment.h"
 #include "rewards/coins/notice.h"
-#include "rewards/coins/payment.h"
 #include "services/analytic.h"
 
 namespace devava {

@@ -3,8 +3,8 @@
 #include "app/debug_my.h"
 #include "engine/render/image_codec.h"
 #include "engine/storage/folders.h"
+#include "pictures/other_tool.h"
 #include "platform/picture_folder.h"
-#include "store/other_tool.h"
 
 namespace devava {
 namespace {

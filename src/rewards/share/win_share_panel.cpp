@@ -9,12 +9,12 @@
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
+#include "pictures/other_tool.h"
 #include "rewards/share/delete_shui_yin_panel.h"
 #include "rewards/share/save_photo.h"
 #include "rewards/win/win_scene_script.h"
 #include "services/analytic.h"
 #include "services/android_permission_mgr.h"
-#include "store/other_tool.h"
 
 namespace devava {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/animator.h"
-#include "rewards/coins/payment.h"
+#include "model/payment.h"
 #include "rewards/win/win_scrollbar.h"
 
 namespace devava {

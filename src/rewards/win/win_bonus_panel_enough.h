@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "model/payment.h"
 #include "rewards/coins/offer.h"
-#include "rewards/coins/payment.h"
 
 namespace devava {
 

@@ -1,4 +1,4 @@
-#include "services/no_touch_ad_panel.h"
+#include "home/no_touch_ad_panel.h"
 
 #include "engine/core/time.h"
 

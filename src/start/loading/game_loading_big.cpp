@@ -1,4 +1,4 @@
-#include "app/loading/game_loading_big.h"
+#include "start/loading/game_loading_big.h"
 
 #include "app/debug_my.h"
 #include "app/scene_utils.h"

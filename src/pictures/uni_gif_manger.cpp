@@ -1,4 +1,4 @@
-#include "store/uni_gif_manger.h"
+#include "pictures/uni_gif_manger.h"
 
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/text.h"
 #include "framework/analysis/privacy_web_panel.h"
-#include "services/priavcy_script.h"
+#include "start/priavcy_script.h"
 #include "tests/services/services_test.h"
 
 namespace devava {

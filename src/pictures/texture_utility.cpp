@@ -1,4 +1,4 @@
-#include "store/texture_utility.h"
+#include "pictures/texture_utility.h"
 
 #include "app/debug_my.h"
 #include "engine/render/image_codec.h"

@@ -1,9 +1,9 @@
 #include <climits>
 
 #include "engine/render/image_codec.h"
-#include "store/other_tool.h"
-#include "store/texture_utility.h"
-#include "store/uni_gif_manger.h"
+#include "pictures/other_tool.h"
+#include "pictures/texture_utility.h"
+#include "pictures/uni_gif_manger.h"
 #include "tests/store/store_test.h"
 
 namespace devava {

@@ -1,4 +1,4 @@
-#include "app/loading/loading_big.h"
+#include "start/loading/loading_big.h"
 
 #include "model/game_configuration.h"
 

@@ -1,4 +1,4 @@
-#include "services/priavcy_script.h"
+#include "start/priavcy_script.h"
 
 #include "engine/core/log.h"
 #include "engine/ui/text.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/loading/loading_big.h"
 #include "engine/core/clock.h"
 #include "engine/ui/button.h"
+#include "start/loading/loading_big.h"
 
 namespace devava {
 

@@ -1,4 +1,4 @@
-#include "store/other_tool.h"
+#include "pictures/other_tool.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "rewards/coins/payment.h"
+#include "model/payment.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
-#include "app/boot/game_initializer.h"
+#include "start/boot/game_initializer.h"
 
-#include "app/boot/launcher.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
 #include "catalogue/convert/add_cache_to_game_config.h"
@@ -11,6 +10,7 @@
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "services/analytic.h"
+#include "start/boot/launcher.h"
 #include "store/devava_database.h"
 
 namespace devava {

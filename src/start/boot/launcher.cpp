@@ -1,4 +1,4 @@
-#include "app/boot/launcher.h"
+#include "start/boot/launcher.h"
 
 #include "app/debug_my.h"
 #include "app/scene_utils.h"
