@@ -32,6 +32,7 @@ TEST_F(Localisation, TheDeviceChoosesTheLanguage) {
   const std::pair<const char*, const char*> cases[] = {
       {"de_AT", "German"},
       {"fi_FI", "English"},
+      {"fi", "English"},
       {"hu_HU", "English"},
       {"zh_CN", "TraditionalChinese"},
       {"zh_TW", "TraditionalChinese"},
@@ -43,6 +44,17 @@ TEST_F(Localisation, TheDeviceChoosesTheLanguage) {
       {"ar_EG", "Arabic"},
       {"nn_NO", "Norwegian"},
       {"nb_NO", "Norwegian"},
+      {"nn", "Norwegian"},
+      {"da_DK", "Danish"},
+      {"nl_NL", "Dutch"},
+      {"fr_FR", "French"},
+      {"id_ID", "Indonesian"},
+      {"it_IT", "Italian"},
+      {"pl_PL", "Polish"},
+      {"pt_BR", "Portuguese"},
+      {"sv_SE", "Swedish"},
+      {"tr_TR", "Turkish"},
+      {"uk_UA", "Ukrainian"},
       {"ja_JP", "Japanese"},
       {"ko_KR", "Korean"},
       {"th_TH", "Thai"},
@@ -103,6 +115,14 @@ TEST_F(Localisation, TheSpreadsheetMayQuoteCommasQuotesAndLineBreaks) {
   Device::Instance().SetLocale("de");
   EXPECT_EQ(MulitLanguageManagerWps::Instance().GetStringByID("A"), "eins\r\nzwei");
   EXPECT_EQ(MulitLanguageManagerWps::Instance().GetStringByID("B"), "B");
+
+  // The spreadsheet keeps to its own shorter list of languages: Norwegian, Polish and Chinese read English there.
+  Write("jigsawtranslate.csv", "Key,English,Norwegian,nn,Polish,TraditionalChinese,zh_Hans\nA,en,no,nn,pl,zh,hans\n");
+  for (const char* locale : {"nn_NO", "pl_PL", "zh_CN"}) {
+    Device::Instance().SetLocale(locale);
+    MulitLanguageManagerWps::Instance().Init();
+    EXPECT_EQ(MulitLanguageManagerWps::Instance().GetStringByID("A"), "en") << locale;
+  }
 
   Write("broken.csv", "Key,English\nA,\"never closed\n");
   EXPECT_THROW(CsvStreamReader_RT(data.Path() / "broken.csv"), std::runtime_error);

@@ -23,21 +23,33 @@ TEST_P(DeviceLanguages, TheHomeReadsInTheChosenTable) {
   EXPECT_EQ(game.TextOf("DailyPanel/Title"), GetParam().dailyTitle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, DeviceLanguages,
-                         testing::Values(DeviceLanguage{"ja_JP", "ギャラリー", "デイリーパズル"},
-                                         DeviceLanguage{"ko_KR", "갤러리", "오늘의 퍼즐"},
-                                         DeviceLanguage{"th_TH", "แกลเลอรี", "จิ๊กซอว์ประจำวัน"},
-                                         // Simplified Chinese reads the one Chinese table, in Traditional characters.
-                                         DeviceLanguage{"zh_CN", "圖庫", "每日拼圖"},
-                                         DeviceLanguage{"zh_TW", "圖庫", "每日拼圖"},
-                                         // Hindi devices, and Chinese that names no region, read English.
-                                         DeviceLanguage{"hi_IN", "Gallery", "Daily Puzzles"},
-                                         DeviceLanguage{"zh", "Gallery", "Daily Puzzles"}),
-                         [](const auto& info) {
-                           std::string name = info.param.locale;
-                           std::erase(name, '_');
-                           return name;
-                         });
+constexpr DeviceLanguage kDeviceLanguages[] = {
+    {"ja_JP", "ギャラリー", "デイリーパズル"},
+    {"ko_KR", "갤러리", "오늘의 퍼즐"},
+    {"th_TH", "แกลเลอรี", "จิ๊กซอว์ประจำวัน"},
+    {"ru_RU", "Галерея", "Пазлы дня"},
+    {"uk_UA", "Галерея", "Пазли дня"},
+    {"vi_VN", "Thư viện", "Tranh ghép hằng ngày"},
+    {"pl_PL", "Galeria", "Puzzle dnia"},
+    {"tr_TR", "Galeri", "Günün yapbozları"},
+    {"fr_FR", "Galerie", "Puzzles du jour"},
+    {"ms_MY", "Galeri", "Teka-teki harian"},
+    // Both written forms of Norwegian read the one Norwegian table.
+    {"nb_NO", "Galleri", "Dagens puslespill"},
+    {"nn_NO", "Galleri", "Dagens puslespill"},
+    // Simplified Chinese reads the one Chinese table, in Traditional characters.
+    {"zh_CN", "圖庫", "每日拼圖"},
+    {"zh_TW", "圖庫", "每日拼圖"},
+    // Hindi devices, and Chinese that names no region, read English.
+    {"hi_IN", "Gallery", "Daily Puzzles"},
+    {"zh", "Gallery", "Daily Puzzles"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DeviceLanguages, testing::ValuesIn(kDeviceLanguages), [](const auto& info) {
+  std::string name = info.param.locale;
+  std::erase(name, '_');
+  return name;
+});
 
 }  // namespace
 }  // namespace devava
