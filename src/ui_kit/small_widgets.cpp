@@ -90,6 +90,18 @@ void LineToMidPos::OnStart() {
   object->SetAnchoredPosition({(left - right) / 2, object->AnchoredPosition().y});
 }
 
+void FitsHeight::Describe(Properties& properties) { properties.Add("height", height); }
+
+void FitsHeight::OnStart() {
+  const Handle<Object> parent = object->Parent();
+  if (!parent || height <= 0 || parent->Height() <= 0 || parent->Height() >= height) return;
+  const float scale = parent->Height() / height;
+  const Vec2 grown = parent->Size() * (1 / scale - 1) / 2.0f;
+  object->SetPivot({0.5f, 0.5f});
+  object->Stretch({-grown.x, -grown.y, -grown.x, -grown.y});
+  object->SetScale(scale);
+}
+
 void AnimEvents::OnWake() {
   Child<Animator>(".")->onEvent.Add(this, [](const std::string& message) { DeBug_My::Log("{}", message); });
 }

@@ -101,6 +101,20 @@ class LineToMidPos : public Component {
   void OnStart() override;
 };
 
+/// Keeps a layout drawn for a taller screen whole on a shorter one: where its parent is less than `height` high, the
+/// object fills a rectangle of that height and the parent's shape, scaled down to fill the parent exactly. Its children
+/// keep their places from the middle and their proportions; a backdrop that fills the object still fills the parent.
+class FitsHeight : public Component {
+ public:
+  void Describe(Properties& properties) override;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  float height = 0;
+};
+
 /// Logs the events of its object's clips.
 class AnimEvents : public Component {
  protected:

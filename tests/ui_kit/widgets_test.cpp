@@ -354,5 +354,31 @@ TEST_F(UiKit, TwoLinksAreCentredAsAPairEvenWhenOneWraps) {
   EXPECT_FLOAT_EQ(pair(100).first, (privacy - widestWord) / 2);
 }
 
+TEST_F(UiKit, APageThatFitsItsHeightShowsItsTopAndBottomWholeOnAShortScreenAndIsLeftAloneOnATallOne) {
+  const struct {
+    glm::ivec2 screen;
+    float scale;
+  } cases[] = {{{1080, 1920}, 1}, {{1080, 2400}, 1}, {{1080, 1350}, 1350.0f / 1600}};
+  for (const auto& [screen, scale] : cases) {
+    Screen::SetSize(screen.x, screen.y);
+    const Handle<Object> page = Show(R"(
+        <Object name="Page" stretch="0">
+          <FitsHeight height="1600"/>
+          <Object name="Backdrop" stretch="0"/>
+          <Object name="Title" size="900 100" y="740"/>
+          <Object name="Button" size="600 100" y="-740"/>
+        </Object>)");
+    Step();
+    const std::string name = fmt::format("{}x{}", screen.x, screen.y);
+    EXPECT_FLOAT_EQ(page->Scale().y, scale) << name;
+    const Rect backdrop = page->Child("Backdrop")->WorldBounds();
+    EXPECT_NEAR(backdrop.min.y, 0, 0.5f) << name << ": the backdrop still fills the screen";
+    EXPECT_NEAR(backdrop.max.y, screen.y, 0.5f) << name;
+    EXPECT_NEAR(backdrop.max.x, screen.x, 0.5f) << name;
+    EXPECT_LE(page->Child("Title")->WorldBounds().max.y, screen.y + 0.5f) << name;
+    EXPECT_GE(page->Child("Button")->WorldBounds().min.y, -0.5f) << name;
+  }
+}
+
 }  // namespace
 }  // namespace devava
