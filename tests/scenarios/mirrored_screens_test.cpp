@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "events/heng/heng_activity.h"
+#include "home/banner/my_scroll_loop.h"
 #include "home/home_panel_controler.h"
 #include "tests/support/home_steps.h"
 
@@ -98,6 +99,33 @@ TEST_P(MirroredScreens, AFestivalPagesPathAndBarRunTheLanguagesWay) {
   const Rect fill = game.Get(bar + "/Process_Slider")->WorldBounds();
   EXPECT_NEAR(Arabic() ? fill.max.x : fill.min.x, Arabic() ? track.max.x : track.min.x, 1);
   EXPECT_NEAR(start.Centre().x, Arabic() ? track.max.x : track.min.x, 1);
+}
+
+TEST_P(MirroredScreens, TheBannerStripsLaterCardsAndDotsComeFromTheReadingsFarSide) {
+  Boot();
+  const Handle<MyScrollLoop> pager = game.Get<MyScrollLoop>("GalleryScrollView/Content/Banner/BannerContent");
+  game.WaitUntil([&] { return pager->PageCount() >= 3; });
+  game.Wait(1.5s);
+  const Handle<Object> dots = game.Get("GalleryScrollView/Content/Banner/BannerIndexButton");
+  EXPECT_EQ(game.CentreOf(dots->ChildAt(0)).x > game.CentreOf(dots->ChildAt(1)).x, Arabic()) << "the first dot";
+  game.WaitUntil([&] { return pager->CurrentIndex == 1; }, 12s);
+  game.Wait(1.2s);
+  game.Shot(Shot("banner-strip"));
+  EXPECT_NEAR(game.CentreOf(pager->prefabs[1]).x, 540, 1);
+  EXPECT_EQ(game.CentreOf(pager->prefabs[0]).x > 540, Arabic()) << "the card left behind lies on the reading side";
+  // A drag towards the reading side brings in the next card, in either language.
+  const Vec2 centre = game.CentreOf(pager->prefabs[1]);
+  game.Drag(centre, centre + Vec2(Arabic() ? 150.0f : -150.0f, 0));
+  game.Wait(1.2s);
+  EXPECT_EQ(pager->CurrentIndex, 2);
+  EXPECT_NEAR(game.CentreOf(pager->prefabs[2]).x, 540, 1);
+  // Past the first card the last comes in, from the reading side.
+  pager->Select(true, 0);
+  game.Wait(1.2s);
+  game.Drag(game.CentreOf(pager->prefabs[0]), game.CentreOf(pager->prefabs[0]) + Vec2(Arabic() ? -150.0f : 150.0f, 0));
+  game.Wait(1.2s);
+  EXPECT_EQ(pager->CurrentIndex, pager->PageCount() - 1);
+  EXPECT_NEAR(game.CentreOf(pager->prefabs[pager->PageCount() - 1]).x, 540, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MirroredScreens, testing::Bool(),

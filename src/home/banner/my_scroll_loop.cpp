@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/mirror.h"
 #include "home/banner/banner_control.h"
 #include "home/banner/banner_index_button.h"
 #include "home/lists/recycling_list.h"
@@ -28,6 +29,7 @@ int Wrapped(int index, int count) { return ((index % count) + count) % count; }
 
 void MyScrollLoop::Init(Handle<BannerControl> control) {
   mBannerControl = control;
+  sense = ui::Mirror::RightToLeft() ? -1.0f : 1.0f;
   space = std::max(kLeastSpace, std::abs(Screen::Width() - kDesignWidth) * 0.5f);
   Data.clear();
   sortprefabs.clear();
@@ -47,7 +49,7 @@ void MyScrollLoop::Init(Handle<BannerControl> control) {
       control->GetOneEventButton()->SetButtonClickAction({this, [this, i] { Select(true, i); }});
     }
     width = card->Width();
-    const Vec2 slot(i * space + i * width, 0);
+    const Vec2 slot(sense * (i * space + i * width), 0);
     card->SetAnchoredPosition(slot);
     itemCellinfo.push_back(slot);
     if (const auto relay = card->Get<MyOnPoint>()) {
@@ -62,6 +64,7 @@ void MyScrollLoop::Init(Handle<BannerControl> control) {
   if (count > 0) object->SetWidth(count * space + count * width);
   timeer = 2 * DefalutTimeer;
   row.glide.seconds = kSnapSeconds;
+  row.SetDirection(-static_cast<int>(sense));
   row.Lay(object, count, 0, width + space);
 
   // The cards may have changed under the content: show the one that was showing, or the first.
@@ -149,7 +152,7 @@ void MyScrollLoop::OnEndDrag_Item(const PointerEvent& event) {
   offsetvec = 0;
   timeer = DefalutTimeer;
   const float moved = event.position.x - mouse_X;
-  enddrag_Direction = moved > kPageDrag ? 1 : moved < -kPageDrag ? -1 : 0;
+  enddrag_Direction = sense * moved > kPageDrag ? 1 : sense * moved < -kPageDrag ? -1 : 0;
   mouse_X = 0;
 }
 
@@ -171,14 +174,17 @@ void MyScrollLoop::OnUpdate() {
   const int count = PageCount();
   if (count < 2 || std::ranges::any_of(prefabs, [](const auto& card) { return !card; })) return;
   const float position = object->AnchoredPosition().x;
+  // How far the strip has moved on towards its later cards, whichever way the language reads.
+  const float along = sense * position;
+  const float step = sense * row.Pitch();
 
   if (IsDraging) {
-    if (position > 0) {
-      offsetvec -= row.Pitch();
-      Wrap(targetpos = position - row.Pitch(), Turn::Right);
-    } else if (position < -LastSlot()) {
-      offsetvec += row.Pitch();
-      Wrap(targetpos = position + row.Pitch(), Turn::Left);
+    if (along > 0) {
+      offsetvec -= step;
+      Wrap(targetpos = position - step, Turn::Right);
+    } else if (along < -LastSlot()) {
+      offsetvec += step;
+      Wrap(targetpos = position + step, Turn::Left);
     }
   }
   CurrentIndex = NearestToMiddle();
@@ -195,7 +201,7 @@ void MyScrollLoop::OnUpdate() {
     } else if (timeer > 0 && (timeer -= Time::Delta()) <= 0) {
       timeer = DefalutTimeer;
       const int next = ++CurrentIndex;
-      if (position - space < -LastSlot()) Wrap(position + row.Pitch(), Turn::Left);
+      if (along - space < -LastSlot()) Wrap(position + step, Turn::Left);
       Select(false, next);
     }
   }

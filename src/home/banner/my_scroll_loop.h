@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ class RecyclingList;
 /// the first card behind the last (or the last before the first), so that the cards' own order never changes. With
 /// fewer than two cards it stands still and shows no dots. A drag that starts up or down scrolls the feed instead.
 ///
-/// Positions are the content's anchored x: 0 shows the first slot, and -slot.x any other.
+/// Positions are the content's anchored x: 0 shows the first slot, and -slot.x any other. In a language that reads from
+/// the right the later cards lie to the left, and the strip moves right to bring them in.
 class MyScrollLoop : public Component {
  public:
   /// Lays out the content's active children as the pages, in their order, with one dot each, and wires their
@@ -68,12 +70,14 @@ class MyScrollLoop : public Component {
   /// Moves the last card before the first, or the first behind the last, and puts each on its slot.
   void Rotate(Turn turn);
   void Wrap(float position, Turn turn);
-  float LastSlot() const { return itemCellinfo.back().x; }
+  float LastSlot() const { return std::abs(itemCellinfo.back().x); }
   int NearestToMiddle() const;
   Routine WatchRelease();
   /// The list that the strip scrolls with, which takes the drags that go up or down.
   Handle<RecyclingList> Feed() const;
 
+  /// 1 where the cards run to the right, -1 where they run to the left.
+  float sense = 1;
   RoutineHandle releaseWatch;
   bool isScrollingFeed = false;
 };
