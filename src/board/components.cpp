@@ -13,12 +13,11 @@
 #include "board/tray/list_manger_bloke.h"
 #include "board/tray/list_manger_overall.h"
 #include "board/tray/my_game_scroll_view.h"
-#include "game_screen/arbiter/ui_scale_manger1.h"
 
 namespace devava {
 
 void RegisterBoardComponents(ComponentRegistry& registry) {
-  registry.Add<DevavaPuzzleController_OVERALL, DevavaPuzzleController_BLOKE, GridPanel, UIScaleManger1>();
+  registry.Add<DevavaPuzzleController_OVERALL, DevavaPuzzleController_BLOKE, GridPanel>();
   registry.Add<Piece, LongPoint, PieceSocket, OnePieceGroup, DestroyRoutationPanel>();
   registry.Add<DevavaGrid, DevavaItemManger, Boundary>();
   registry.Add<ListManger_OVERALL, ListManger_BLOKE, ListGrid, MyGameScrollView>();

@@ -1,6 +1,7 @@
 #include "game_screen/play_components.h"
 
 #include "game_screen/arbiter/preview_scale_manger.h"
+#include "game_screen/arbiter/ui_scale_manger1.h"
 #include "game_screen/dialogs/play_puzzle_panel.h"
 #include "game_screen/dialogs/select_diff.h"
 #include "game_screen/dialogs/select_diff_item.h"
@@ -15,7 +16,7 @@
 namespace devava {
 
 void RegisterPlayScreenComponents(ComponentRegistry& registry) {
-  registry.Add<GameButtonPanel, PreviewScaleManger, Pause_Panel>();
+  registry.Add<GameButtonPanel, PreviewScaleManger, UIScaleManger1, Pause_Panel>();
   registry.Add<SelectionPanel, SelectDiff, SelectDiffItem, PlayPuzzlePanel, SuspensionPanel>();
   registry.Add<FirstShowImagePanel, OneStepParticle, WinParticleImage>();
 }

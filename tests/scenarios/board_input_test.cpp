@@ -10,14 +10,6 @@ namespace {
 using enum PiecesCount;
 using enum PieceDirection;
 
-constexpr float kCell = 1024.0f / 6;
-constexpr float kTrayTop = 390;
-
-MATCHER_P(IsAt, expected, fmt::format("is at {}, {}", expected.x, expected.y)) {
-  *result_listener << "at " << arg.x << ", " << arg.y;
-  return glm::distance(arg, expected) < 0.1f;
-}
-
 class BoardInput : public Scenario {
  protected:
   static Handle<Object> Strip() { return Board()->GetDownListManger()->GetContent(); }

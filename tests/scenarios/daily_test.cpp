@@ -53,6 +53,12 @@ class Daily : public Scenario {
       return shown && shown->PuzzleSid == DayOf(year, month, day);
     });
   }
+  /// Boots to home, opens the tab and waits for the card to show that day, which is the game's today.
+  void OpenOnTheDay(int year, int month, int day) {
+    BootToHome(game);
+    OpenTab();
+    WaitForCard(year, month, day);
+  }
   /// Waits for the card to show the large picture of its puzzle.
   void WaitForCardPicture() {
     const auto photo = game.Get<ui::RawImage>("TodayInfo/Mask/PhotoImage");
@@ -61,9 +67,7 @@ class Daily : public Scenario {
 };
 
 TEST_F(Daily, ADayIsPlayedFromItsCellAndTheTabComesBack) {
-  BootToHome(game);
-  OpenTab();
-  WaitForCard(2022, 6, 15);
+  OpenOnTheDay(2022, 6, 15);
   WaitForCardPicture();
   game.Shot("daily");
   EXPECT_EQ(Header(0), "JUNE 2022");
@@ -132,9 +136,7 @@ TEST_F(Daily, TodaysCardContinuesItsGameAndTheBannersWayInLeadsBack) {
 }
 
 TEST_F(Daily, TheCardShowsTodaysPuzzleWhenItComesOutWithItsPictureLoadedAlready) {
-  BootToHome(game);
-  OpenTab();
-  WaitForCard(2022, 6, 15);
+  OpenOnTheDay(2022, 6, 15);
   WaitForCardPicture();
   const PuzzleInfoPtr today = Card()->mNowDaily_Puzzleinfo;
 
@@ -155,9 +157,7 @@ TEST_F(Daily, TheCardShowsTodaysPuzzleWhenItComesOutWithItsPictureLoadedAlready)
 
 TEST_F(Daily, AtMidnightTheCardAndTheListMoveOnADay) {
   game.options.now = DateTime(2022, 6, 15, 23, 59, 30);
-  BootToHome(game);
-  OpenTab();
-  WaitForCard(2022, 6, 15);
+  OpenOnTheDay(2022, 6, 15);
   EXPECT_EQ(CountOf(0), 14);
 
   game.SetClock({2022, 6, 16, 0, 0, 5});
@@ -177,9 +177,7 @@ TEST_F(Daily, AtMidnightTheCardAndTheListMoveOnADay) {
 // calendar's rule, which measures years and months apart, so it reaches back to the oldest month that is known.
 TEST_F(Daily, AtNewYearTheCardKeepsToTheMonthsItKnows) {
   game.options.now = DateTime(2022, 12, 31, 23, 59, 30);
-  BootToHome(game);
-  OpenTab();
-  WaitForCard(2022, 12, 31);
+  OpenOnTheDay(2022, 12, 31);
   EXPECT_EQ(CountOf(0), 30);
 
   game.SetClock({2023, 1, 1, 0, 0, 5});
@@ -191,9 +189,7 @@ TEST_F(Daily, AtNewYearTheCardKeepsToTheMonthsItKnows) {
 
 TEST_F(Daily, OnAMonthsFirstDayTheListBeginsWithTheMonthBefore) {
   game.options.now = DateTime(2022, 7, 1, 10, 0, 0);
-  BootToHome(game);
-  OpenTab();
-  WaitForCard(2022, 7, 1);
+  OpenOnTheDay(2022, 7, 1);
   WaitForCardPicture();
   game.Shot("daily-first-of-month");
   EXPECT_EQ(Header(0), "JUNE 2022");

@@ -42,6 +42,16 @@ class FreeCoins : public Scenario {
     return picture;
   }
 
+  /// Opens the unlock dialog 50 coins short of its price and asks to buy it with coins.
+  PuzzleInfoPtr BuyWhileShortBy50() {
+    Boot(0);
+    const PuzzleInfoPtr picture = OpenUnlock();
+    Model().SetCoinData(picture->BasePrice - 50, "Test");
+    ledger.emplace(game);
+    game.Tap("UnlockthePuzzlePanel/NoADButton");
+    return picture;
+  }
+
   std::vector<std::string> Offer() const {
     return {game.TextOf("EarnFreeCoinsPanel/ResidueCount"), game.TextOf("EarnFreeCoinsPanel/GetCoins")};
   }
@@ -101,11 +111,7 @@ TEST_F(FreeCoins, TheButtonReadsTheDayAgainAndAFailedAdPaysNothing) {
 }
 
 TEST_F(FreeCoins, AnUnlockShortOfCoinsIsBoughtOnceTheAdCoversIt) {
-  Boot(0);
-  const PuzzleInfoPtr picture = OpenUnlock();
-  Model().SetCoinData(picture->BasePrice - 50, "Test");
-  ledger.emplace(game);
-  game.Tap("UnlockthePuzzlePanel/NoADButton");
+  const PuzzleInfoPtr picture = BuyWhileShortBy50();
   game.Wait(0.5s);
   EXPECT_TRUE(game.IsShown(Labelled("Sorry, you do not have enough coins.")));
   game.Shot("free-coins-short");
@@ -120,11 +126,7 @@ TEST_F(FreeCoins, AnUnlockShortOfCoinsIsBoughtOnceTheAdCoversIt) {
 }
 
 TEST_F(FreeCoins, ClosingDuringTheCountDropsTheRequestButNotTheBalance) {
-  Boot(0);
-  const PuzzleInfoPtr picture = OpenUnlock();
-  Model().SetCoinData(picture->BasePrice - 50, "Test");
-  ledger.emplace(game);
-  game.Tap("UnlockthePuzzlePanel/NoADButton");
+  const PuzzleInfoPtr picture = BuyWhileShortBy50();
   game.Wait(0.5s);
   game.Tap("EarnFreeCoinsPanel/RewardButton");
   CloseAdAfter(game, 3.2s);

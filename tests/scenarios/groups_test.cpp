@@ -16,15 +16,8 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// The side of a cell of the 6 by 6 board.
-constexpr float kCell = 1024.0f / 6;
 /// A turn, and the gate that follows it.
 constexpr TestGame::Duration kTurn = 0.35s;
-
-MATCHER_P(IsAt, expected, fmt::format("is at {}, {}", expected.x, expected.y)) {
-  *result_listener << "at " << arg.x << ", " << arg.y;
-  return glm::distance(arg, expected) < 0.1f;
-}
 
 /// Turns a saved group and its pieces.
 Arrangement Turned(int groupIndex, PieceDirection direction) {

@@ -20,20 +20,12 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// The side of a cell of the 6 by 6 board, on which these stories play.
-constexpr float kCell = 1024.0f / 6;
 constexpr Vec2 kAboveBoard{300, 1650};
-constexpr float kTrayTop = 390;
 
 MATCHER_P(IsColour, expected, fmt::format("is {}, {}, {}, {}", expected.r, expected.g, expected.b, expected.a)) {
   *result_listener << "is " << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
   return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b),
                    std::abs(arg.a - expected.a)}) < 1e-3f;
-}
-
-MATCHER_P(IsAt, expected, fmt::format("is at {}, {}", expected.x, expected.y)) {
-  *result_listener << "at " << arg.x << ", " << arg.y;
-  return glm::distance(arg, expected) < 0.1f;
 }
 
 /// Takes a piece out of the tray and lays it on the board, from the middle of the zoom panel.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/piece.h"
 #include "tests/support/direct_start.h"
@@ -8,6 +11,17 @@
 // The steps of a story on the board. Pieces are moved by real input alone.
 
 namespace devava {
+
+/// The side of a cell of the 6 by 6 board, on which the board's stories play.
+constexpr float kCell = 1024.0f / 6;
+/// The top of the tray on the screen.
+constexpr float kTrayTop = 390;
+
+/// A point on the screen or the board, to a tenth.
+MATCHER_P(IsAt, expected, fmt::format("is at {}, {}", expected.x, expected.y)) {
+  *result_listener << "at " << arg.x << ", " << arg.y;
+  return glm::distance(arg, expected) < 0.1f;
+}
 
 // Each boots if need be, goes straight to the play scene, and returns when play has begun.
 

@@ -34,8 +34,6 @@ constexpr char kGameDatabase[] = "DevavaGameCache.db";
 constexpr char kPreferences[] = "preferences.json";
 constexpr uid_t kNobody = 65534;
 constexpr int kFramesAfter = 900;
-constexpr size_t kLogLinesKept = 30;
-constexpr std::array<std::string_view, 3> kLevelMarks = {"", "warning: ", "error: "};
 
 enum class Block { Full, Unwritable };
 
@@ -298,11 +296,7 @@ int main(int argc, char** argv) {
   if (mode != "both") run.blocks = {mode == "full" ? Block::Full : Block::Unwritable};
 
   std::deque<std::string> log;
-  logging::Redirect redirect([&](logging::Level level, std::string_view line) {
-    if (run.verbose) fmt::print(stderr, "{}{}\n", kLevelMarks[static_cast<int>(level)], line);
-    log.emplace_back(line);
-    if (log.size() > kLogLinesKept) log.pop_front();
-  });
+  logging::Redirect redirect(KeepLogLines(log, run.verbose));
 
   int failures = 0;
   for (int index = 0; index < run.seeds; ++index) {
@@ -330,8 +324,7 @@ int main(int argc, char** argv) {
                  NameOf(block), run.now);
       fmt::print(stderr, "its data folder stays at {}\nlast actions (frame, scene, action):\n", folder.string());
       for (const std::string& action : trial.Player().LastActions()) fmt::print(stderr, "  {}\n", action);
-      fmt::print(stderr, "last log lines:\n");
-      for (const std::string& line : log) fmt::print(stderr, "  {}\n", line);
+      PrintLogLines(stderr, log);
     }
   }
   fmt::print("{}: {} seed(s), {} way(s), {} frames each, {} failure(s)\n", kProgram, run.seeds, run.blocks.size(),

@@ -402,4 +402,19 @@ void AddSeedOption(CLI::App& app, uint64_t& firstSeed) {
   app.add_option_function<std::string>("--seed", readSeed, "The first seed [1]")->option_text("N");
 }
 
+logging::Redirect::Sink KeepLogLines(std::deque<std::string>& lines, const bool& verbose) {
+  static constexpr size_t kKept = 30;
+  static constexpr std::array<std::string_view, 3> kLevelMarks = {"", "warning: ", "error: "};
+  return [&lines, &verbose](logging::Level level, std::string_view line) {
+    if (verbose) fmt::print(stderr, "{}{}\n", kLevelMarks[static_cast<int>(level)], line);
+    lines.emplace_back(line);
+    if (lines.size() > kKept) lines.pop_front();
+  };
+}
+
+void PrintLogLines(FILE* out, const std::deque<std::string>& lines) {
+  fmt::print(out, "last log lines:\n");
+  for (const std::string& line : lines) fmt::print(out, "  {}\n", line);
+}
+
 }  // namespace devava::abuse

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/scene/object.h"
 #include "tools/drive/driver.h"
@@ -18,6 +19,12 @@ namespace devava::abuse {
 
 /// The first seed of a run, `--seed N`: read as decimal whatever its leading zeros, so that "--seed 0900" is seed 900.
 void AddSeedOption(CLI::App& app, uint64_t& firstSeed);
+
+/// Where a run sends the game's log: each line is printed at once while `verbose` is set, and the latest 30 are kept in
+/// `lines` for a failure's report. Both are read at each line, so they must outlive the redirect that uses the sink.
+logging::Redirect::Sink KeepLogLines(std::deque<std::string>& lines, const bool& verbose);
+/// Prints the kept lines under "last log lines:".
+void PrintLogLines(FILE* out, const std::deque<std::string>& lines);
 
 /// A player who does anything at all, mostly to what can be touched: taps, drags, flings, pinches, wheel zooms, double
 /// taps, long presses, keys, the focus going and coming back, the network going away, the calendar jumping, and ads

@@ -31,8 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kProgram[] = "devava-monkey";
-constexpr size_t kLogLinesKept = 30;
-constexpr std::array<std::string_view, 3> kLevelMarks = {"", "warning: ", "error: "};
 constexpr std::array<const char*, 4> kLocales = {"en_US", "de_DE", "es_ES", "ar_EG"};
 /// Phones of three shapes, and a tablet.
 constexpr std::array<glm::ivec2, 4> kScreens = {{{1080, 1920}, {1080, 2400}, {1440, 2560}, {1536, 2048}}};
@@ -70,8 +68,7 @@ void PrintReplay(FILE* out, uint64_t seed, const RandomPlayer& player, const Run
                  : fmt::format(" --stuck-frames {}", run.stuckFrames));
   fmt::print(out, "last actions (frame, scene, action):\n");
   for (const std::string& action : player.LastActions()) fmt::print(out, "  {}\n", action);
-  fmt::print(out, "last log lines:\n");
-  for (const std::string& line : Shared().log) fmt::print(out, "  {}\n", line);
+  PrintLogLines(out, Shared().log);
   std::fflush(out);
 }
 
@@ -171,12 +168,7 @@ int main(int argc, char** argv) {
   __sanitizer_set_death_callback(OnSanitizerDeath);
 #endif
 
-  logging::Redirect redirect([&](logging::Level level, std::string_view line) {
-    if (run.verbose) fmt::print(stderr, "{}{}\n", kLevelMarks[static_cast<int>(level)], line);
-    std::deque<std::string>& log = Shared().log;
-    log.emplace_back(line);
-    if (log.size() > kLogLinesKept) log.pop_front();
-  });
+  logging::Redirect redirect(KeepLogLines(Shared().log, run.verbose));
 
   int failures = 0;
   for (int index = 0; index < run.seeds; ++index) {

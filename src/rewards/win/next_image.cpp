@@ -4,6 +4,7 @@
 #include "engine/ui/mirror.h"
 #include "engine/ui/text.h"
 #include "model/game_configuration.h"
+#include "rewards/win/shown_picture.h"
 #include "rewards/win/win_scene_script.h"
 
 namespace devava {
@@ -37,12 +38,7 @@ void NextImage::SetData(Callback<int> play, int position, Handle<WinSceneScript>
 void NextImage::ShowContent(PuzzleInfoPtr puzzle) {
   shown = std::move(puzzle);
   const auto cover = Child<ui::RawImage>("Image_Mysterious");
-  if (shown->thumbnail) {
-    for (const auto& image : {Get<ui::RawImage>(), cover}) {
-      image->texture = shown->thumbnail;
-      image->color = kWhite;
-    }
-  }
+  for (const auto& image : {Get<ui::RawImage>(), cover}) ShowIn(image, shown->thumbnail);
   auto& game = GameConfiguration::Instance();
   const std::string& sid = shown->PuzzleSid;
   game.GetBuildingPuzzleInfo();

@@ -20,6 +20,7 @@
 #include "rewards/coins/notice.h"
 #include "rewards/share/win_share_panel.h"
 #include "rewards/win/next_image.h"
+#include "rewards/win/shown_picture.h"
 #include "rewards/win/win_bonus_panel.h"
 #include "rewards/win/win_coin_panel.h"
 #include "settings/info_panels/evaluate_panel.h"
@@ -38,13 +39,6 @@ constexpr float kPageFadeSeconds = 0.5f;
 /// The side of a card, by the number of cards; 0 is the layout's own.
 constexpr std::array kCardSides{0.0f, 0.0f, 340.0f, 280.0f, 208.0f};
 constexpr int kMostCards = std::ssize(kCardSides) - 1;
-
-/// The layout keeps such an image clear until it has something to show.
-void ShowIn(Handle<ui::RawImage> image, const Texture& picture) {
-  if (!picture) return;
-  image->texture = picture;
-  image->color = kWhite;
-}
 
 Handle<Object> NodeOf(Handle<NextImage> card) { return card->Child("../.."); }
 
