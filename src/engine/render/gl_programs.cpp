@@ -38,6 +38,11 @@ flat in float amount;
 out vec4 result;
 vec4 Shade();
 void main() { result = Shade() * tint; }
+float MaskBevel(vec4 shape) { return shape.r / max(shape.a, 0.004) - 128.0 / 255.0; }
+float MaskCover(vec4 shape) {
+  float gap = 1.0 - shape.a;
+  return 1.0 - gap * gap * gap;
+}
 #line 1
 )";
 

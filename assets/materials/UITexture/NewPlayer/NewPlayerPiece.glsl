@@ -7,9 +7,8 @@
 vec4 Shade() {
   vec4 photo = texture(picture, uv);
   vec4 shape = texture(mask, maskUv);
-  float bevel = shape.r / max(shape.a, 0.004) - 128.0 / 255.0;
-  float gap = 1.0 - shape.a;
-  float cover = 1.0 - gap * gap * gap;
+  float bevel = MaskBevel(shape);
+  float cover = MaskCover(shape);
   vec3 plain = photo.rgb / max(photo.a, 0.004);
   vec3 tone = clamp(mix(plain, color.rgb, amount) + bevel * 0.6, 0.0, 1.0);
   return vec4(tone, 1.0) * (cover * color.a);
