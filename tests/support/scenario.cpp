@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <fstream>
 
 #include <SQLiteCpp/Database.h>
 
@@ -10,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
+#include "tests/support/text_fit.h"
 
 namespace devava {
 namespace {
@@ -18,6 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr size_t kLogLinesShown = 25;
 constexpr size_t kErrorBytesShown = 2000;
+/// Where a folder of shots lists the texts that run past their holders.
+constexpr char kTextFitFile[] = "text-fit.txt";
 
 int FramesIn(TestGame::Duration time) { return std::lround(time.count() * Time::kFramesPerSecond); }
 
@@ -211,8 +215,13 @@ void TestGame::SetClock(DateTime now) {
 }
 
 void TestGame::Shot(std::string_view name) {
-  const char* shots = std::getenv("DEVAVA_SHOTS");
-  if (shots && *shots) Running().Shot(fs::path(shots) / fmt::format("{}.png", name));
+  const std::string_view shots = Environment("DEVAVA_SHOTS");
+  if (shots.empty()) return;
+  Running().Shot(fs::path(shots) / fmt::format("{}.png", name));
+  // One write a shot, so that tests played side by side do not mix their lines.
+  std::string lines;
+  for (const std::string& finding : TextsPastTheirHolders()) lines += fmt::format("{}.png: {}\n", name, finding);
+  if (!lines.empty()) std::ofstream(fs::path(shots) / kTextFitFile, std::ios::app) << lines << std::flush;
 }
 
 Json TestGame::Preference(std::string_view key) const {

@@ -142,7 +142,8 @@ class TestGame {
     }
     return all;
   }
-  /// Writes <name>.png into the folder that the environment's DEVAVA_SHOTS names; nothing without one.
+  /// Writes <name>.png into the folder that the environment's DEVAVA_SHOTS names; nothing without one. Then the
+  /// folder's text-fit.txt lists each shown text that runs past what holds it (`TextsPastTheirHolders`).
   void Shot(std::string_view name);
 
   // What lasts

@@ -64,6 +64,21 @@ Vec2 AlignmentOf(Text::Align align) {
   return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
 }
 
+/// The lines' rectangle, placed as `ShapedText::Place` places their glyphs.
+Rect LinesRect(const ShapedText::Block& block, const Rect& area, Vec2 align) {
+  if (block.lines.empty() || block.size.x <= 0) return {};
+  const float top = Lerp(area.min.y + block.size.y, area.max.y, align.y);
+  Rect rect{{std::numeric_limits<float>::infinity(), top - block.size.y},
+            {-std::numeric_limits<float>::infinity(), top}};
+  for (const ShapedText::Line& line : block.lines) {
+    if (line.width <= 0) continue;
+    const float left = Lerp(area.min.x, area.max.x - line.width, align.x);
+    rect.min.x = std::min(rect.min.x, left);
+    rect.max.x = std::max(rect.max.x, left + line.width);
+  }
+  return rect.min.x < rect.max.x ? rect : Rect{};
+}
+
 }  // namespace
 
 struct Text::Cache {
@@ -89,6 +104,7 @@ struct Text::Cache {
     inputs = now;
     fitting = Fit(shaped, widget);
     glyphs = shaped.Place(fitting.block, fitting.format, now.rect, AlignmentOf(now.align));
+    drawn = LinesRect(fitting.block, now.rect, AlignmentOf(now.align));
     bounds = {now.rect.Centre(), now.rect.Centre()};
     for (const PlacedGlyph& glyph : glyphs) {
       bounds = {glm::min(bounds.min, glyph.pen - glyph.size), glm::max(bounds.max, glyph.pen + 2 * glyph.size)};
@@ -102,6 +118,7 @@ struct Text::Cache {
   Fitting fitting;
   std::vector<PlacedGlyph> glyphs;
   Rect bounds;
+  Rect drawn;
 };
 
 Text::Text() : cache(std::make_unique<Cache>()) { takesHits = false; }
@@ -124,6 +141,8 @@ std::vector<size_t> Text::LineStartsOf(std::string_view other) {
 float Text::FittedSize() { return cache->Refreshed(*this).fitting.size; }
 
 bool Text::Overflows() { return cache->Refreshed(*this).fitting.overflows; }
+
+Rect Text::DrawnRect() { return cache->Refreshed(*this).drawn; }
 
 void Text::Describe(Properties& properties) {
   Graphic::Describe(properties);

@@ -36,6 +36,9 @@ class Text : public Graphic {
   float FittedSize();
   /// Whether the text spills out of the rectangle even so.
   bool Overflows();
+  /// Where the drawn lines lie, in the object's own space: from the left of the leftmost line to the right of the
+  /// rightmost, and from the top of the first to the bottom of the last. Empty for an empty text.
+  Rect DrawnRect();
 
   void Describe(Properties& properties) override;
   void Draw(Painter& painter) override;
