@@ -3,6 +3,7 @@
 #include "app/debug_my.h"
 #include "app/time_manager.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "model/game_configuration.h"
 #include "platform/app_settings.h"
 
@@ -10,7 +11,6 @@ namespace devava {
 namespace {
 
 constexpr float kDesignWidth = Screen::kDesignWidth;
-constexpr float kDesignHeight = Screen::kDesignHeight;
 
 /// An empty internal identifier names no build.
 bool IsInternalBuild() {
@@ -21,12 +21,9 @@ bool IsInternalBuild() {
 }  // namespace
 
 ScreenFit ScreenFit::Of(Vec2 screen) {
-  if (screen.x / kDesignWidth > screen.y / kDesignHeight) {
-    const float height = std::min(screen.y, kDesignHeight);
-    return {true, {screen.x / (height / kDesignHeight), height}};
-  }
-  const float width = std::min(screen.x, kDesignWidth);
-  return {false, {width, screen.y / (width / kDesignWidth)}};
+  const Vec2 size = screen / ui::Canvas::WholeScale(screen, Screen::kDesignSize);
+  // A width within rounding of the design's is the design's.
+  return {size.x > kDesignWidth + 1e-3f, size};
 }
 
 void GameManager::OnWake() {

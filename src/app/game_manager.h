@@ -6,9 +6,10 @@
 
 namespace devava {
 
-/// How the 1080 by 1920 design fits a screen.
+/// How the 1080 by 1920 design fits a screen: as the game's canvases fit it, by `ui::Canvas::WholeScale`.
 struct ScreenFit {
-  /// The screen is relatively wider than the design, so its height sets the scale.
+  /// The screen is relatively wider than the design, and its height sets the scale, so it shows more than the
+  /// design's width.
   bool heightBased = false;
   /// The screen's size in the design's units.
   Vec2 size;

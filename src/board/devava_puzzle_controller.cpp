@@ -2,7 +2,6 @@
 #include "board/devava_puzzle_controller.h"
 
 #include "app/focus_listen.h"
-#include "app/game_manager.h"
 #include "app/loading/game_loading_big.h"
 #include "app/scene_utils.h"
 #include "board/next_puzzles.h"
@@ -59,7 +58,7 @@ void DevavaPuzzleController::OnWake() {
     focus->onEvent_Pause.Add(this, [this] { PauseGame(); });
     focus->onEvent_Resume.Add(this, [this] { ResumeGame(); });
   }
-  InScene<ui::Canvas>("Canvas")->match = GameManager::Instance()->GetInitWithHeightBase() ? 1 : 0;
+  InScene<ui::Canvas>("Canvas")->FitWhole();
 
   FindParts();
   ReadGame();

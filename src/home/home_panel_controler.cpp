@@ -1,7 +1,6 @@
 #include "home/home_panel_controler.h"
 
 #include "app/debug_my.h"
-#include "app/game_manager.h"
 #include "app/loading/loading_big.h"
 #include "engine/input/input.h"
 #include "engine/scene/layout.h"
@@ -33,9 +32,7 @@ HomePanelControler::~HomePanelControler() = default;
 void HomePanelControler::OnWake() {
   ADManager::HiddenBanner();
   Input::SetMultiTouch(false);
-  if (const auto manager = GameManager::Instance()) {
-    object->GetInParents<ui::Canvas>()->match = manager->GetInitWithHeightBase() ? 1 : 0;
-  }
+  object->GetInParents<ui::Canvas>()->FitWhole();
   thisNewPlayer = PlayerConfiguration::Instance().ShowNewPlayer.Get() == 1;
 
   mLoadingSmall = Child("../LoadingSmall");

@@ -62,15 +62,28 @@ void MulitLanguageManagerText::GetSystemLanguage_STCN() {
   DeBug_My::Log("GetAndroidSystemLanguage:{}", Device::Instance().Language());
 }
 
+// The start copies each listed file from the packaged folder into the data folder, so a name that leads elsewhere
+// would reach outside both.
 MulitLanguageManagerText::LanguageList MulitLanguageManagerText::ReadLanguageList() {
   LanguageList list;
   for (const std::string& line : strings::Lines(files::Read(Folders::Data() / LangData / LangConfig).value_or(""))) {
     const std::vector<std::string> parts = strings::Split(line, '=');
-    if (parts.size() == 2 && !list.emplace(parts[0], parts[1]).second) {
+    if (parts.size() != 2) continue;
+    if (!IsPlainFileName(parts[1])) {
+      if (Singleton::Instance().refusedLines.insert(line).second) {
+        logging::Warning("{} lists \"{}\", which is no plain file name; the line is skipped", LangConfig, line);
+      }
+      continue;
+    }
+    if (!list.emplace(parts[0], parts[1]).second) {
       throw std::runtime_error("the language " + parts[0] + " is listed twice");
     }
   }
   return list;
+}
+
+bool MulitLanguageManagerText::IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
 }
 
 std::filesystem::path MulitLanguageManagerText::GetLanguageResPath(const std::string& language) const {

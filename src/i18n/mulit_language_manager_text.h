@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,8 +40,11 @@ class MulitLanguageManagerText : public Singleton<MulitLanguageManagerText> {
   const std::string& CurrentLanguage() const { return currentLanguageType; }
   bool isLanguage_Hindi() const { return currentLanguageType == "Hindi"; }
 
-  /// The language list of the data folder; empty when there is none. Throws when it names a language twice.
+  /// The language list of the data folder; empty when there is none. A line whose file name is not a plain one, such
+  /// as "../x", is skipped, and said once. Throws when it names a language twice.
   static LanguageList ReadLanguageList();
+  /// A name of a file in the folder itself: no folder part, and neither "." nor "..".
+  static bool IsPlainFileName(std::string_view name);
   /// Empty for a language that is not listed.
   std::filesystem::path GetLanguageResPath(const std::string& language) const;
 
@@ -63,6 +67,8 @@ class MulitLanguageManagerText : public Singleton<MulitLanguageManagerText> {
   std::unordered_map<std::string, std::string> dicStrDef;
   std::string currentLanguageType;
   bool RegistFocus = false;
+  /// The list's lines that were skipped and said so.
+  std::set<std::string> refusedLines;
 };
 
 /// The text of a key in the player's language, with values in place of its "{0}", "{1}" and so on.

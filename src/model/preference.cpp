@@ -2,6 +2,7 @@
 
 #include "app/debug_my.h"
 #include "app/game_times.h"
+#include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 
 namespace devava {
@@ -11,9 +12,14 @@ int Read(std::string_view key, int fallback) { return Preferences::Instance().Ge
 std::string Read(std::string_view key, const std::string& fallback) {
   return Preferences::Instance().GetText(key, fallback);
 }
+// A text that is no time would read as the smallest one, which counts as unset only at the next start, and until
+// then puts the value some seven hundred thousand days back.
 DateTime Read(std::string_view key, DateTime fallback) {
   const std::string text = Preferences::Instance().GetText(key);
-  return IsUnsetTime(text) ? fallback : GameTimes::GetTime(text);
+  if (IsUnsetTime(text)) return fallback;
+  if (const DateTime time = GameTimes::GetTime(text); time != DateTime()) return time;
+  logging::Warning("{} holds \"{}\", which is no time; it is read as {}", key, text, GameTimes::GetTime(fallback));
+  return fallback;
 }
 
 void Write(std::string_view key, int value) { Preferences::Instance().SetInt(key, value); }

@@ -40,6 +40,20 @@ std::filesystem::path DevavaDatabase::GetTargetUri(std::string_view fileName) { 
 
 bool DevavaDatabase::DBExist(DatabaseFile file) const { return files::Exists(GetTargetUri(FileName(file))); }
 
+bool DevavaDatabase::BeginFirstRun() {
+  const std::filesystem::path mark = GetTargetUri(kFirstRunMark);
+  if (DBExist(DatabaseFile::GameCache) && !files::Exists(mark)) return false;
+  // Before the game database comes to exist, so that no moment of this start can leave one that passes for whole.
+  files::Write(mark, "");
+  return true;
+}
+
+void DevavaDatabase::EndFirstRun() {
+  std::error_code failure;
+  std::filesystem::remove(GetTargetUri(kFirstRunMark), failure);
+  if (failure) logging::Error("{} cannot be removed: {}", kFirstRunMark, failure.message());
+}
+
 bool DevavaDatabase::InTransaction(const std::function<void()>& writes) {
   return game->Transact(AsError("InTransaction:"), writes);
 }
@@ -82,9 +96,21 @@ bool DevavaDatabase::InsertTableFromOld(DatabaseFile file, std::string_view newT
     newNames.push_back(sql::Quoted(newName));
     oldNames.push_back(sql::Quoted(oldName));
   }
-  return Of(file).Run(AsInfo("InsertTableFromOld："), [&](Connection& connection) {
-    connection.Execute(fmt::format("INSERT INTO {} ({}) SELECT {} FROM {}", sql::Quoted(newTable),
-                                   fmt::join(newNames, ","), fmt::join(oldNames, ","), sql::Quoted(oldTable)));
+  constexpr sql::FailureLog kLog = AsInfo("InsertTableFromOld：");
+  return Of(file).Run(kLog, [&](Connection& connection) {
+    const int64_t rows = strings::Parse<int64_t>(
+                             connection.QueryTexts(fmt::format("SELECT COUNT(*) FROM {}", sql::Quoted(oldTable))).at(0))
+                             .value_or(0);
+    // Then there is nothing that could go wrong, even if the old table lacks a column named.
+    if (rows == 0) return;
+    const int copied =
+        connection.Execute(fmt::format("INSERT OR IGNORE INTO {} ({}) SELECT {} FROM {}", sql::Quoted(newTable),
+                                       fmt::join(newNames, ","), fmt::join(oldNames, ","), sql::Quoted(oldTable)));
+    if (copied < rows) {
+      kLog.Write(fmt::format("{} of the {} rows of {} break a rule of {} and are left out", rows - copied, rows,
+                             oldTable, newTable),
+                 connection.LastStatement());
+    }
   });
 }
 
@@ -106,16 +132,37 @@ void DevavaDatabase::RenameColmunImage_Cache() {
   // The index would go with the old table, and its name would keep the new table from having one.
   images->Run(AsInfo("DropIndexOld："),
               [](Connection& connection) { connection.Execute("DROP INDEX IF EXISTS ImageCache_PuzzleName"); });
-  RenameListOld(kFile, "ImageCache", "Old_ImageCache");
+  RenameListOld(kFile, "ImageCache", kOldPictures);
   CreateTables(kFile);
-  InsertTableFromOld(kFile, "ImageCache", "Old_ImageCache",
-                     {{"_id", "_id"},
-                      {"PuzzleName", "PuzzleName"},
-                      {"Thumbnail", "Thumbnail"},
-                      {"PuzzleImage_2048", "PuzzleImage"},
-                      {"BGImage", "BGImage"},
-                      {"OriginalImage", "OriginalImage"}});
-  DropTableListold(kFile, "Old_ImageCache");
+  MoveOldPictures();
+}
+
+bool DevavaDatabase::HasOldPictures() {
+  bool found = false;
+  images->Run(AsInfo("HasOldPictures："), [&](Connection& connection) {
+    found = !connection
+                 .QueryTexts("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+                             {std::string(kOldPictures)})
+                 .empty();
+  });
+  return found;
+}
+
+// The old table goes only with the copy of its rows, so that a copy that fails, or a start cut short, loses no picture.
+void DevavaDatabase::MoveOldPictures() {
+  constexpr DatabaseFile kFile = DatabaseFile::ImageCache;
+  const bool moved = images->Transact(AsInfo("MoveOldPictures："), [&] {
+    if (InsertTableFromOld(kFile, "ImageCache", kOldPictures,
+                           {{"_id", "_id"},
+                            {"PuzzleName", "PuzzleName"},
+                            {"Thumbnail", "Thumbnail"},
+                            {"PuzzleImage_2048", "PuzzleImage"},
+                            {"BGImage", "BGImage"},
+                            {"OriginalImage", "OriginalImage"}})) {
+      DropTableListold(kFile, kOldPictures);
+    }
+  });
+  if (!moved) logging::Warning("the pictures of {} stay there, to be moved at the next start", kOldPictures);
 }
 
 }  // namespace devava

@@ -51,6 +51,9 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   static std::filesystem::path GetTargetUri(std::string_view fileName);
   /// Ask before `Prepare`: a missing game database means a first run.
   bool DBExist(DatabaseFile file) const;
+  /// Ask before `Prepare`: whether this start is a first run, or must finish one that an earlier start left undone.
+  /// From here until `CopyInit` has moved the seed, the data folder holds a mark that says so.
+  bool BeginFirstRun();
 
   /// Makes all the writes to the game database that `writes` does, or none of them, and answers whether they were
   /// committed. Reads inside see the writes so far. An inner transaction is part of the outer one.
@@ -63,17 +66,19 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
 
   // Start-up
 
-  /// What every start does first: `CreateTables` of both databases, the picture cache's rename if it is due, and
-  /// `UpdateSomeInfo`.
+  /// What every start does first: `CreateTables` of both databases, the picture cache's rename if it is due (or the
+  /// rest of one that an earlier start left unfinished), and `UpdateSomeInfo`.
   void Prepare();
   /// Makes the tables that are missing, and adds the columns that older ones lack.
   void CreateTables(DatabaseFile file);
   /// Whether the picture cache may still keep its large pictures in the column "PuzzleImage".
   bool NeedRenameImage_Cache();
+  /// Renames "ImageCache" to "Old_ImageCache", makes the new one, and moves the rows across.
   void RenameColmunImage_Cache();
   /// The fixes of stored data that an app of this version makes.
   void UpdateSomeInfo(std::string_view appVersion);
-  /// On the first run, once the seed file is in the data folder: adds its replies, all marked as new.
+  /// On the first run, once the seed file is in the data folder: adds its replies, all marked as new, apart from those
+  /// whose ids are stored already. Once both tables have them, the first run is over.
   void CopyInit();
 
   /// Whether a table of that very name exists and the newest table whose name holds it was made with the column. The
@@ -81,7 +86,8 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   bool CheckUpdateColum(DatabaseFile file, std::string_view table, std::string_view column);
   bool RenameListOld(DatabaseFile file, std::string_view oldName, std::string_view newName);
   /// Copies every row of `oldTable` into `newTable`: each key of `columns` is a new column, and its value the old
-  /// column that fills it.
+  /// column that fills it. A row that breaks a rule of the new table, such as a NULL where it wants a value, is left
+  /// out and counted in the log; the rest are copied.
   bool InsertTableFromOld(DatabaseFile file, std::string_view newTable, std::string_view oldTable,
                           const tsl::ordered_map<std::string, std::string>& columns);
   bool DropTableListold(DatabaseFile file, std::string_view table);
@@ -204,6 +210,16 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   void ClearImage(PictureTable table, const std::vector<std::string>& keys);
 
  private:
+  /// Where the picture cache's rename keeps the old rows until they are in the new table.
+  static constexpr std::string_view kOldPictures = "Old_ImageCache";
+  /// In the data folder while a first run is unfinished.
+  static constexpr std::string_view kFirstRunMark = "FirstRun.unfinished";
+
+  void EndFirstRun();
+  bool HasOldPictures();
+  /// Copies the rows of "Old_ImageCache" into "ImageCache" and drops it, both or neither.
+  void MoveOldPictures();
+
   sql::Database& Of(DatabaseFile file) { return file == DatabaseFile::GameCache ? *game : *images; }
 
   std::unique_ptr<sql::Database> game;

@@ -55,7 +55,11 @@ void SeedToolLedger(DevavaDatabase& store, sql::Database& game) {
 void DevavaDatabase::Prepare() {
   CreateTables(DatabaseFile::GameCache);
   CreateTables(DatabaseFile::ImageCache);
-  if (NeedRenameImage_Cache()) RenameColmunImage_Cache();
+  if (NeedRenameImage_Cache()) {
+    RenameColmunImage_Cache();
+  } else if (HasOldPictures()) {
+    MoveOldPictures();
+  }
   UpdateSomeInfo(platform::AppSettings::kVersion);
 }
 

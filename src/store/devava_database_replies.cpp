@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/strings.h"
 #include "store/devava_database.h"
 #include "store/sql/database.h"
@@ -87,19 +89,35 @@ void DevavaDatabase::ClearAllNetData(const std::vector<std::string>& tableNames)
   }
 }
 
+// A first run that was cut short, or whose seed could not be read, is done again by the next start, which may find
+// some of the seed's rows, or the server's newer replies, in place already: an id that is there keeps its row.
 void DevavaDatabase::CopyInit() {
   sql::Database seed(GetTargetUri(DB_Init), sql::Database::Mode::ReadOnly);
   const auto copy = [&](NetTable table, const sql::FailureLog& readLog, const sql::FailureLog& writeLog) {
-    std::vector<CacheNetJson> replies = WithBlankForNoDigest(seed.ReadAll(tables::Of(table), readLog));
-    game->Write(writeLog, [&](Connection& connection) {
+    std::vector<CacheNetJson> replies;
+    const bool read = seed.Run(readLog, [&](Connection& connection) {
+      tables::Of(table).Scan(connection, {}, readLog, [&](CacheNetJson& reply) {
+        replies.push_back(std::move(reply));
+        return true;
+      });
+    });
+    replies = WithBlankForNoDigest(std::move(replies));
+    return game->Write(writeLog, [&](Connection& connection) {
+      const std::vector<std::string> ids =
+          connection.QueryTexts(fmt::format("SELECT NetId FROM {}", tables::Of(table).name));
+      const std::set<std::string> present(ids.begin(), ids.end());
       for (CacheNetJson& reply : replies) {
+        if (present.contains(reply.Netid)) continue;
         reply.IsUpdate = tables::kTrue;
         tables::Of(table).Insert(connection, reply);
       }
-    });
+    }) && read;
   };
-  copy(NetTable::GroupNetData, AsError("CopyInit GetGroupData:"), AsError("CopyInit InsertGroupData:"));
-  copy(NetTable::CateiorNetData, AsError("CopyInit GetCateData:"), AsInfo("CopyInit InsertCateData:："));
+  const bool groups =
+      copy(NetTable::GroupNetData, AsError("CopyInit GetGroupData:"), AsError("CopyInit InsertGroupData:"));
+  const bool categories =
+      copy(NetTable::CateiorNetData, AsError("CopyInit GetCateData:"), AsInfo("CopyInit InsertCateData:："));
+  if (groups && categories) EndFirstRun();
 }
 
 bool DevavaDatabase::DeleteOneDataTable(DatabaseFile file, std::string_view table, std::string_view column,

@@ -83,8 +83,10 @@ void FollowTransFrom::OnUpdate() {
 }
 
 void LineToMidPos::OnStart() {
-  const float left = LinkWidth(*Child<ui::Text>("PrivacyPolicy"));
-  const float right = LinkWidth(*Child<ui::Text>("TermsOfService"));
+  float left = LinkWidth(*Child<ui::Text>("PrivacyPolicy"));
+  float right = LinkWidth(*Child<ui::Text>("TermsOfService"));
+  // In a language that reads from the right the policy stands on the right of the separator.
+  if (Child("PrivacyPolicy")->AnchorMin().x > 0.5f) std::swap(left, right);
   object->SetAnchoredPosition({(left - right) / 2, object->AnchoredPosition().y});
 }
 

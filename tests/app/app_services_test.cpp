@@ -109,10 +109,21 @@ TEST_F(AppServices, TheLogIsSilentExceptInAnInternalBuild) {
   EXPECT_THAT(logLines, Contains(HasSubstr("shown 2")));
 }
 
-TEST(ScreenFit, WideScreensFitByHeight) {
-  EXPECT_THAT(ScreenFit::Of({1080, 2400}), testing::FieldsAre(false, Vec2(1080, 2400)));
-  EXPECT_THAT(ScreenFit::Of({1536, 2048}), testing::FieldsAre(true, Vec2(1536, 1920)));
-  EXPECT_THAT(ScreenFit::Of({720, 1280}), testing::FieldsAre(false, Vec2(720, 1920)));
+TEST(ScreenFit, IsTheScreenInTheUnitsOfTheGamesCanvases) {
+  const struct {
+    Vec2 screen;
+    bool heightBased;
+    Vec2 size;
+  } cases[] = {
+      {{1080, 1920}, false, {1080, 1920}}, {{1080, 2400}, false, {1080, 2400}}, {{720, 1280}, false, {1080, 1920}},
+      {{1440, 1920}, true, {1440, 1920}},  {{1536, 2048}, true, {1440, 1920}},  {{1080, 1350}, false, {1080, 1350}},
+  };
+  for (const auto& [screen, heightBased, size] : cases) {
+    const ScreenFit fit = ScreenFit::Of(screen);
+    EXPECT_EQ(fit.heightBased, heightBased) << screen.x << "x" << screen.y;
+    EXPECT_NEAR(fit.size.x, size.x, 0.01f) << screen.x << "x" << screen.y;
+    EXPECT_NEAR(fit.size.y, size.y, 0.01f) << screen.x << "x" << screen.y;
+  }
 }
 
 /// How many of the app-wide services a layout holds, with every layout it builds on.

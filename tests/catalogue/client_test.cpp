@@ -1,6 +1,7 @@
 #include "catalogue/client/attempt.h"
 #include "catalogue/client/down_load_util.h"
 #include "engine/core/clock.h"
+#include "engine/core/time.h"
 #include "tests/catalogue/catalogue_test.h"
 
 namespace devava {
@@ -153,7 +154,7 @@ TEST_F(CatalogueClient, TheDailyGroupFetchesItsFirstTwoMonthsOnly) {
 
 TEST_F(CatalogueClient, OfTwoRequestsUnderWayOnlyTheFirstReplyCounts) {
   Client().GetImageData("Test", 242, 236, Note());
-  Clock::Set(kStart.AddSeconds(6));
+  Time::Instance().Advance(6);
   Client().GetImageData("Test", 242, 236, Note());
   EXPECT_THAT(Await(2), testing::UnorderedElementsAre(GetByNet, AlreadyHave));
   EXPECT_EQ(Requests(), 2);
@@ -177,14 +178,16 @@ TEST_F(CatalogueClient, ChecksTheClockAgainstTheServer) {
     Client().GetTimeData("Test", Note());
     EXPECT_THAT(Await(), ElementsAre(GetByNet));
     EXPECT_EQ(Client().IsSureTime, isSure);
+    StepSeconds(6);
   }
   EXPECT_EQ(Requests("//get_time.php?type=100&ts="), 2);
 }
 
 TEST_F(CatalogueClient, TheGateOpensStrictlyAfterItsCoolDowns) {
   CoolDownTable gate("", "");
+  const double start = Clock::Steady();
   const auto admitsAt = [&](double seconds, const std::string& key = "key") {
-    Clock::Set(kStart.AddSeconds(seconds));
+    Time::Instance().Advance(start + seconds - Clock::Steady());
     return gate.Admit(key);
   };
   EXPECT_TRUE(admitsAt(0));
@@ -194,6 +197,20 @@ TEST_F(CatalogueClient, TheGateOpensStrictlyAfterItsCoolDowns) {
   gate.StampError("", "key");
   EXPECT_FALSE(admitsAt(21));
   EXPECT_TRUE(admitsAt(21.01));
+}
+
+TEST_F(CatalogueClient, CoolDownsRunOnWhateverTheCalendarDoes) {
+  LoadGroup(236);
+  AnswerWith("/pictures/", {.code = 404});
+  for (const auto& [type, calendar] : {std::pair(Thumbnail, -1.0), std::pair(PuzzleImage_1024, 24.0)}) {
+    SCOPED_TRACE(calendar);
+    EXPECT_THAT(LoadPicture("0024", type), ElementsAre(Error));
+    Clock::Set(Clock::Now().AddHours(calendar));
+    StepSeconds(6);
+    EXPECT_THAT(LoadPicture("0024", type), ElementsAre(CoolDown));
+    StepSeconds(kPastErrorCoolDown - 6);
+    EXPECT_THAT(LoadPicture("0024", type), ElementsAre(Error));
+  }
 }
 
 TEST(CatalogueFailureText, LosesItsPunctuation) { EXPECT_EQ(ReplaceSpicaleString("a:/b`'\\ü_"), "a  b '\\ü "); }

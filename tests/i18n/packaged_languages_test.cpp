@@ -61,27 +61,37 @@ bool HasLetterOf(std::string_view text, Script script) {
 
 TEST_F(PackagedLanguages, TranslatedTablesHoldNoEnglishCopies) {
   struct Translation {
-    /// Names and loanwords that the language writes as English does.
+    /// Names and loanwords that the language writes as English does, beside the game's name.
     std::set<std::string> sameAsEnglish;
     /// A text with Latin letters holds letters of the language's own script too.
     std::optional<Script> script;
   };
   const Script kana{0x3041, 0x30FF};
   const Script ideographs{0x4E00, 0x9FFF};
+  const Script cyrillic{0x0400, 0x04FF};
   const std::map<std::string, Translation> translations = {
-      {"German.ini", {{"Devava Puzzle", "Feedback", "Puzzles", "EVENT"}}},
-      {"Spanish.ini", {{"Devava Puzzle"}}},
-      {"Arabic.ini", {{"Devava Puzzle"}, Script{0x0600, 0x06FF}}},
-      {"Japanese.ini", {{"Devava Puzzle", "NEW"}, kana}},
-      {"Korean.ini", {{"Devava Puzzle", "NEW"}, Script{0xAC00, 0xD7A3}}},
-      {"TraditionalChinese.ini", {{"Devava Puzzle"}, ideographs}},
-      {"zh_Hant.ini", {{"Devava Puzzle"}, ideographs}},
-      {"zh_Hans.ini", {{"Devava Puzzle"}, ideographs}},
-      {"Thai.ini", {{"Devava Puzzle"}, Script{0x0E00, 0x0E7F}}},
-      {"Hindi.ini", {{"Devava Puzzle"}, Script{0x0900, 0x097F}}},
+      {"German.ini", {{"Feedback", "Puzzles", "EVENT", "Rotation"}}},
+      {"French.ini", {{"Rotation"}}},
+      {"Dutch.ini", {{"Perfect!"}}},
+      {"Danish.ini", {{"Rotation", "Start", "Feedback", "Send", "EVENT"}}},
+      {"Norwegian.ini", {{"Start", "Send", "EVENT"}}},
+      {"Swedish.ini", {{"Rotation", "Feedback"}}},
+      {"Russian.ini", {{}, cyrillic}},
+      {"Ukrainian.ini", {{}, cyrillic}},
+      {"Arabic.ini", {{}, Script{0x0600, 0x06FF}}},
+      {"Japanese.ini", {{"NEW"}, kana}},
+      {"Korean.ini", {{"NEW"}, Script{0xAC00, 0xD7A3}}},
+      {"TraditionalChinese.ini", {{}, ideographs}},
+      {"zh_Hant.ini", {{}, ideographs}},
+      {"zh_Hans.ini", {{}, ideographs}},
+      {"Thai.ini", {{}, Script{0x0E00, 0x0E7F}}},
+      {"Hindi.ini", {{}, Script{0x0900, 0x097F}}},
   };
   const Table english = ReadTable("English.ini");
-  for (const auto& [file, translation] : translations) {
+  for (const auto& [language, file] : ReadTable("Config.ini")) {
+    if (file == "English.ini") continue;
+    Translation translation = translations.contains(file) ? translations.at(file) : Translation{};
+    translation.sameAsEnglish.insert("Devava Puzzle");
     for (const auto& [key, text] : ReadTable(file)) {
       if (translation.sameAsEnglish.contains(text) || !HasLatinLetter(text)) continue;
       EXPECT_NE(text, english.contains(key) ? english.at(key) : "") << file << " copies the English text of " << key;

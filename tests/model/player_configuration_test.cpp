@@ -1,6 +1,7 @@
 #include "model/player_configuration.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/strings.h"
 #include "engine/storage/preferences.h"
 #include "tests/support/engine_test.h"
 
@@ -70,6 +71,21 @@ TEST_F(PlayerSettings, AnUpdateTakesOverWhatTheOldVersionStored) {
   EXPECT_EQ(player.GameBackGroundStyleID.Get(), "2");
   EXPECT_EQ(player.InstallDay.Get(), kStart);
   EXPECT_EQ(player.LastCloseTurnTableTime.Get(), "2022/06/15 10:00:00");
+}
+
+TEST_F(PlayerSettings, AnInstallDayThatIsNoTimeIsTakenAsTodayAndStoredSo) {
+  Stored().SetText("KEY_InstallDay", "garbage");
+  EXPECT_EQ(Boot().InstallDay.Get(), kStart);
+  EXPECT_EQ(Stored().GetText("KEY_InstallDay"), "2022/06/15 10:00:00");
+  EXPECT_EQ(std::ranges::count_if(
+                logLines,
+                [](const std::string& line) { return strings::Contains(line, "KEY_InstallDay holds \"garbage\""); }),
+            1);
+
+  Step();
+  Restart();
+  Clock::Set(kStart.AddDays(2));
+  EXPECT_EQ(Boot().InstallDay.Get(), kStart);
 }
 
 TEST_F(PlayerSettings, ComparesVersionsByNumber) {

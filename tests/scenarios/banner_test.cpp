@@ -403,11 +403,15 @@ TEST_F(Banner, OfflineTheFeedKeepsItsRoomUntilTheCardsCanShowTheirPictures) {
   game.options.offline = true;
   BootToHome(game);
   game.Wait(10s);
-  EXPECT_TRUE(game.IsShown("BannerLoading"));
+  EXPECT_FALSE(game.IsShown("BannerLoading")) << "nothing can come while offline";
+  EXPECT_TRUE(game.IsShown("OfflineNotice"));
   EXPECT_FALSE(game.IsShown(kStrip));
   EXPECT_EQ(game.Get("GalleryScrollView")->OffsetMax().y, -250);
 
   game.SetNetwork(true);
+  game.Step();
+  EXPECT_TRUE(game.IsShown("BannerLoading")) << "the cards are still awaited";
+  EXPECT_FALSE(game.IsShown("OfflineNotice"));
   // Pulling the feed down starts the cards' waits afresh.
   game.Drag({540, 1000}, {540, 1400});
   game.WaitUntil([&] { return Pager()->PageCount() == kCards; }, 200s);

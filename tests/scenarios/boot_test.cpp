@@ -169,6 +169,30 @@ TEST_F(Boot, ABrokenLanguageFileSwitchesLocalisationOff) {
   }
 }
 
+TEST_F(Boot, ALanguageListReachesNoFileOutsideItsFolder) {
+  game.options.locale = "de_DE";
+  const std::string list = files::Read(Folders::Packaged() / "Language/Config.ini").value();
+  Repackage("Language/Config.ini", list + "\nEvil=../escape.txt\nSub=Language/German.ini\nDot=..\n");
+  const auto prepare = game.prepare;
+  game.prepare = [&] {
+    prepare();
+    files::Write(packaged.Path() / "escape.txt", "out");
+  };
+  ReachHome();
+  EXPECT_FALSE(files::Exists(game.DataFolder() / "escape.txt"));
+  EXPECT_FALSE(files::Exists(game.DataFolder() / "Language/Language"));
+  EXPECT_EQ(Localised("Game_Loading_Retry", "Retry"), "Erneut versuchen");
+  for (const char* line : {"Evil=../escape.txt", "Sub=Language/German.ini", "Dot=.."}) {
+    EXPECT_EQ(std::ranges::count_if(game.logLines,
+                                    [&](const std::string& logged) {
+                                      return strings::Contains(
+                                          logged, fmt::format("\"{}\", which is no plain file name", line));
+                                    }),
+              1)
+        << line;
+  }
+}
+
 TEST_F(Boot, AnUnreadablePackagedFileLeavesTheOldCopy) {
   game.options.locale = "de_DE";
   ReachHome();

@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "events/collect/win_coin_panel_chun_ji_jie_ri.h"
 #include "events/core/activity_data_manger.h"
 #include "home/home_panel_controler.h"
@@ -41,6 +42,10 @@ TEST_F(FestivalChips, AWinPaysLeavesBesideCoinsOnceAndNeverPastTheCollection) {
   WaitForWinCoins(game);
   ASSERT_TRUE(game.Get<WinCoinPanel_ChunJiJieRi>("CoinPanel"));
   EXPECT_EQ(game.TextOf("GetPiece"), "+ 20");
+  // The coins' number keeps to its own side of the leaf.
+  const Handle<Object> coins = game.Get<Object>("CoinPanel/CoinGroup/GetCoin");
+  EXPECT_FALSE(coins->Get<ui::Text>()->Overflows()) << game.TextOf(coins);
+  EXPECT_FALSE(coins->WorldBounds().Overlaps(game.Get<Object>("CoinPanel/PieceGroup/Piece")->WorldBounds()));
   game.Tap("CoinPanel/CancelButton");
   game.Tap("CoinPanel/ADButton");
   game.Wait(1.2s);

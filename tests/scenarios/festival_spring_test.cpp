@@ -12,6 +12,7 @@
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
+#include "tests/support/ledger_watch.h"
 #include "tests/support/win_steps.h"
 
 namespace devava {
@@ -49,6 +50,16 @@ class SpringPage : public Scenario {
                                                           .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
                                                           .SendEvent = true});
     game.WaitFor(kPage);
+  }
+  /// Opens the grid of that group at once, as a return point does.
+  void OpenGroup(int group) {
+    game.Get<HomePanelControler>("Panel")->ShowHomePanel(
+        {.ShowChoosePanel = HomeTabId::Activity,
+         .DoAnimation = HomeEntrance::AtOnce,
+         .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
+         .WhichCateor_Three = std::to_string(Spring().Groups()[group]->categoryNetid),
+         .SendEvent = true});
+    game.WaitFor(kGrid);
   }
   Handle<HengActivity> Page() { return game.Get<HengActivity>(kPage); }
   /// Waits until the unlock of newly finished groups has played and the page takes taps again.
@@ -234,15 +245,42 @@ TEST_F(SpringPage, AGroupHintReopensTheFirstUnfinishedGroupUnlessAnUnlockIsDue) 
 TEST_F(SpringPage, BackFromAGameTheGridIsReportedOnce) {
   Boot("B", 1);
   Finish(1, 2);
-  game.Get<HomePanelControler>("Panel")->ShowHomePanel(
-      {.ShowChoosePanel = HomeTabId::Activity,
-       .DoAnimation = HomeEntrance::AtOnce,
-       .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
-       .WhichCateor_Three = std::to_string(Spring().Groups()[1]->categoryNetid),
-       .SendEvent = true});
-  game.WaitFor(kGrid);
+  OpenGroup(1);
   game.Wait(1s);
   EXPECT_THAT(JournalEvents("event_list_pv"), ElementsAre(R"({"group":"2"})"));
+}
+
+// The grid's priced picture opens the unlock dialog over the page; bought with coins, it starts as a festival game,
+// and the grid shows it free and the balance that is left.
+TEST_F(SpringPage, APricedPictureOfTheGridIsBoughtAndStartsAsAFestivalGame) {
+  Boot("B", 1);
+  const PuzzleInfoPtr priced = GameConfiguration::Instance().GetOnePuzzleInfo(Puzzle(0, 2));
+  ASSERT_GT(priced->BasePrice, 0);
+  GameConfiguration::Instance().SetCoinData(priced->BasePrice + 25, "Test");
+  const LedgerWatch ledger(game);
+  OpenGroup(0);
+  const std::string cell = std::string(kGrid) + "/ScrollView/Content/2/EveryItem";
+  game.WaitUntil([&] { return priced->thumbnail != nullptr; });
+  game.Wait(1s);
+  game.Tap(cell);
+  game.WaitFor("UnlockthePuzzlePanel/NoADButton");
+  game.Wait(0.5s);
+  game.Shot("spring-grid-unlock");
+  EXPECT_EQ(game.TextOf("UnlockthePuzzlePanel/NoADText"), std::to_string(priced->BasePrice));
+  EXPECT_EQ(game.TextOf("UnlockthePuzzlePanel/ADTextCoin"), std::to_string(priced->ADPrice));
+
+  game.Tap("UnlockthePuzzlePanel/NoADButton");
+  game.WaitFor("SelectionPanel/StartButton");
+  EXPECT_EQ(GameConfiguration::Instance().chooseMapname, priced->PuzzleSid);
+  EXPECT_EQ(GameConfiguration::Instance().gameReferrer, GameReferrer::ACTIVITY);
+  EXPECT_THAT(ledger.Coins(), ElementsAre(fmt::format("-{} NoADBuyPuzzle", priced->BasePrice)));
+  EXPECT_THAT(JournalEvents("event_item_click"), SizeIs(2)) << "the bought picture's tap is played again";
+  game.Wait(0.6s);
+  game.Tap("SelectionPanel/BackButton");
+  game.WaitUntilGone("SelectionPanel/StartButton");
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown(cell + "/CoinCost"));
+  EXPECT_EQ(game.TextOf(std::string(kGrid) + "/CoinCount"), "25");
 }
 
 // A chest tapped offline says so and stays as it was: it can be tapped again, and it opens once its picture comes,

@@ -194,6 +194,36 @@ TEST_F(FreeCoins, NoTextOverflowsInOtherLanguages) {
   }
 }
 
+Rect BoundsOf(const TestGame& game, const char* path) { return game.Get<Object>(path)->WorldBounds(); }
+
+TEST_F(FreeCoins, TheBalanceLiesOnTheHeadersPillAndTheNoticeClearOfTheTexts) {
+  for (const std::string locale : {"en_US", "es_ES", "ar_EG"}) {
+    SCOPED_TRACE(locale);
+    game.options.locale = locale;
+    Boot(0);
+    OpenUnlock();
+    const Rect header = BoundsOf(game, "GalleryPanel/CoinRightUp/CoinBackGround");
+    for (const char* balance : {"UnlockthePuzzlePanel/RightUp", "EarnFreeCoinsPanel/RightUp"}) {
+      if (balance[0] == 'E') {
+        game.Tap("UnlockthePuzzlePanel/NoADButton");
+        game.Wait(0.5s);
+      }
+      const Rect pill = BoundsOf(game, balance);
+      for (const auto& [own, under] : {std::pair{pill.min, header.min}, {pill.max, header.max}}) {
+        EXPECT_NEAR(own.x, under.x, 0.5) << balance;
+        EXPECT_NEAR(own.y, under.y, 0.5) << balance;
+      }
+    }
+    const Rect notice = BoundsOf(game, "EarnFreeCoinsPanel/ADNoticeImage");
+    const Rect card = BoundsOf(game, "EarnFreeCoinsBackGround");
+    EXPECT_EQ(notice.Intersection(card), notice);
+    for (const char* text : {"EarnFreeCoinsPanel/Title", "EarnFreeCoinsPanel/Content", "ResidueCount"}) {
+      EXPECT_FALSE(notice.Overlaps(BoundsOf(game, text))) << text;
+    }
+    game.Quit();
+  }
+}
+
 class UnlockRapidTaps : public FreeCoins, public testing::WithParamInterface<AdWeather> {};
 
 TEST_P(UnlockRapidTaps, BuyOnceAndNeverGoBelowZero) {

@@ -32,6 +32,8 @@ TEST_F(NoNet, OfflineTheListAsksForTheNetworkAndRetriesOnceItIsBack) {
   game.Tap(kRetry);
   game.Wait(4.5s);
   EXPECT_TRUE(Busy());
+  game.Shot("no-net-retrying");
+  EXPECT_TRUE(game.IsShown(Labelled("Retry"))) << "while it waits it still reads as the Retry button";
   game.Wait(1s);
   EXPECT_TRUE(game.IsShown(Labelled("Please check your internet."))) << "still offline";
   EXPECT_TRUE(game.CanTap(kRetry));

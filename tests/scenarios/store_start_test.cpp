@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr std::string_view kStore = "DevavaGameCache.db";
 constexpr std::string_view kPictures = "ImageCache.db";
@@ -59,6 +60,26 @@ TEST_F(StoreStarts, TheFirstHoldsTheSeedAsNewAndTheStartingToolsAndTheSecondChan
   game.Restart(24h);
   game.WaitForScene("Home", 5s);
   EXPECT_EQ(Rows(), rows);
+}
+
+TEST_F(StoreStarts, AFirstStartCutShortIsDoneAgainByTheNext) {
+  game.Start();
+  game.Step(5);
+  ASSERT_TRUE(std::filesystem::exists(game.DataFolder() / kStore));
+  game.Kill();
+  game.options.offline = false;
+  game.Restart();
+  game.WaitForScene("Home", 5s);
+  game.Wait(2s);
+  for (const char* replies : {"GroupNetData", "CateiorNetData"}) {
+    SCOPED_TRACE(replies);
+    const std::string ids = fmt::format("SELECT NetId FROM {}", replies);
+    EXPECT_THAT(game.SqlColumn(kStore, ids), testing::IsSupersetOf(game.SqlColumn("InitData_p.db", ids)));
+    EXPECT_THAT(game.SqlColumn(kStore, ids + " GROUP BY NetId HAVING COUNT(*) > 1"), IsEmpty());
+  }
+  EXPECT_THAT(game.SqlColumn(kStore, "SELECT NetId FROM GroupNetData WHERE NetId IN ('266', '322')"), SizeIs(2));
+  EXPECT_THAT(game.SqlColumn(kStore, "SELECT ToolName FROM ToolsData"), ElementsAre("Tip", "Preview"));
+  EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "FirstRun.unfinished"));
 }
 
 /// A player of 1.3.7, whose files were made before the tools had a ledger, the replies a digest, or the picture cache

@@ -50,6 +50,10 @@ TEST_F(ToolPurchase, CoinsBuyOnePackAtEachOpening) {
   Begin(400);
   Open();
   game.Shot("buy-hints");
+  // The balance stands clear of the top bar's buttons and their badges.
+  EXPECT_FALSE(game.Get<Object>("RewardPanel/CoinRightUp")
+                   ->WorldBounds()
+                   .Overlaps(game.Get<Object>("ButtonPanel")->WorldBounds()));
   TapEverything();
   game.Wait(0.35s);
   game.Shot("buy-hints-flying");

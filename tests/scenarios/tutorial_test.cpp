@@ -71,6 +71,11 @@ TEST_F(FirstTutorial, ThreePiecesFinishItAndMoreLeadsHome) {
   EXPECT_EQ(TutorialStep(), 4);
   game.Wait(0.5s);
   game.Shot("tutorial-finish-zoom");
+  // The capture zooms from the board's place, below the screen's texts.
+  for (const char* text : {"FinishPanel/Title", "FinishPanel/Text"}) {
+    EXPECT_FALSE(game.Get<Object>("FinishImage")->WorldBounds().Overlaps(game.Get<Object>(text)->WorldBounds()))
+        << text;
+  }
   EXPECT_FALSE(game.IsShown("MoreButton"));
   game.WaitFor("MoreButton", 3s);
   game.Shot("tutorial-finish");

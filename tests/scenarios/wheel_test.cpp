@@ -174,6 +174,11 @@ TEST_F(SpinWheel, ClosingCancelsTheAdWaitAndAFailedAdSpendsNothing) {
   game.WaitFor("BigWheel/ADNoticeImage");
   EXPECT_EQ(game.TextOf("BigWheel/ADNoticeImage"), "Network fail, please try again.");
   game.Shot("wheel-ad-failed");
+  // The notice covers neither the chest at the end of the bar nor the button.
+  const Rect notice = game.Get<Object>("BigWheel/ADNoticeImage")->WorldBounds();
+  for (const char* part : {"BoxRewardButton/Chest", "adAgain", "Scrollbar"}) {
+    EXPECT_FALSE(notice.Overlaps(game.Get<Object>(part)->WorldBounds())) << part;
+  }
   EXPECT_TRUE(game.IsInteractable("adAgain"));
   EXPECT_EQ(SpinRows().size(), spins);
   EXPECT_EQ(wheel->State(), Wheelstate::max);

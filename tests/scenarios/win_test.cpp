@@ -2,10 +2,12 @@
 
 #include "app/scene_utils.h"
 #include "config/coin_config.h"
+#include "engine/core/clock.h"
 #include "engine/render/image_codec.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/raw_image.h"
 #include "events/core/activity_data_manger.h"
@@ -359,6 +361,31 @@ TEST_F(Win, TheAdPriceIsChargedAgainstTheBalanceThatIsLeftAfterTheAd) {
   EXPECT_EQ(Model().GetUnLockData().at(0).Cost, std::to_string(priced->ADPrice));
 }
 
+// Short of even the ad price, the ad button sends the player to free coins and plays no unlock ad; an ad there that
+// covers the price closes the panel, and the dialog, still open, shows what the player holds now.
+TEST_F(Win, ShortOfTheAdPriceFreeCoinsOpenAndTheDialogShowsTheirPayout) {
+  Boot();
+  const PuzzleInfoPtr priced = Priced();
+  JumpToWin(game, {}, 0, {priced});
+  ClaimWin(game);
+  Model().SetCoinData(priced->ADPrice - 10 - Model().GetCoinData(), "Test");
+  const int reward = CoinConfig::Instance().GetEverySeeADThisReward(0);
+  ASSERT_GE(reward, 10);
+  game.Tap("Node_1");
+  game.Wait(0.5s);
+  game.Tap("UnlockthePuzzleBackGround/ADButton");
+  game.Wait(0.5s);
+  EXPECT_TRUE(game.IsShown("Win_EarnFreeCoinsPanel"));
+  EXPECT_FALSE(game.IsShown("AdCard"));
+
+  game.Tap("Win_EarnFreeCoinsPanel/RewardButton");
+  CloseAdAfter(game, 3.2s);
+  game.WaitUntilGone("Win_EarnFreeCoinsPanel");
+  EXPECT_TRUE(game.IsShown("Win_UnlockthePuzzlePanel"));
+  EXPECT_EQ(game.TextOf("Win_UnlockthePuzzlePanel/CoinCount"), std::to_string(priced->ADPrice - 10 + reward));
+  EXPECT_FALSE(Model().GetOneIsUnLock(priced->PuzzleSid));
+}
+
 // Two pictures of the Spring Festival's first stage are won; after the third, its priced one is the card that is left.
 // Short of coins, the player earns them through the free-coins panel, which buys the picture, and starts it at once.
 TEST_F(Win, AFestivalWinOffersItsPricedPictureWhichFreeCoinsBuyAndTheStartDialogOpens) {
@@ -488,6 +515,10 @@ class WinExport : public Win {
 TEST_F(WinExport, SaveAndShareWriteTheSameStampedPicture) {
   OpenPanel({.size = PiecesCount::P_20X20});
   game.Shot("win-share");
+  // The preview shows the badge as the export stamps it, at its own size.
+  const auto preview = game.Get<ui::Image>("ShowImage/FinishCount");
+  EXPECT_EQ(preview->sprite.name, "UITexture/FinishCount/FinishCount_400");
+  EXPECT_EQ(preview->object->Size(), preview->sprite.size);
   game.Tap("SaveButton");
   game.WaitFor(Labelled("Picture saved"));
   game.Tap("ShareButton");
@@ -502,7 +533,7 @@ TEST_F(WinExport, SaveAndShareWriteTheSameStampedPicture) {
   EXPECT_EQ(picture.Width(), 1024);
   EXPECT_EQ(picture.Height(), 1024);
   // The badge's white piece, and the watermark's golden one.
-  const Pixel badge = picture.Get(76, 70), logo = picture.Get(688, 957);
+  const Pixel badge = picture.Get(85, 78), logo = picture.Get(618, 944);
   EXPECT_GT(std::min({badge.r, badge.g, badge.b}), 235);
   EXPECT_GT(logo.r - logo.b, 170);
   EXPECT_EQ(game.Preference("KEY_GameWinShareRedPoint_1_3_8"), 0);
@@ -513,6 +544,8 @@ TEST_F(WinExport, SaveAndShareWriteTheSameStampedPicture) {
 
 TEST_F(WinExport, ASecondSaveDuringTheFirstOnesWaitReplacesItAndWritesAnotherFile) {
   OpenPanel({});
+  // An export is named by the second it began in: the first begins late in a second, so the second falls in the next.
+  game.WaitUntil([] { return Clock::Now().Ticks() % TimeSpan::kTicksPerSecond >= TimeSpan::kTicksPerSecond / 2; });
   game.Tap("SaveButton");
   game.Wait(0.6s);
   game.Tap("SaveButton");

@@ -69,10 +69,13 @@ TEST_F(StoredReplies, TheSeedIsCopiedAsNewEvenWhenOneOfItsTablesIsMissing) {
   EXPECT_THAT(Sql("SELECT * FROM GroupNetData"), ElementsAre("1|9|group|3|True|g"));
   EXPECT_THAT(Sql("SELECT * FROM CateiorNetData"), ElementsAre("1|1|it^^^^^s|4|True| "));
 
+  // Done again, as after a first start that was cut short, it adds only the ids that are missing.
+  Sql("UPDATE CateiorNetData SET NetId = '2'", Store().DB_Init);
   Sql("DROP TABLE GroupNetData", Store().DB_Init);
   Store().CopyInit();
   EXPECT_EQ(Logged("CopyInit GetGroupData:no such table"), 1);
-  EXPECT_EQ(Store().GetNetData(kTags).size(), 2u);
+  EXPECT_THAT(Sql("SELECT NetId FROM GroupNetData"), ElementsAre("9"));
+  EXPECT_THAT(Sql("SELECT NetId FROM CateiorNetData"), ElementsAre("1", "2"));
 }
 
 }  // namespace

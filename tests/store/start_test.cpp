@@ -100,6 +100,34 @@ TEST_F(StoreStart, OlderDatabasesAreBroughtUpToDate) {
   EXPECT_FALSE(Store().NeedRenameImage_Cache());
 }
 
+TEST_F(StoreStart, ThePictureCacheMovesItsGoodRowsAndDropsTheOldTableOnlyOnceTheyAreAcross) {
+  const std::string columns =
+      "(_id INTEGER PRIMARY KEY AUTOINCREMENT, PuzzleName TEXT, Thumbnail BLOB, PuzzleImage BLOB, BGImage BLOB, "
+      "OriginalImage BLOB)";
+  Sql("CREATE TABLE ImageCache " + columns, kImages);
+  Sql("INSERT INTO ImageCache VALUES (7, 'a', 'small', 'large', NULL, NULL), (8, NULL, 's', 'l', NULL, NULL)", kImages);
+  Store().Prepare();
+  EXPECT_THAT(Sql("SELECT * FROM ImageCache", kImages), ElementsAre("7|a|small|NULL|large|NULL|NULL"));
+  EXPECT_THAT(Sql("SELECT name FROM sqlite_master WHERE name LIKE 'Old%'", kImages), IsEmpty());
+  EXPECT_EQ(Logged("1 of the 2 rows of Old_ImageCache"), 1);
+
+  // As a start finds the cache when the last was cut short after the rename, or its copy failed.
+  Sql("CREATE TABLE Old_ImageCache " + columns, kImages);
+  Sql("INSERT INTO Old_ImageCache VALUES (9, 'b', 'small', 'large', NULL, NULL)", kImages);
+  Sql("CREATE TRIGGER Refuse BEFORE INSERT ON ImageCache BEGIN SELECT RAISE(FAIL, 'full'); END", kImages);
+  Restart();
+  Store().Prepare();
+  EXPECT_THAT(Sql("SELECT PuzzleName FROM Old_ImageCache", kImages), ElementsAre("b"));
+  EXPECT_THAT(Sql("SELECT PuzzleName FROM ImageCache", kImages), ElementsAre("a"));
+  EXPECT_EQ(Logged("the pictures of Old_ImageCache stay there"), 1);
+
+  Sql("DROP TRIGGER Refuse", kImages);
+  Restart();
+  Store().Prepare();
+  EXPECT_THAT(Sql("SELECT PuzzleName, PuzzleImage_2048 FROM ImageCache", kImages), ElementsAre("a|large", "b|large"));
+  EXPECT_THAT(Sql("SELECT name FROM sqlite_master WHERE name LIKE 'Old%'", kImages), IsEmpty());
+}
+
 TEST_F(StoreStart, TheMigrationStepsAskTheNewestTableAndCarryRowsAcross) {
   constexpr DatabaseFile kFile = DatabaseFile::GameCache;
   Sql("CREATE TABLE Pictures (_id INTEGER PRIMARY KEY, Name TEXT, Large BLOB)");

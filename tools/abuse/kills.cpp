@@ -88,13 +88,22 @@ class Run {
         return 1;
       }
     }
-    fmt::print("{}: {} kills, each start sound ({} events reported)\n", kProgram, settings.kills, events);
+    fmt::print("{}: {} kills, {} of them in a first start, each start sound ({} events reported)\n", kProgram,
+               settings.kills, firstStarts, events);
     return 0;
   }
 
  private:
-  /// One life: it checks what the last left and plays on until it is killed, or only checks if it is the last.
+  /// One life: it checks what the last left and plays on until it is killed, or only checks if it is the last. Now and
+  /// then a life starts on an empty folder, and is killed at any moment of that first start or soon after.
   std::optional<std::string> Life(int kill, bool checkOnly) {
+    const bool emptied = kill > 0 && !checkOnly && std::uniform_int_distribution(0, 7)(random) == 0;
+    if (emptied) {
+      fs::remove_all(settings.data);
+      fs::create_directories(settings.data);
+      expected.clear();
+      ++firstStarts;
+    }
     int ends[2];
     if (pipe(ends) != 0) return "no pipe";
     std::fflush(nullptr);
@@ -108,10 +117,11 @@ class Run {
     Reports reports(ends[0]);
 
     // Mostly once it is playing, after a few finished steps; now and then while it starts.
-    const bool whileStarting = !checkOnly && std::uniform_int_distribution(0, 5)(random) == 0;
+    const bool whileStarting = emptied || (!checkOnly && std::uniform_int_distribution(0, 5)(random) == 0);
     const int steps = std::uniform_int_distribution(0, 6)(random);
-    const auto delay =
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, whileStarting ? 4'000'000 : 300'000)(random));
+    // A first start is over within a few frames of the process's start, which takes some 0.1 s.
+    const int longest = !whileStarting ? 300'000 : emptied ? 300'000 : 4'000'000;
+    const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, longest)(random));
     std::optional<std::string> failure;
     bool ready = false;
     int seen = 0;
@@ -156,6 +166,7 @@ class Run {
   std::mt19937_64 random;
   Expectations expected;
   int events = 0;
+  int firstStarts = 0;
 };
 
 }  // namespace

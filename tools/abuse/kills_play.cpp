@@ -1,6 +1,7 @@
 #include "tools/abuse/kills_play.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <unistd.h>
 
 #include "app/scene_utils.h"
@@ -8,6 +9,7 @@
 #include "board/save/saved_board.h"
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
+#include "engine/storage/folders.h"
 #include "home/picture_cell.h"
 #include "model/game_configuration.h"
 #include "model/pieces_count.h"
@@ -56,6 +58,24 @@ void CheckDatabases(const fs::path& data) {
     SQLite::Database file((data / name).string(), SQLite::OPEN_READWRITE);
     const std::string verdict = file.execAndGet("PRAGMA integrity_check").getString();
     Check(verdict == "ok", fmt::format("{} fails its integrity check: {}", name, verdict));
+  }
+}
+
+/// Every reply of the packaged seed is in the game database, also after a first start that was cut short.
+void CheckSeed(const TestGame& game) {
+  const std::string seedFile = (Folders::Packaged() / DevavaDatabase::Instance().DB_Init).string();
+  SQLite::Database seed(seedFile, SQLite::OPEN_READONLY);
+  for (const char* table : {"GroupNetData", "CateiorNetData"}) {
+    const std::string query = fmt::format("SELECT NetId FROM {}", table);
+    const std::vector<std::string> stored = game.SqlColumn(kGameFile, query);
+    std::vector<std::string> missing;
+    SQLite::Statement ids(seed, query);
+    while (ids.executeStep()) {
+      if (std::ranges::find(stored, ids.getColumn(0).getString()) == stored.end()) {
+        missing.push_back(ids.getColumn(0).getString());
+      }
+    }
+    Check(missing.empty(), fmt::format("the seed's {} of {} are missing", fmt::join(missing, ", "), table));
   }
 }
 
@@ -371,6 +391,7 @@ int Live(const fs::path& data, uint64_t seed, int life, const Expectations& expe
     game.options.now = DateTime(2022, 6, 15, 10, 0, 0).AddDays(life);
     BootToHome(game, 2000);
     CheckDatabases(data);
+    CheckSeed(game);
     CheckSaves(expected);
     CheckLedgers(game);
     Player player(game, expected, report);

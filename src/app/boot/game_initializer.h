@@ -27,7 +27,7 @@ class GameInitializer : public Component {
   void FinishCopyLanguageConfig();
   Routine ExecuteBatchs2(Batch batch);
 
-  /// This is the first run: there was no game database.
+  /// This is the first run: there was no game database, or the start that made it ended before the seed was in.
   bool isNoData = true;
   /// The language files have been put in line for copying.
   bool GetFinishCopy = false;

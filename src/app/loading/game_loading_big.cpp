@@ -67,7 +67,7 @@ void GameLoadingBig::Retry() {
 }
 
 void GameLoadingBig::JumpHome() {
-  Analytic::GameLoadClose((Clock::Now() - StartInterTime).TotalSeconds());
+  Analytic::GameLoadClose(Clock::Steady() - StartInterTime);
   SceneUtils::JumpSceneAync(SceneUtils::Home);
   SceneUtils::AllowSceneActive();
 }

@@ -29,7 +29,7 @@ class GameLoadingBig : public LoadingBig {
   void Retry();
   void JumpHome();
 
-  DateTime StartInterTime = Clock::Now();
+  double StartInterTime = Clock::Steady();
   bool firstGameLoadFail = false;
   bool alreadygetimage = false;
 };

@@ -8,18 +8,18 @@ namespace devava {
 
 bool CoolDownTable::Admit(const std::string& key) {
   NetCoolDownData& record = records[key];
-  const DateTime now = Clock::Now();
-  if (const double seconds = (now - record.mLastErrorTime).TotalSeconds(); seconds <= record.CoolDownTime_Error) {
+  const double now = Clock::Steady();
+  if (const double seconds = now - record.mLastErrorTime; seconds <= record.CoolDownTime_Error) {
     DeBug_My::Log("{}", strings::Fill(refusal, key, seconds));
     return false;
   }
-  if ((now - record.mLastRequestTime).TotalSeconds() <= record.CoolDownTime_Request) return false;
+  if (now - record.mLastRequestTime <= record.CoolDownTime_Request) return false;
   record.mLastRequestTime = now;
   return true;
 }
 
 void CoolDownTable::StampError(std::string_view label, const std::string& key) {
-  records[key].mLastErrorTime = Clock::Now();
+  records[key].mLastErrorTime = Clock::Steady();
   DeBug_My::Log("{}", strings::Fill(failure, label, key));
 }
 

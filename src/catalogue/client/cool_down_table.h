@@ -1,20 +1,22 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/core/date_time.h"
-
 namespace devava {
 
-/// When a request for one key was last let through, and when one last failed, by the local clock.
+/// When a request for one key was last let through, and when one last failed, in seconds of `Clock::Steady`, so that
+/// a calendar set back does not hold a key up.
 struct NetCoolDownData {
   static constexpr double CoolDownTime_Request = 5;
   static constexpr double CoolDownTime_Error = 15;
+  /// A key that was never asked for or never failed.
+  static constexpr double kNever = -std::numeric_limits<double>::infinity();
 
-  DateTime mLastRequestTime;
-  DateTime mLastErrorTime;
+  double mLastRequestTime = kNever;
+  double mLastErrorTime = kNever;
 };
 
 /// The gate of one kind of request. It refuses a key until more than 5 seconds have passed since its last request, and

@@ -32,7 +32,7 @@ std::string Signature(const Values&... values) {
   return fmt::format("ts={}&key={}", stamp, MD5_MY::Md5string(text));
 }
 
-double SecondsSince(DateTime start) { return (Clock::Now() - start).TotalSeconds(); }
+double SecondsSince(double start) { return Clock::Steady() - start; }
 
 int Kind(const HttpResponse& response) { return static_cast<int>(response.kind); }
 std::string KindAndCode(const HttpResponse& response) { return fmt::format("{}  {}", Kind(response), response.code); }
@@ -76,7 +76,7 @@ Routine httpdata::Getgroupids_do(std::string scene, int gid, Outcome done) {
     DeBug_My::Log("Getgroupids AlreadyHave 1 :scene:{} gid:{}", scene, gid);
     co_return done(AlreadyHave);
   }
-  const DateTime start = Clock::Now();
+  const double start = Clock::Steady();
   const std::string url = fmt::format("{}/get_taglist.php?gid={}&{}", NowAdomin, gid, Signature(gid));
   co_await NextFrame();
 
@@ -127,7 +127,7 @@ void httpdata::GetImageData(std::string scene, int tagid, int groupid, Outcome d
 Routine httpdata::GetImageData_do(std::string scene, int tagid, int groupid, Outcome done) {
   co_await NextFrame();
   if (TagHaveDownLoad.contains(tagid)) co_return done(AlreadyHave);
-  const DateTime start = Clock::Now();
+  const double start = Clock::Steady();
   const std::string url =
       fmt::format("{}/get_items_tag.php?type={}&tid={}&{}", NowAdomin, TypeId, tagid, Signature(TypeId, tagid));
   co_await NextFrame();

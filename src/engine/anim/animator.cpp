@@ -25,6 +25,7 @@ void Animator::Stop() {
 void Animator::Describe(Properties& properties) {
   properties.Add("speed", speed);
   properties.Add("autoPlay", autoPlay);
+  properties.Add("mirrored", mirrored);
   properties.AddElements(clips);
   properties.AddCheck([this] {
     for (const auto& clip : clips) {
@@ -79,7 +80,12 @@ void Animator::Rewind() {
 void Animator::Apply(const Clip& clip, float seconds) {
   for (const Clip::Track& track : clip.tracks) {
     const Handle<Object> target = object ? FindChild(track.path) : nullptr;
-    if (target) track.apply(*target, seconds);
+    if (!target) continue;
+    track.apply(*target, seconds);
+    if (!mirrored) continue;
+    using enum Clip::Track::Across;
+    if (track.across == X) target->SetAnchoredPosition(target->AnchoredPosition() * Vec2(-1, 1));
+    if (track.across == Angle) target->SetAngle(-target->Angle());
   }
 }
 

@@ -31,6 +31,8 @@ class Animator : public Component {
   Event<const std::string&> onEvent;
 
   float speed = 1;
+  /// Set by a mirror that has laid out what the clips move: their positions and angles are then played mirrored.
+  bool mirrored = false;
   /// When false, it waits for `Play` instead of playing its first clip.
   bool autoPlay = true;
 

@@ -68,15 +68,21 @@ struct TrackReader {
 
   void Read(const LayoutElement::Attribute& attribute) {
     const std::string& name = attribute.name;
-    if (name == "position")
-      return Add(
+    if (name == "position") {
+      Add(
           attribute, +[](Object& o, const Vec2& at) { o.SetAnchoredPosition(at); });
+      clip.tracks.back().across = Clip::Track::Across::X;
+      return;
+    }
     if (name == "scale")
       return Add(
           attribute, +[](Object& o, const Vec2& scale) { o.SetScale(scale); });
-    if (name == "angle")
-      return Add(
+    if (name == "angle") {
+      Add(
           attribute, +[](Object& o, const float& angle) { o.SetAngle(angle); });
+      clip.tracks.back().across = Clip::Track::Across::Angle;
+      return;
+    }
     if (name == "active")
       return Add(
           attribute, +[](Object& o, const bool& on) { o.SetActive(on); });

@@ -19,6 +19,8 @@ struct Clip {
     /// Throws `MissingPart` when the object lacks the component that holds the property.
     std::function<void(Object&)> check;
     std::function<void(Object&, float time)> apply;
+    /// What a mirror turns over in the track's values: the x of a position, or an angle.
+    enum class Across { Nothing, X, Angle } across = Across::Nothing;
   };
   struct Cue {
     float time = 0;

@@ -36,6 +36,8 @@ DateTime Clock::ToUtc(DateTime local) {
   return local - ZoneOffset(local - ZoneOffset(local));
 }
 
+double Clock::Steady() { return Time::UnscaledNow(); }
+
 void Clock::Set(DateTime local) {
   Instance().virtualStart = local;
   Instance().setAt = Time::UnscaledNow();

@@ -45,4 +45,8 @@ struct Shape {
   Shadow shadow;
 };
 
+/// The part of `uv`, about its centre, that has the box's shape, for a window of `window` pixels: drawn over the box,
+/// it covers it without stretching, and what would run past is cut off. `uv` itself when either is empty.
+Rect CoveringPart(const Rect& uv, Vec2 window, Vec2 box);
+
 }  // namespace devava

@@ -1,10 +1,12 @@
 #include "engine/text/fonts.h"
 
 #include <array>
+#include <map>
 #include <span>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include <raqm.h>
 
@@ -32,6 +34,14 @@ constexpr std::array kFontFiles = {
 constexpr int kEm = 256;
 constexpr float kUnitsPerEm = kEm * 64;
 constexpr int kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+
+/// The first of the ten digits of a script that sets numbers in figures of one width, or 0 for another character.
+char32_t FirstDigitOf(char32_t code) {
+  for (const char32_t zero : {U'0', U'\u0660', U'\u06F0'}) {
+    if (code >= zero && code < zero + 10) return zero;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -64,10 +74,26 @@ class Fonts::Faces {
 
   uint8_t NumberOf(FT_Face face) const { return std::ranges::find(faces, std::optional(face)) - faces.begin(); }
 
+  /// Where a digit stands in a figure's room, in ems: the room is the face's zero, and the digit's ink is set in its
+  /// middle. Nothing for a face that lacks the zero or the digit.
+  std::optional<std::pair<float, float>> FigureRoom(FT_Face face, char32_t zero, FT_UInt glyph) {
+    const auto [known, added] = figures.try_emplace({face, glyph});
+    if (!added) return known->second;
+    FT_Fixed room = 0;
+    const FT_UInt zeroGlyph = FT_Get_Char_Index(face, zero);
+    if (zeroGlyph == 0 || FT_Get_Advance(face, zeroGlyph, kLoadFlags, &room) != 0) return std::nullopt;
+    if (FT_Load_Glyph(face, glyph, kLoadFlags) != 0) return std::nullopt;
+    const FT_Glyph_Metrics& ink = face->glyph->metrics;
+    const float width = static_cast<float>(room) / 0x10000 / kEm;
+    const float offset = (width - ink.width / kUnitsPerEm) / 2 - ink.horiBearingX / kUnitsPerEm;
+    return known->second = std::pair(width, offset);
+  }
+
   FT_Library library = nullptr;
 
  private:
   std::array<std::optional<FT_Face>, kFontFiles.size()> faces;
+  std::map<std::pair<FT_Face, FT_UInt>, std::optional<std::pair<float, float>>> figures;
 };
 
 Fonts::Fonts() : faces(std::make_unique<Faces>()) {}
@@ -94,10 +120,17 @@ std::vector<Fonts::ShapedGlyph> Fonts::Shape(const std::vector<Character>& parag
   const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
   std::vector<ShapedGlyph> shaped;
   for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
-    shaped.push_back({{faces->NumberOf(glyph.ftface), glyph.index},
-                      glyph.cluster,
-                      glyph.x_advance / kUnitsPerEm,
-                      Vec2(glyph.x_offset, glyph.y_offset) / kUnitsPerEm});
+    ShapedGlyph& placed = shaped.emplace_back(ShapedGlyph{{faces->NumberOf(glyph.ftface), glyph.index},
+                                                          glyph.cluster,
+                                                          glyph.x_advance / kUnitsPerEm,
+                                                          Vec2(glyph.x_offset, glyph.y_offset) / kUnitsPerEm});
+    // Figures of one width, so that numbers line up and the wide 4 leaves no gap beside it; kerning between digits goes
+    // with it.
+    const char32_t zero = glyph.cluster < codes.size() ? FirstDigitOf(codes[glyph.cluster]) : 0;
+    if (const auto room = zero ? faces->FigureRoom(glyph.ftface, zero, glyph.index) : std::nullopt) {
+      placed.advance = room->first;
+      placed.offset.x = room->second;
+    }
   }
   return shaped;
 }

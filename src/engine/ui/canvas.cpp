@@ -28,14 +28,26 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
 }
 
 float Canvas::ScaleFactor() const {
+  if (fitsWhole) return WholeScale(Screen::Size(), referenceResolution);
   const Vec2 fits = Screen::Size() / glm::max(referenceResolution, 1.0f);
   return std::pow(fits.x, 1 - match) * std::pow(fits.y, match);
+}
+
+float Canvas::WholeScale(Vec2 screen, Vec2 reference) {
+  const Vec2 fits = screen / glm::max(reference, 1.0f);
+  return std::max(std::min(fits.x, fits.y), std::min(fits.x, 1.0f));
+}
+
+void Canvas::FitWhole() {
+  fitsWhole = true;
+  Fit();
 }
 
 void Canvas::Describe(Properties& properties) {
   properties.Add("sortOrder", sortOrder);
   properties.Add("referenceResolution", referenceResolution);
   properties.Add("match", match);
+  properties.Add("fitsWhole", fitsWhole);
 }
 
 void Canvas::OnWake() {

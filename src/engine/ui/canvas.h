@@ -16,12 +16,23 @@ class Canvas : public Component {
   /// Screen pixels to one unit of this canvas.
   float ScaleFactor() const;
 
+  /// Screen pixels to one unit when the whole reference is to show: the screen's height fits it on a screen relatively
+  /// wider than the reference, and its width on any other. A screen at least as wide as the reference never draws it
+  /// smaller than one pixel a unit, though: a short, wide screen shows less of the reference's height instead of
+  /// shrinking everything.
+  static float WholeScale(Vec2 screen, Vec2 reference);
+  /// From now on the canvas shows its whole reference by `WholeScale`, whatever `match` says; it is fitted at once, so
+  /// what is measured before the next layout sees its size already.
+  void FitWhole();
+
   void Describe(Properties& properties) override;
 
   int sortOrder = 0;
   Vec2 referenceResolution{1080, 1920};
   /// 0 fits the reference width to the screen's, 1 the height.
   float match = 0;
+  /// Set by `FitWhole`.
+  bool fitsWhole = false;
 
  protected:
   void OnWake() override;

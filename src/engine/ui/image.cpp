@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/painter.h"
+#include "engine/ui/mirror.h"
 
 namespace devava::ui {
 namespace {
@@ -21,6 +22,13 @@ void GrowInsteadOfCutting(Shape& shape) {
   if (shape.fill != Shape::Fill::Clockwise) shape.fill = Shape::Fill::Whole;
 }
 
+Shape::Fill InReadingDirection(Shape::Fill fill, bool mirrors) {
+  if (!mirrors || !Mirror::RightToLeft()) return fill;
+  if (fill == Shape::Fill::FromLeft) return Shape::Fill::FromRight;
+  if (fill == Shape::Fill::FromRight) return Shape::Fill::FromLeft;
+  return fill;
+}
+
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -33,7 +41,7 @@ Shape Image::GetShape() const {
               .gradient = {tintTop, tintBottom, tintLeft, tintRight},
               .radius = radius,
               .outline = outline,
-              .fill = fill,
+              .fill = InReadingDirection(fill, mirrors),
               .fillAmount = fill == Fill::Whole ? 1 : std::clamp(fillAmount, 0.0f, 1.0f),
               .shadow = shadow};
   if (!sprite) {
@@ -47,6 +55,8 @@ Shape Image::GetShape() const {
   if (border != Insets()) {
     shape.slices = {
         border, {border.left / natural.x, border.bottom / natural.y, border.right / natural.x, border.top / natural.y}};
+  } else if (cover) {
+    shape.uv = CoveringPart(sprite.uv, natural, shape.rect.Size());
   } else if (keepAspect) {
     shape.rect = FittedInside(shape.rect, natural);
   }
@@ -58,8 +68,10 @@ void Image::Describe(Properties& properties) {
   properties.Add("sprite", sprite);
   properties.Add("border", border);
   properties.Add("keepAspect", keepAspect);
+  properties.Add("cover", cover);
   properties.Add("fill", fill);
   properties.Add("fillAmount", fillAmount);
+  properties.Add("mirrors", mirrors);
   properties.Add("radius", radius);
   properties.Add("outline", outline);
   properties.Add("tintTop", tintTop);

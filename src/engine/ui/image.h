@@ -24,8 +24,12 @@ class Image : public Graphic {
   Insets border;
   /// Fits the sprite inside the rectangle instead of stretching it.
   bool keepAspect = false;
+  /// Crops the sprite about its centre to the rectangle's shape instead of stretching it; before `keepAspect`.
+  bool cover = false;
   Fill fill = Fill::Whole;
   float fillAmount = 1;
+  /// A fill from one side starts from the other in a right-to-left language, as a progress bar reads.
+  bool mirrors = true;
 
   /// Rounds the corners, of a sprite too; it is limited to half the shorter side.
   float radius = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/layout_group.h"
 
+#include "engine/ui/mirror.h"
 #include "engine/ui/text.h"
 
 namespace devava::ui {
@@ -11,6 +12,11 @@ void SetLength(Object& object, int axis, float length) {
   const float stretched = object.AnchorMin()[axis] == object.AnchorMax()[axis] ? 0 : (object.Size() - sizeDelta)[axis];
   sizeDelta[axis] = length - stretched;
   object.SetSizeDelta(sizeDelta);
+}
+
+LayoutGroup::Align MirroredAlign(LayoutGroup::Align align) {
+  const int index = static_cast<int>(align);
+  return static_cast<LayoutGroup::Align>(index / 3 * 3 + 2 - index % 3);
 }
 
 }  // namespace
@@ -31,11 +37,20 @@ void LayoutGroup::Describe(Properties& properties) {
   properties.Add("align", align);
   properties.Add("fit", fit);
   properties.Add("ignore", ignore);
+  properties.Add("mirrors", mirrors);
+}
+
+bool LayoutGroup::FromRight() const { return mirrors && Mirror::RightToLeft(); }
+
+Rect LayoutGroup::Room() const {
+  Insets inside = padding;
+  if (FromRight()) std::swap(inside.left, inside.right);
+  return inside.Shrink(object->LocalRect());
 }
 
 Vec2 LayoutGroup::CornerOf(Vec2 block) const {
   const Rect room = Room();
-  const int index = static_cast<int>(align);
+  const int index = static_cast<int>(FromRight() ? MirroredAlign(align) : align);
   const Vec2 spare = (room.Size() - block) * Vec2(index % 3, index / 3) * 0.5f;
   return {room.min.x + spare.x, room.max.y - spare.y};
 }
@@ -75,8 +90,11 @@ void LinearLayout::Arrange(const std::vector<Object*>& children) {
   const float length = Measure(children, limit - margins);
   if (fit) SetLength(*object, axis, std::max(length + margins, minLength));
 
+  // A row that runs from the right is the same row with its children in the other order.
+  std::vector<Object*> ordered = children;
+  if (axis == 0 && FromRight()) std::ranges::reverse(ordered);
   float along = CornerOf(Vec2(length))[axis];
-  for (Object* child : children) {
+  for (Object* child : ordered) {
     Vec2 corner = CornerOf(child->Size());
     corner[axis] = along;
     PutCorner(*child, corner);
@@ -102,9 +120,11 @@ void GridLayout::Arrange(const std::vector<Object*>& children) {
   if (fit) SetLength(*object, 1, block.y + padding.bottom + padding.top);
 
   const Vec2 corner = CornerOf(block);
+  const int lastColumn = cells.x - 1;
   for (int i = 0; i < count; ++i) {
+    const int column = FromRight() ? lastColumn - i % across : i % across;
     children[i]->SetSize(cellSize);
-    PutCorner(*children[i], corner + pitch * Vec2(i % across, -(i / across)));
+    PutCorner(*children[i], corner + pitch * Vec2(column, -(i / across)));
   }
 }
 

@@ -7,7 +7,9 @@
 namespace devava::ui {
 
 /// Base of the components that place their object's active children in sibling order, late in every frame.
-/// The children keep their anchors and pivots; their scale plays no part.
+/// The children keep their anchors and pivots; their scale plays no part. While the game reads from right to left a
+/// group is laid out mirrored, as a `Mirror` lays out its children: rows run from the right, a grid's first cell is at
+/// its right, and left and right swap in its alignment and padding.
 class LayoutGroup : public Component {
  public:
   enum class Align { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
@@ -24,13 +26,18 @@ class LayoutGroup : public Component {
   bool fit = false;
   /// Children that are left where they are, such as a background.
   std::vector<Handle<Object>> ignore;
+  /// Follows the reading direction. Off for a row that must keep its order in every language, such as a board's.
+  bool mirrors = true;
+
+  /// Whether the group is being laid out from the right.
+  bool FromRight() const;
 
  protected:
   void OnLayout() override { Reflow(); }
   virtual void Arrange(const std::vector<Object*>& children) = 0;
 
   /// The rectangle inside the padding.
-  Rect Room() const { return padding.Shrink(object->LocalRect()); }
+  Rect Room() const;
   /// The top-left corner of a block of that size, aligned in the room.
   Vec2 CornerOf(Vec2 block) const;
   static void PutCorner(Object& child, Vec2 topLeft);
@@ -60,7 +67,7 @@ class LinearLayout : public LayoutGroup {
   int axis;
 };
 
-/// From left to right.
+/// From left to right, or from right to left in a right-to-left language.
 class HorizontalLayout : public LinearLayout {
  public:
   HorizontalLayout() : LinearLayout(0) {}
@@ -72,7 +79,7 @@ class VerticalLayout : public LinearLayout {
   VerticalLayout() : LinearLayout(1) {}
 };
 
-/// Cells of one size, row by row from the top left.
+/// Cells of one size, row by row from the top left, or from the top right in a right-to-left language.
 class GridLayout : public LayoutGroup {
  public:
   GridLayout() { align = Align::TopLeft; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace devava::ui {
@@ -22,9 +24,31 @@ Text::Align Mirrored(Text::Align align) {
   }
 }
 
-void MirrorTexts(Object& object) {
-  for (const Handle<Object>& below : object.Descendants(Inactive::Include)) {
-    if (const Handle<Text> text = below->Get<Text>()) text->align = Mirrored(text->align);
+// The clips that move it, and what is below it, play mirrored too.
+void MirrorPlacement(Object& child) {
+  if (const Handle<Animator> animator = child.Get<Animator>()) animator->mirrored = true;
+  Placement placement = child.GetPlacement();
+  placement.anchorMin.x = 1 - child.AnchorMax().x;
+  placement.anchorMax.x = 1 - child.AnchorMin().x;
+  placement.pivot.x = 1 - placement.pivot.x;
+  placement.anchoredPosition.x = -placement.anchoredPosition.x;
+  placement.angle = -placement.angle;
+  child.SetPlacement(placement);
+}
+
+// What reads by side in an object itself: its text's alignment, and a shade that fades across.
+void MirrorGraphics(Object& object) {
+  if (const Handle<Text> text = object.Get<Text>()) text->align = Mirrored(text->align);
+  if (const Handle<Image> image = object.Get<Image>()) std::swap(image->tintLeft, image->tintRight);
+}
+
+// Every level below, down to objects that carry a mirror of their own, which mirror what is below them as they wake.
+void MirrorBelow(Object& object, const std::vector<Handle<Object>>& keep) {
+  for (const Handle<Object>& child : object.Children()) {
+    if (std::ranges::find(keep, child) != keep.end()) continue;
+    MirrorPlacement(*child);
+    MirrorGraphics(*child);
+    if (!child->Get<Mirror>()) MirrorBelow(*child, {});
   }
 }
 
@@ -33,25 +57,22 @@ void MirrorTexts(Object& object) {
 void Mirror::SetRightToLeft(bool on) { rightToLeft = on; }
 bool Mirror::RightToLeft() { return rightToLeft; }
 
+float Mirror::Along(const Object& part, float distance) { return part.AnchorMin().x > 0.5f ? -distance : distance; }
+
 void Mirror::Describe(Properties& properties) {
   Component::Describe(properties);
   properties.Add("turnsOver", turnsOver);
+  properties.Add("movesOver", movesOver);
   properties.Add("keep", keep);
+  properties.Add("mirrored", mirrored);
 }
 
 void Mirror::OnWake() {
-  if (!rightToLeft) return;
-  for (const Handle<Object>& child : object->Children()) {
-    if (std::ranges::find(keep, child) != keep.end()) continue;
-    Placement placement = child->GetPlacement();
-    placement.anchorMin.x = 1 - child->AnchorMax().x;
-    placement.anchorMax.x = 1 - child->AnchorMin().x;
-    placement.pivot.x = 1 - placement.pivot.x;
-    placement.anchoredPosition.x = -placement.anchoredPosition.x;
-    placement.angle = -placement.angle;
-    child->SetPlacement(placement);
-    MirrorTexts(*child);
-  }
+  // A copy of a mirrored object is mirrored already.
+  if (!rightToLeft || mirrored) return;
+  mirrored = true;
+  if (movesOver) MirrorPlacement(*object);
+  MirrorBelow(*object, keep);
   if (turnsOver) {
     // About its centre, so that it stays where it was laid out.
     Placement placement = object->GetPlacement();

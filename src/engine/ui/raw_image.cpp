@@ -22,12 +22,7 @@ void RawImage::Draw(Painter& painter) {
               .material = &material,
               .radius = radius,
               .shadow = shadow};
-  const Vec2 window = glm::abs(uv.Size()) * texture.Size();
-  if (cover && window.x > 0 && window.y > 0 && !shape.rect.IsEmpty()) {
-    const Vec2 stretch = shape.rect.Size() / window;
-    const Vec2 half = uv.Size() * stretch / std::max(stretch.x, stretch.y) * 0.5f;
-    shape.uv = {uv.Centre() - half, uv.Centre() + half};
-  }
+  if (cover) shape.uv = CoveringPart(uv, glm::abs(uv.Size()) * texture.Size(), shape.rect.Size());
   painter.DrawShape(object->WorldTransform(), shape);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mirror.h"
 #include "events/collect/chun_ji_jie_ri_2022_collect.h"
 #include "events/core/activity_panel.h"
 #include "events/heng/jie_ri_dong_hua_2022.h"
@@ -393,7 +394,9 @@ void HengActivity::CreatePoints() {
   const float w = mProcess_Slider_BG->Width();
   for (int i = 0; i < n; ++i) {
     SetPointsImage(mProcessPoint_List[i], i);
-    mProcessPoint_List[i]->SetAnchoredPosition({n > 1 ? w / static_cast<float>(n - 1) * static_cast<float>(i) : 0, 0});
+    // Along the bar from the end that its points hang from, which is the right one in a right-to-left language.
+    const float along = n > 1 ? w / static_cast<float>(n - 1) * static_cast<float>(i) : 0;
+    mProcessPoint_List[i]->SetAnchoredPosition({ui::Mirror::Along(*mProcessPoint_List[i], along), 0});
   }
 }
 

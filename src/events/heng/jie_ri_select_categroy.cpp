@@ -107,10 +107,11 @@ void JieRi_SelectCategroy::UIAdapt() {
   } else if (const auto scaler = FindInScene<ui::Canvas>("Canvas")) {
     designWidth = scaler->referenceResolution.x;
   }
-  float position = designWidth / 2 - w / 2;
-  for (int i = 0; i < std::ssize(selectDiffItems); ++i) {
-    if (i > 0) position -= w + layout->spacing;
-    _childrenPos.push_back({i, position});
+  // The row runs the language's way, so in a right-to-left language the first card is its last slot.
+  const int cards = std::ssize(selectDiffItems);
+  for (int i = 0; i < cards; ++i) {
+    const int slot = layout->FromRight() ? cards - 1 - i : i;
+    _childrenPos.push_back({i, designWidth / 2 - w / 2 - static_cast<float>(slot) * (w + layout->spacing)});
   }
   for (const auto& card : selectDiffItems) card->object->SetScale(1);
 }
@@ -127,13 +128,14 @@ void JieRi_SelectCategroy::OnUpdate() {
   BeginDrag = dragging;
 
   const float x = mSR_Content->AnchoredPosition().x;
+  const auto [last, first] = std::minmax(_childrenPos.front().pos, _childrenPos.back().pos);
   mSR->inertia = true;
-  if (x >= _childrenPos.front().pos) {
+  if (x >= first) {
     mSR->inertia = false;
-    SetContentX(_childrenPos.front().pos);
-  } else if (x <= _childrenPos.back().pos) {
+    SetContentX(first);
+  } else if (x <= last) {
     mSR->inertia = false;
-    SetContentX(_childrenPos.back().pos);
+    SetContentX(last);
   }
   const float velocity = mSR->velocity.x;
   if (velocity != 0) NeedAuToChoose = false;

@@ -10,6 +10,7 @@
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/mirror.h"
 #include "events/core/activity_panel.h"
 #include "events/heng/jie_ri_dong_hua_2022.h"
 #include "events/shu/shu_puzzle_cell.h"
@@ -109,8 +110,8 @@ Routine ShuFestivalPage::AdaptLayout() {
   if (!rules.scrollsAfterBuild) SetContentPos(0);
 }
 
-// Centres the two columns, and leans them to the right, where the headers' connectors run. The list anchors its
-// content as it first lays out, so a build fits them again.
+// Centres the two columns, and leans them away from the side where the headers' connectors run: the left, or the
+// right in a right-to-left language. The list anchors its content as it first lays out, so a build fits them again.
 void ShuFestivalPage::FitColumns() {
   if (!mcircluarScrollview) return;
   if (!mcircluarScrollview->m_CellGameObject) return DeBug_My::LogError("{}: the list has no cell", Activity_Name);
@@ -120,8 +121,9 @@ void ShuFestivalPage::FitColumns() {
   const Handle<Object> item = cell->FindChild("EveryItem");
   const float itemW = item ? item->Width() : cellW;
   const float margin = std::max(0.0f, content_weight - 2 * cellW + (cellW - itemW)) * 0.5f;
-  ExpandContent->SetOffsetMin({margin + kLean, ExpandContent->OffsetMin().y});
-  ExpandContent->SetOffsetMax({kLean - margin, ExpandContent->OffsetMax().y});
+  const float lean = ui::Mirror::RightToLeft() ? -kLean : kLean;
+  ExpandContent->SetOffsetMin({margin + lean, ExpandContent->OffsetMin().y});
+  ExpandContent->SetOffsetMax({lean - margin, ExpandContent->OffsetMax().y});
 }
 
 void ShuFestivalPage::Show(bool isOpen) {

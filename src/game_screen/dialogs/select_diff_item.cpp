@@ -38,7 +38,8 @@ void SelectDiffItem::OnWake() {
   SelectSideImage = SelectImage->Child<ui::Image>("SideImage");
   BgImage = SelectImage->Child<ui::Image>("BGImage");
   SelectPieces = SelectImage->Child<ui::Text>("SelectPieces");
-  SelectImage->Child<ui::Text>("Pieces")->color = label;
+  Pieces = SelectImage->Child<ui::Text>("Pieces");
+  Pieces->color = label;
 }
 
 void SelectDiffItem::SetInitData(PiecesCount size) {
@@ -53,6 +54,8 @@ void SelectDiffItem::ShowAt(float offset) {
   SelectImage->SetScale(std::lerp(MinScale, MaxScale, grown));
   SelectSideImage->color = Lerp(sideFar, sideNear, grown);
   SelectPieces->color = Lerp(totalFar, totalNear, grown);
+  // The label shows only as the side image takes its colour, so no pale ghost of it stays on a passing card.
+  Pieces->color = label.WithAlpha(label.a * grown);
   BgImage->SetAlpha(std::clamp(2 * nearness + 0.5f, 0.0f, 1.0f));
 
   const float lean =

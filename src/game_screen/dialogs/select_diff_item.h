@@ -25,6 +25,8 @@ class SelectDiffItem : public Component {
   Handle<ui::Image> SelectSideImage;
   Handle<ui::Image> BgImage;
   Handle<ui::Text> SelectPieces;
+  /// The word under the total, which the middle card alone shows.
+  Handle<ui::Text> Pieces;
 
   /// A neighbour of the middle card leans in by `posdiffOut`; each further half screen adds `posdiffIn`.
   float posdiffIn = 140;

@@ -1,5 +1,6 @@
 #include "game_screen/dialogs/selection_panel.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "app/scene_utils.h"
@@ -9,6 +10,7 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mirror.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -32,12 +34,13 @@ constexpr float kStripMargin = 50;
 constexpr float kCoinGap = 30;
 constexpr float kChipGap = 20;
 
-/// Puts an icon at `x` with its amount behind it, and gives the x at which the two end.
+/// Puts an icon `x` in from the strip's reading start with its amount behind it, and gives where the two end.
+/// The strip reads from the side that its parts hang from: the right one in a right-to-left language.
 float PlaceAmount(Handle<Object> icon, std::string amount, float x) {
   const auto text = icon->ChildAt(0)->Get<ui::Text>();
   text->SetText(std::move(amount));
-  icon->SetAnchoredPosition({x, 0});
-  return x + icon->Width() + text->object->AnchoredPosition().x + text->PreferredWidth();
+  icon->SetAnchoredPosition({ui::Mirror::Along(*icon, x), 0});
+  return x + icon->Width() + std::abs(text->object->AnchoredPosition().x) + text->PreferredWidth();
 }
 
 }  // namespace
@@ -173,7 +176,7 @@ void SelectionPanel::RefreashReward() {
 
   const auto label = mReward_BackGround->Child<ui::Text>("RewardText");
   label->SetText(Localised("Home_SelectionDifficulty_Reward", "Reward"));
-  label->object->SetAnchoredPosition({kStripMargin, 0});
+  label->object->SetAnchoredPosition({ui::Mirror::Along(*label->object, kStripMargin), 0});
   const float labelEnd = kStripMargin + label->PreferredWidth();
 
   const Handle<Object> chip = mReward_BackGround->Child("RewardImage_Chip");

@@ -29,6 +29,10 @@ void BannerControl::OnWake() {
   if (const auto clock = TimeManager::Instance()) clock->onDayChange_Pause.Add(this, [this] { DayChange(); });
 }
 
+void BannerControl::ShowLoading() {
+  if (mBanner_Loading) mBanner_Loading->SetActive(awaitingCard && httpdata::IsNetwork());
+}
+
 void BannerControl::OnDestroy() {
   if (const auto clock = TimeManager::Instance()) clock->onDayChange_Pause.Remove(this);
 }
@@ -61,10 +65,11 @@ void BannerControl::Rebuild() {
     BannerItemIn_Factory(*card);
   }
   mBannerItems.clear();
-  if (mBanner_Loading) mBanner_Loading->SetActive(true);
+  awaitingCard = true;
   for (const auto& record : Records()) MakeCards(record);
   // Nothing will come to take the loading indicator's place.
-  if (mBannerItems.empty() && mBanner_Loading) mBanner_Loading->SetActive(false);
+  if (mBannerItems.empty()) awaitingCard = false;
+  ShowLoading();
   ShowItem();
 }
 
@@ -99,7 +104,8 @@ void BannerControl::FinishDownLoad(Handle<BannerItem> card) {
   // A card that was retired while it loaded stays idle.
   if (!card || std::ranges::find(mBannerItems, card) == mBannerItems.end()) return;
   try {
-    if (mBanner_Loading) mBanner_Loading->SetActive(false);
+    awaitingCard = false;
+    ShowLoading();
     card->object->SetParentKeepingPlacement(mLoop->object);
     card->object->SetScale(1);
     if (card->mBannerData) {

@@ -18,7 +18,7 @@ class MyScrollLoop;
 /// The banner strip at the top of the home feed, on "GalleryScrollView/Content/Banner". It makes one card for each
 /// showable record of the banner group, and puts a card on the pager ("BannerContent") once the card says its picture
 /// is on screen, in the records' order, with a dot for each ("BannerIndexButton"). "BannerLoading", beside the feed's
-/// list, shows until the first card is placed. Cards and dots that leave are kept for reuse.
+/// list, shows until the first card is placed, while the network is on. Cards and dots that leave are kept for reuse.
 class BannerControl : public Component {
  public:
   /// Asks for the banner group, and makes the cards again, whatever the answer.
@@ -27,6 +27,9 @@ class BannerControl : public Component {
   bool NeedHide() const;
   /// Hides the strip, and gives its room back to the feed.
   void HideAll();
+  /// Shows the loading indicator while cards are awaited and the network is on: offline no picture comes. The feed
+  /// asks every frame, as the strip may be hidden.
+  void ShowLoading();
   /// Restarts the cards' waits.
   void ReSetTimeCount();
   /// Lays out the placed cards and their dots again, or hides the strip when there are none.
@@ -67,6 +70,8 @@ class BannerControl : public Component {
   Handle<Object> mBannerButton_obj;
   Handle<MyScrollLoop> mLoop;
   Handle<Object> mBanner_Loading;
+  /// Cards are made and none is placed yet.
+  bool awaitingCard = false;
   /// Holds idle cards and dots, and the cards that are not placed yet: out of sight, and still there.
   Handle<Object> mIdle;
   std::deque<Handle<BannerIndexButton>> BannerIndexButton_Factory;

@@ -45,6 +45,7 @@ void GalleryPanel::FindObject() {
   };
   nonetPanel->SetData(true, {this, retry}, isHaveData());
   mBannerContent = FindChild<BannerControl>("GalleryScrollView/Content/Banner");
+  if (!mOfflineNotice) mOfflineNotice = FindChild("OfflineNotice");
   if (mBannerContent) mBannerContent->SetData(this);
 }
 
@@ -133,6 +134,9 @@ void GalleryPanel::RestartBannerTimer() {
 void GalleryPanel::Send_PV_Event() { Analytic::Main_HomePv(); }
 
 void GalleryPanel::OnUpdate() {
+  // Offline, a feed with its list shows it, and says why its pictures do not come; without a list the overlay says so.
+  if (mOfflineNotice) mOfflineNotice->SetActive(isHaveData() && !httpdata::IsNetwork());
+  if (mBannerContent) mBannerContent->ShowLoading();
   if (!homePanelControler) return;
   if (!homePanelControler->thisNewPlayer) ReportScrollDepth();
   MoveResumeWindow();

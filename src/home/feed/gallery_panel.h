@@ -51,6 +51,8 @@ class GalleryPanel : public HomeTab {
   Handle<ToTopButton> mToTopButton;
   Handle<NoNetPanel> nonetPanel;
   Handle<BannerControl> mBannerContent;
+  /// Said while offline over a feed that has its list.
+  Handle<Object> mOfflineNotice;
   /// A build of the list is waiting for the feed to get entries.
   bool isWaitingForFeed = false;
   /// The scroll position of the last frame.

@@ -80,7 +80,7 @@ void ExpandCircularScrollView::Arrange() {
     length += gap + m_ExpandButton->Size()[axis];
     for (int i = 0; CellInfo & entry : section.cellInfos) {
       const int line = i / m_Row;
-      const int slot = i++ % m_Row;
+      const int slot = Across(i++ % m_Row);
       entry.pos = place(length + gap + line * (cellSize[axis] + gap), slot * (cellSize[1 - axis] + gap));
       if (entry.obj) entry.obj->SetAnchoredPosition(entry.pos);
     }

@@ -1,5 +1,7 @@
 #include "home/lists/recycling_list.h"
 
+#include "engine/ui/mirror.h"
+
 namespace devava {
 namespace {
 
@@ -75,6 +77,10 @@ void RecyclingList::CentreColumns() {
   const float margin = std::max(0.0f, m_Content->Parent()->Width() - m_Row * cellSize.x + gap);
   m_Content->SetOffsetMin({margin / 2, m_Content->OffsetMin().y});
   m_Content->SetOffsetMax({-margin / 2, m_Content->OffsetMax().y});
+}
+
+int RecyclingList::Across(int slot) const {
+  return IsVertical() && ui::Mirror::RightToLeft() ? m_Row - 1 - slot : slot;
 }
 
 bool RecyclingList::IsOutRange(Vec2 pos) const {

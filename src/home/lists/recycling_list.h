@@ -73,6 +73,8 @@ class RecyclingList : public Component, public IBeginDrag, public IDrag, public 
   bool IsOutRange(Vec2 pos) const;
   /// The lines that so many cells take.
   int LinesOf(int count) const { return (count + m_Row - 1) / m_Row; }
+  /// Where the slot-th cell of a line stands, counted from the left: a vertical list's lines read the language's way.
+  int Across(int slot) const;
 
   /// Gives the entry a cell unless it has one, and places and names it.
   void Bind(CellInfo& entry, std::string name);

@@ -42,7 +42,7 @@ void UICircularScrollView::SetTopPadding(bool haveBanner) {
 
 Vec2 UICircularScrollView::PositionOf(int index) const {
   const int line = index / m_Row;
-  const int slot = index % m_Row;
+  const int slot = Across(index % m_Row);
   const Vec2 place =
       m_Padding + (IsVertical() ? Vec2(slot, line) : Vec2(line, slot)) * (cellSize + m_Spacing_TitleContent);
   return {place.x, -place.y};

@@ -37,7 +37,9 @@ void TopNavigation::NotFromUserClicked(int page) {
   const float pageWidth = object->Width() / 2;
   MoveLine->SetWidth(pageWidth);
   lineMove.Kill();
-  lineMove = tween::MoveLocalX(MoveLine, (page - 0.5f) * pageWidth, kSlideSeconds);
+  // Under the page's own half of the bar, which is the right one for the first page in a right-to-left language.
+  const float under = object->LocalPosition().x + Child(pageNames[page])->LocalPosition().x;
+  lineMove = tween::MoveLocalX(MoveLine, under, kSlideSeconds);
 }
 
 void TopNavigation_Mine::ReportPage(int page) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/json.h"
-#include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -87,11 +86,8 @@ class LocalAds : public AdSdk {
   void ShowBanner(const AdInfo& ad) {
     if (!strip) strip = Instantiate("Prefabs/Platform/AdBanner");
     if (!strip) return;
-    // Scaled as the game's own canvases are, by the height on a screen wider than the design, so that it stays as high
-    // as the room that the game leaves for it.
-    const Handle<ui::Canvas> canvas = strip->Get<ui::Canvas>();
-    const Vec2 fits = Screen::Size() / canvas->referenceResolution;
-    canvas->match = fits.x > fits.y ? 1 : 0;
+    // Scaled as the game's own canvases are, so that it stays as high as the room that the game leaves for it.
+    strip->Get<ui::Canvas>()->FitWhole();
     strip->KeepAcrossScenes();
     strip->SetActive(true);
     Post(this, [=, this] { CallbacksOf(Form::Banner).onRevenuePaid.Raise(ad.adUnitIdentifier, ad); });

@@ -94,8 +94,8 @@ void RewardPanel::OnWake() {
 
   mEarnFreeCoinsPanel = Instantiate<EarnFreeCoinsPanel>(EarnFreeCoinsPanel::kTemplate, object->Parent());
   mEarnFreeCoinsPanel->object->SetSiblingIndex(object->SiblingIndex() + 1);
-  // One balance on screen, whichever dialog is in front.
-  mEarnFreeCoinsPanel->object->Child("RightUp")->SetAnchoredPosition(Child("CoinRightUp")->AnchoredPosition());
+  // One balance on screen, whichever dialog is in front: the same corner too, as the two may read by different sides.
+  mEarnFreeCoinsPanel->object->Child("RightUp")->SetPlacement(Child("CoinRightUp")->GetPlacement());
   for (const Handle<Object>& part : mEarnFreeCoinsPanel->object->Descendants(Inactive::Include)) {
     part->layer = object->layer;
   }

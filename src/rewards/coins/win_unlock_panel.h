@@ -6,8 +6,8 @@ namespace devava {
 
 class WinEarnFreePanel;
 
-/// The win scene's dialog for a priced next puzzle. Short of coins, it opens the win scene's free-coins panel beside
-/// itself.
+/// The win scene's dialog for a priced next puzzle. Short of coins, it opens the win scene's free-coins panel, which
+/// the scene hands it.
 class WinUnLockPanel : public UnlockDialog {
  public:
   void SetEarnPanel(Handle<WinEarnFreePanel> panel) { mEarnpanel = panel; }

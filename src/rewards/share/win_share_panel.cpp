@@ -42,7 +42,9 @@ void WinSharePanel::SetData(Handle<WinSceneScript> scene) {
   if (const auto won = GameConfiguration::Instance().GetNowPlayGameInfo()) {
     sid = won->puzzleName;
     pieceCount = PiecesCountExtension::GetPieceAllCount(won->piecesCount);
-    mShowImage->Child<ui::Image>("FinishCount")->sprite = resources::LoadSprite(BadgeOf(pieceCount));
+    const auto badge = mShowImage->Child<ui::Image>("FinishCount");
+    badge->sprite = resources::LoadSprite(BadgeOf(pieceCount));
+    badge->SetNativeSize();
   }
   GetPuzzleImage();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/mirror.h"
 #include "home/home_panel_controler.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
@@ -260,9 +261,11 @@ void Wheel::SetSpinTexts(Handle<Object> button, int left, int most) {
   const float spinWidth = spin->PreferredWidth() + 2;
   const float countWidth = count->PreferredWidth() + 2;
   const float start = -(iconWidth + spinWidth + kGap + countWidth) / 2;
-  if (icon) icon->SetAnchoredPosition({start + icon->Width() / 2, icon->AnchoredPosition().y});
+  // From the right in a right-to-left language, where the count hangs on the label's left.
+  const float along = ui::Mirror::RightToLeft() ? -1 : 1;
+  if (icon) icon->SetAnchoredPosition({along * (start + icon->Width() / 2), icon->AnchoredPosition().y});
   label->SetWidth(spinWidth);
-  label->SetAnchoredPosition({start + iconWidth + spinWidth / 2, label->AnchoredPosition().y});
+  label->SetAnchoredPosition({along * (start + iconWidth + spinWidth / 2), label->AnchoredPosition().y});
   count->object->SetWidth(countWidth);
 }
 

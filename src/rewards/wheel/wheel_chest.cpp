@@ -3,6 +3,7 @@
 #include "config/coin_data.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/ui/mirror.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
 #include "rewards/wheel/wheel.h"
@@ -75,7 +76,8 @@ void Wheel::SetChestButton(bool full, bool collected) {
     return;
   }
   attention->SetEnabled(false);
-  boxRewardButton->SetAnchoredPosition(kChestButtonPlace);
+  // At the end of the bar, which is its left end in a right-to-left language.
+  boxRewardButton->SetAnchoredPosition(kChestButtonPlace * Vec2(ui::Mirror::RightToLeft() ? -1 : 1, 1));
   boxRewardButton->SetAngle(0);
   boxRewardButton->SetScale(1);
   if (full) SetProgressBar(0, 0, progressSize);

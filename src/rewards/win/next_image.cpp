@@ -1,6 +1,7 @@
 #include "rewards/win/next_image.h"
 
 #include "app/game_times.h"
+#include "engine/ui/mirror.h"
 #include "engine/ui/text.h"
 #include "model/game_configuration.h"
 #include "rewards/win/win_scene_script.h"
@@ -24,7 +25,7 @@ void NextImage::ReSetSize(int cards) {
   if (cards < 2 || cards > 4) return;
   for (const auto& text : TextsOf(Child(kDay))) text->size = cards == 2 ? 56 : 46;
   for (const auto& text : TextsOf(Child(kMonth))) text->size = cards == 2 ? 36 : 30;
-  if (cards == 4) Child("Image")->SetAnchoredPosition({-5, -5});
+  if (cards == 4) Child("Image")->SetAnchoredPosition({ui::Mirror::Along(*Child("Image"), 5), -5});
 }
 
 void NextImage::SetData(Callback<int> play, int position, Handle<WinSceneScript> scene) {

@@ -4,6 +4,7 @@
 #include "app/scene_utils.h"
 #include "engine/scene/layout.h"
 #include "model/game_configuration.h"
+#include "rewards/coins/earn_free_coins_panel.h"
 #include "rewards/coins/win_unlock_panel.h"
 #include "rewards/win/win_scene_script.h"
 #include "services/ad_manager.h"
@@ -65,6 +66,13 @@ void WinSceneScript::ShowUnLock(const std::string& sid, Handle<Item_View> card) 
   if (leaving) return;
   if (!_unlockthePuzzlePanel) {
     _unlockthePuzzlePanel = Instantiate<WinUnLockPanel>("Prefabs/HomeScene/Win_UnlockthePuzzlePanel", object);
+    // The free-coins panel lies over the dialog; whatever it pays or however it closes, the dialog's balance follows.
+    const auto earn = Instantiate<WinEarnFreePanel>(WinEarnFreePanel::kTemplate, object);
+    earn->object->SetSiblingIndex(_unlockthePuzzlePanel->object->SiblingIndex() + 1);
+    const Action refresh{this, [this] { _unlockthePuzzlePanel->RefreshUnLockCoin(); }};
+    earn->SetData(refresh, refresh);
+    earn->HideEarnCoins(false);
+    _unlockthePuzzlePanel->SetEarnPanel(earn);
   }
   _unlockthePuzzlePanel->ShowUnLockPanel(sid, card);
 }

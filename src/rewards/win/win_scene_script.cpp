@@ -4,7 +4,6 @@
 
 #include "app/audio_manger.h"
 #include "app/debug_my.h"
-#include "app/game_manager.h"
 #include "app/scene_utils.h"
 #include "engine/anim/tween.h"
 #include "engine/core/random.h"
@@ -53,6 +52,7 @@ Handle<Object> NodeOf(Handle<NextImage> card) { return card->Child("../.."); }
 
 void WinSceneScript::OnWake() {
   resources::UnloadUnused();
+  object->GetInParents<ui::Canvas>()->FitWhole();
   closeButton = Child<ui::Button>("TopBottomGroup/CloseButton");
   closeButton->onClick.Set(this, [this] { ClickClose(); });
   closeButton->interactable = false;
@@ -79,9 +79,6 @@ void WinSceneScript::OnWake() {
   winBonusPanel->ClosePanel();
 
   CountWin();
-  if (const auto manager = GameManager::Instance()) {
-    object->GetInParents<ui::Canvas>()->match = manager->GetInitWithHeightBase() ? 1 : 0;
-  }
 }
 
 void WinSceneScript::SetUpShareButton() {

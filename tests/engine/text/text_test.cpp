@@ -82,6 +82,23 @@ TEST_F(TextLayout, ArabicIsJoinedAndItsLinesRunFromTheRight) {
   EXPECT_LT(find(std::nullopt).pen.y, find(Color::Hex(0x0000FF)).pen.y - 30);
 }
 
+TEST_F(TextLayout, EveryDigitTakesTheRoomOfAZero) {
+  for (const bool bold : {false, true}) {
+    text->weight = bold ? ui::Text::Weight::Bold : ui::Text::Weight::Medium;
+    const float zero = text->WidthOf("0");
+    for (const char* number : {"1", "4", "7", "11", "14", "44"}) {
+      EXPECT_FLOAT_EQ(text->WidthOf(number), zero * std::strlen(number)) << number << (bold ? " bold" : "");
+    }
+    EXPECT_FLOAT_EQ(text->WidthOf("14 4"), text->WidthOf("88 8")) << "kerning goes too";
+    EXPECT_FLOAT_EQ(text->WidthOf("\u0661\u0664"), 2 * text->WidthOf("\u0660")) << "Arabic-Indic digits";
+  }
+  // Each figure stands in the middle of its room.
+  const ShapedText shaped("1", true, false);
+  const ShapedText::Format format{.size = 100, .wrapWidth = 9999};
+  const PlacedGlyph one = shaped.Place(shaped.Break(format), format, {}, {}).front();
+  EXPECT_GT(one.pen.x, 5);
+}
+
 TEST_F(TextLayout, FallbackFontsSupplyWhatTheTypefaceLacks) {
   const char* samples[] = {
       "Añß لغز Яλ 拼图 ★✓",     "Ещё їжак, ґанок",    "Tiếp tục, ơn trời, Đường", "Zażółć gęślą jaźń",

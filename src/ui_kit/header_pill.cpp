@@ -1,0 +1,49 @@
+#include "ui_kit/header_pill.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace devava {
+namespace {
+
+bool Near(const Rect& a, const Rect& b) {
+  const Vec2 low = glm::abs(a.min - b.min), high = glm::abs(a.max - b.max);
+  return std::max({low.x, low.y, high.x, high.y}) < 0.01f;
+}
+
+// In the order in which they were shown.
+std::vector<Handle<HeaderPill>>& Shown() {
+  static std::vector<Handle<HeaderPill>> shown;
+  return shown;
+}
+
+}  // namespace
+
+Handle<HeaderPill> HeaderPill::Showing() {
+  auto& shown = Shown();
+  std::erase_if(shown, [](const Handle<HeaderPill>& pill) { return !pill; });
+  for (auto pill = shown.rbegin(); pill != shown.rend(); ++pill) {
+    if ((*pill)->IsRunning() && !(*pill)->object->WorldBounds().IsEmpty()) return *pill;
+  }
+  return nullptr;
+}
+
+void HeaderPill::OnEnable() {
+  std::erase(Shown(), Handle<HeaderPill>(this));
+  Shown().push_back(this);
+}
+
+void HeaderPill::OnDisable() { std::erase(Shown(), Handle<HeaderPill>(this)); }
+
+void OnHeaderPill::OnLayout() {
+  const Handle<HeaderPill> pill = HeaderPill::Showing();
+  const Handle<Object> parent = object->Parent();
+  if (!pill || !parent || !parent->WorldTransform().IsInvertible()) return;
+  const Rect target = pill->object->WorldBounds();
+  if (Near(object->WorldBounds(), target)) return;
+  const Vec2 low = parent->ToLocal(target.min), high = parent->ToLocal(target.max);
+  object->SetSize(glm::abs(high - low));
+  object->SetPosition(target.min + object->Pivot() * target.Size());
+}
+
+}  // namespace devava

@@ -1,0 +1,107 @@
+#include "engine/ui/image.h"
+#include "events/heng/heng_activity.h"
+#include "home/home_panel_controler.h"
+#include "tests/support/home_steps.h"
+
+namespace devava {
+namespace {
+
+/// In Arabic every screen reads from the right, in all its parts; in English the same screens stay as they were.
+class MirroredScreens : public Scenario, public testing::WithParamInterface<bool> {
+ protected:
+  bool Arabic() const { return GetParam(); }
+  void Boot() {
+    game.options.locale = Arabic() ? "ar_EG" : "en_US";
+    BootToHome(game);
+  }
+  float CentreOf(const std::string& path) { return game.Get(path)->WorldBounds().Centre().x; }
+  /// Whether the first stands on the reading side of the second: on its right in Arabic.
+  void ExpectFirst(const std::string& first, const std::string& second) {
+    EXPECT_EQ(CentreOf(first) > CentreOf(second), Arabic()) << first << " before " << second;
+  }
+  std::string Shot(std::string_view name) { return fmt::format("{}-{}", name, Arabic() ? "arabic" : "english"); }
+};
+
+TEST_P(MirroredScreens, TheTabBarTheFeedAndTheInProgressStripReadTheLanguagesWay) {
+  Boot();
+  ExpectFirst("BottomNavigationBar/Gallery", "BottomNavigationBar/Daily");
+  ExpectFirst("BottomNavigationBar/Cateories", "BottomNavigationBar/MyPuzzles");
+  ShowFeedPicture(game, 1);
+  ExpectFirst("GalleryScrollView/Content/0/EveryItem", "GalleryScrollView/Content/1/EveryItem");
+  // The two columns themselves stay where they are, centred.
+  const Rect first = game.Get("GalleryScrollView/Content/0/EveryItem")->WorldBounds();
+  const Rect second = game.Get("GalleryScrollView/Content/1/EveryItem")->WorldBounds();
+  EXPECT_NEAR(std::min(first.min.x, second.min.x) + std::max(first.max.x, second.max.x), 1080, 1);
+
+  OpenHomeTab(game, HomeTabId::MyPuzzles);
+  game.Wait(0.5s);
+  game.Shot(Shot("my-puzzles-strip"));
+  ExpectFirst("TopNavigationBar/Inprogress", "TopNavigationBar/Completed");
+  EXPECT_NEAR(CentreOf("MyPuzzlesPanel/MoveLine"), CentreOf("TopNavigationBar/Inprogress"), 1);
+  game.Tap("TopNavigationBar/Completed/Button");
+  game.Wait(0.5s);
+  EXPECT_NEAR(CentreOf("MyPuzzlesPanel/MoveLine"), CentreOf("TopNavigationBar/Completed"), 1);
+}
+
+TEST_P(MirroredScreens, APanelsBalanceStandsOnTheSideOfTheHeadersOwn) {
+  Boot();
+  game.Tap("GalleryPanel/CoinButton");
+  game.WaitFor("EarnFreeCoinsPanel");
+  game.Wait(0.5s);
+  game.Shot(Shot("free-coins"));
+  EXPECT_EQ(CentreOf("EarnFreeCoinsPanel/RightUp") < 540, Arabic());
+  EXPECT_EQ(CentreOf("GalleryPanel/CoinRightUp") < 540, Arabic());
+  ExpectFirst("RewardButton/ShowGroup/Icon", "RewardButton/ShowGroup/Label");
+}
+
+TEST_P(MirroredScreens, TheStartDialogReadsTheLanguagesWay) {
+  Boot();
+  TapFeedPicture(game, FirstFreeFeedPicture());
+  game.Wait(0.8s);
+  game.Shot(Shot("start-dialog"));
+  const std::string pill = "SelectionPanel/Photo/Reward_BackGround";
+  ExpectFirst("SelectionPanel/BackButton", "SelectionPanel/Title");
+  EXPECT_EQ(game.Get("SelectionPanel/BackButton/Icon")->Scale().x < 0, Arabic()) << "the arrow points back";
+  ExpectFirst("SelectionPanel/IsRoutation/Label", "SelectionPanel/IsRoutation/Switch");
+  ExpectFirst(pill + "/RewardText", pill + "/RewardImage_Coin");
+  // The strip holds its label and its amount, however it reads.
+  const Rect strip = game.Get(pill)->WorldBounds();
+  for (const char* part : {"/RewardText", "/RewardImage_Coin"}) {
+    const Rect bounds = game.Get(pill + part)->WorldBounds();
+    EXPECT_GE(bounds.min.x, strip.min.x) << part;
+    EXPECT_LE(bounds.max.x, strip.max.x) << part;
+  }
+}
+
+TEST_P(MirroredScreens, AFestivalPagesPathAndBarRunTheLanguagesWay) {
+  game.options.now = DateTime(2022, 2, 5, 10, 0, 0);
+  Boot();
+  game.Get<HomePanelControler>("Panel")->ShowHomePanel(
+      {.ShowChoosePanel = HomeTabId::Activity, .WhichCateor_Two = "ActivityName_QingRenJie_2022", .SendEvent = true});
+  constexpr const char* kPage = "Activity_QingRenJie_2022_Selection";
+  game.WaitFor(kPage);
+  const auto page = game.Get<HengActivity>(kPage);
+  game.WaitUntil([&] { return !page->mProcessPoint_List.empty() && !game.IsShown("BlokeScreen"); });
+  game.Wait(0.5s);
+  game.Shot(Shot("valentine-page"));
+  ExpectFirst(fmt::format("{}/BackButton", kPage), fmt::format("{}/Title", kPage));
+  // The carousel shows the first group in the middle, with the next one on the side that the reading goes to.
+  const Handle<Object> cards = game.Get(fmt::format("{}/ShowContent/Scroll View/Content", kPage));
+  EXPECT_NEAR(cards->ChildAt(0)->WorldBounds().Centre().x, 540, 1);
+  EXPECT_EQ(cards->ChildAt(1)->WorldBounds().Centre().x < 540, Arabic());
+  const Rect start = page->mProcessPoint_List.front()->WorldBounds();
+  const Rect end = page->mProcessPoint_List.back()->WorldBounds();
+  EXPECT_EQ(start.Centre().x > end.Centre().x, Arabic()) << "the path of chests starts on the reading side";
+  // The bar fills from the end where the path starts.
+  const std::string bar = fmt::format("{}/ShowContent/AllProcess_Slider_BG", kPage);
+  const Rect track = game.Get(bar)->WorldBounds();
+  const Rect fill = game.Get(bar + "/Process_Slider")->WorldBounds();
+  EXPECT_NEAR(Arabic() ? fill.max.x : fill.min.x, Arabic() ? track.max.x : track.min.x, 1);
+  EXPECT_NEAR(start.Centre().x, Arabic() ? track.max.x : track.min.x, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MirroredScreens, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Arabic" : "English"; });
+
+}  // namespace
+}  // namespace devava
