@@ -4,7 +4,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
-#include "game_screen/play_components.h"
+#include "game_screen/components.h"
 #include "tests/support/engine_test.h"
 #include "tutorial/new_win_particle_image.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 class WinImages : public EngineTest {
  protected:
-  WinImages() { RegisterPlayScreenComponents(ComponentRegistry::Instance()); }
+  WinImages() { RegisterGameScreenComponents(ComponentRegistry::Instance()); }
 };
 
 // Both images swallow taps over the whole canvas, so on a tall screen they grow upwards, and on a wide one across.
