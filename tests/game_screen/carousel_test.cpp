@@ -1,6 +1,6 @@
 #include "engine/scene/layout.h"
+#include "game_screen/components.h"
 #include "game_screen/dialogs/select_diff.h"
-#include "game_screen/play_components.h"
 #include "tests/support/engine_test.h"
 
 namespace devava {
@@ -8,7 +8,7 @@ namespace {
 
 class Carousel : public EngineTest {
  protected:
-  Carousel() { RegisterPlayScreenComponents(ComponentRegistry::Instance()); }
+  Carousel() { RegisterGameScreenComponents(ComponentRegistry::Instance()); }
 };
 
 // The fixture fails a test from which an exception escaped.

@@ -7,7 +7,7 @@
 #include "home/categories/cateories_panel.h"
 #include "home/lists/ui_circular_scroll_view.h"
 #include "model/game_configuration.h"
-#include "settings/no_net_panel.h"
+#include "ui_kit/no_net_panel.h"
 
 namespace devava {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/no_net_panel.h"
+#include "ui_kit/no_net_panel.h"
 
 #include "engine/scene/layout.h"
 #include "tests/support/scenario.h"
