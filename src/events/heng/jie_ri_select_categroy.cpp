@@ -62,7 +62,7 @@ void JieRi_SelectCategroy::InFactory_SelectDiffItem(Handle<JieRi_SelectOne> card
 void JieRi_SelectCategroy::Create(std::string_view cardTemplate, const CategorysList& categorys, int count,
                                   bool needAnimation) {
   FindScroll();
-  if (!mSR || !mSR_Content) return DeBug_My::LogError("JieRi_SelectCategroy: no scroll view or content");
+  if (!mSR || !mSR_Content) return logging::Fault("JieRi_SelectCategroy: no scroll view or content");
   mSelectDiffItems_PreoFabs = std::string(cardTemplate);
   _ShengDanCategorys = categorys;
   const int n = static_cast<int>(categorys.size());
@@ -88,7 +88,7 @@ void JieRi_SelectCategroy::Create(std::string_view cardTemplate, const Categorys
 void JieRi_SelectCategroy::UIAdapt() {
   row.Lay(mSR_Content, 0, 0, 0);
   const auto layout = mSR_Content->Get<ui::HorizontalLayout>();
-  if (!layout) return DeBug_My::LogError("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
+  if (!layout) return logging::Fault("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
   mSR->movement = ui::ScrollView::Movement::Unrestricted;
   if (selectDiffItems.empty()) return;
   const float w = selectDiffItems.front()->object->Width();

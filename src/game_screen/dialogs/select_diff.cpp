@@ -27,7 +27,7 @@ constexpr float kStill = 0.01f;
 
 void SelectDiff::OnWake() {
   scrollView = Get<ui::ScrollView>();
-  if (!scrollView) return DeBug_My::LogError("CenterOnChild: No ScrollRect");
+  if (!scrollView) return logging::Fault("CenterOnChild: No ScrollRect");
   scrollView->movement = ui::ScrollView::Movement::Unrestricted;
   container = Child("Viewport/Content");
 }
@@ -51,7 +51,7 @@ void SelectDiff::Build(Handle<SelectionPanel> dialog) {
 void SelectDiff::PlaceCards() {
   row.Lay(container, 0, 0, 0);
   const auto layout = container->Get<ui::HorizontalLayout>();
-  if (!layout) return DeBug_My::LogError("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
+  if (!layout) return logging::Fault("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
   const float width = selectDiffItems.front()->object->Width();
   row.Lay(container, CardCount(), (object->Width() - width) / 2, width + layout->spacing);
 }
