@@ -1,7 +1,10 @@
 // The files, and their tables. The other operations are in devava_database_*.cpp, by topic.
 #include "store/devava_database.h"
 
+#include <algorithm>
+
 #include "app/debug_my.h"
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -17,6 +20,53 @@ using sql::Connection;
 
 std::string_view FileName(DatabaseFile file) {
   return file == DatabaseFile::GameCache ? tables::kGameFile : tables::kImageFile;
+}
+
+namespace fs = std::filesystem;
+
+/// What SQLite keeps beside a database while it is written to.
+constexpr std::string_view kCompanions[] = {"-journal", "-wal", "-shm"};
+
+bool AnyOf(const fs::path& file) {
+  std::error_code ignored;
+  if (fs::exists(fs::symlink_status(file, ignored))) return true;
+  return std::ranges::any_of(kCompanions, [&](std::string_view end) {
+    return fs::exists(fs::symlink_status(fs::path(file) += end, ignored));
+  });
+}
+
+/// Moves a file, with its journal, to a name that tells when: "ImageCache.db" as
+/// "ImageCache.unreadable-20260301-093000.db". Nothing when it cannot, which it logs.
+std::optional<fs::path> SetAside(const fs::path& file) {
+  const std::string stem =
+      fmt::format("{}.unreadable-{}", file.stem().string(), Clock::Now().Format("yyyyMMdd-HHmmss"));
+  fs::path aside = file.parent_path() / (stem + file.extension().string());
+  for (int number = 2; AnyOf(aside); ++number) {
+    aside = file.parent_path() / fmt::format("{}-{}{}", stem, number, file.extension().string());
+  }
+  std::error_code error;
+  fs::rename(file, aside, error);
+  if (error) {
+    logging::Error("{} cannot be read, nor moved aside: {}", file.string(), error.message());
+    return std::nullopt;
+  }
+  // A journal left behind would be played into the new file.
+  for (const std::string_view end : kCompanions) {
+    const fs::path companion = fs::path(file) += end;
+    if (!AnyOf(companion)) continue;
+    fs::rename(companion, fs::path(aside) += end, error);
+    if (error) logging::Error("{} cannot be moved aside: {}", companion.string(), error.message());
+  }
+  return aside;
+}
+
+/// An empty file is an empty database to SQLite. One that cannot be asked is taken to have them.
+bool HasTables(sql::Database& database) {
+  bool found = true;
+  database.Run(AsError("BeginFirstRun:"), [&](Connection& connection) {
+    found = !connection.QueryTexts("SELECT name FROM sqlite_master WHERE type = 'table'").empty();
+  });
+  return found;
 }
 
 // A table that cannot be repaired must not keep the others from being made.
@@ -40,9 +90,44 @@ std::filesystem::path DevavaDatabase::GetTargetUri(std::string_view fileName) { 
 
 bool DevavaDatabase::DBExist(DatabaseFile file) const { return files::Exists(GetTargetUri(FileName(file))); }
 
+void DevavaDatabase::CheckWritable() {
+  for (const DatabaseFile file : {DatabaseFile::GameCache, DatabaseFile::ImageCache}) {
+    const fs::path path = GetTargetUri(FileName(file));
+    std::error_code ignored;
+    // Any other thing in its place is set aside at the start.
+    if (fs::is_regular_file(path, ignored) && !files::CanChange(path)) {
+      throw std::runtime_error(fmt::format("cannot use the database {}: it cannot be written", path.string()));
+    }
+  }
+}
+
+void DevavaDatabase::SetAsideDamaged() {
+  for (const DatabaseFile file : {DatabaseFile::GameCache, DatabaseFile::ImageCache}) {
+    const bool isGame = file == DatabaseFile::GameCache;
+    const fs::path path = GetTargetUri(FileName(file));
+    std::error_code ignored;
+    if (!fs::exists(fs::symlink_status(path, ignored))) continue;
+    const sql::FileCheck check = sql::CheckFile(path, isGame);
+    if (check.finding == sql::FileCheck::Finding::Unknown) {
+      logging::Warning("{} could not be checked: {}", path.string(), check.reason);
+    }
+    if (check.finding != sql::FileCheck::Finding::Damaged) continue;
+
+    const std::optional<fs::path> aside = SetAside(path);
+    if (!aside) continue;
+    if (isGame) {
+      logging::Error("The game database {} cannot be read ({}); it is kept as {}, and the game starts on a new one",
+                     path.string(), check.reason, aside->string());
+    } else {
+      logging::Warning("The picture cache {} cannot be read ({}); it is kept as {}, and the pictures are fetched again",
+                       path.string(), check.reason, aside->string());
+    }
+  }
+}
+
 bool DevavaDatabase::BeginFirstRun() {
-  const std::filesystem::path mark = GetTargetUri(kFirstRunMark);
-  if (DBExist(DatabaseFile::GameCache) && !files::Exists(mark)) return false;
+  const fs::path mark = GetTargetUri(kFirstRunMark);
+  if (DBExist(DatabaseFile::GameCache) && !files::Exists(mark) && HasTables(*game)) return false;
   // Before the game database comes to exist, so that no moment of this start can leave one that passes for whole.
   files::Write(mark, "");
   return true;

@@ -14,7 +14,13 @@ bool Database::Run(const FailureLog& log, const Operation& operation) {
   try {
     operation(connection);
   } catch (const std::exception& failure) {
-    log.Write(failure.what(), connection.LastStatement());
+    // The first failure of a write is its cause; those after it are its consequences.
+    const bool firstLost = transaction == Transaction::Sound && !writesFailing && log.level == logging::Level::Error;
+    if (firstLost) {
+      log.WriteEvenIfSilent(failure.what(), connection.LastStatement());
+    } else {
+      log.Write(failure.what(), connection.LastStatement());
+    }
     succeeded = false;
   }
   if (transaction == Transaction::None) {
@@ -54,6 +60,7 @@ void Database::RunUnlessFailed(const FailureLog& log, const Operation& operation
 
 bool Database::EndTransaction() {
   const bool sound = std::exchange(transaction, Transaction::None) == Transaction::Sound;
+  writesFailing = !sound;
   if (!sound || mode != Mode::KeepOpen) connection.Close();
   return sound;
 }
