@@ -172,25 +172,67 @@ bool DevavaDatabase::RenameListOld(DatabaseFile file, std::string_view oldName, 
   });
 }
 
+// A name in double quotes that is no column would be read as a text, so each must be one of its table's.
 bool DevavaDatabase::InsertTableFromOld(DatabaseFile file, std::string_view newTable, std::string_view oldTable,
                                         const tsl::ordered_map<std::string, std::string>& columns) {
-  std::vector<std::string> newNames;
-  std::vector<std::string> oldNames;
-  for (const auto& [newName, oldName] : columns) {
-    if (newName.empty() && oldName.empty()) continue;
-    newNames.push_back(sql::Quoted(newName));
-    oldNames.push_back(sql::Quoted(oldName));
-  }
   constexpr sql::FailureLog kLog = AsInfo("InsertTableFromOld：");
   return Of(file).Run(kLog, [&](Connection& connection) {
-    const int64_t rows = strings::Parse<int64_t>(
-                             connection.QueryTexts(fmt::format("SELECT COUNT(*) FROM {}", sql::Quoted(oldTable))).at(0))
-                             .value_or(0);
+    const std::string from = sql::Quoted(oldTable);
+    const std::string into = sql::Quoted(newTable);
+    const int64_t rows =
+        strings::Parse<int64_t>(connection.QueryTexts(fmt::format("SELECT COUNT(*) FROM {}", from)).at(0)).value_or(0);
     // Then there is nothing that could go wrong, even if the old table lacks a column named.
     if (rows == 0) return;
-    const int copied =
-        connection.Execute(fmt::format("INSERT OR IGNORE INTO {} ({}) SELECT {} FROM {}", sql::Quoted(newTable),
-                                       fmt::join(newNames, ","), fmt::join(oldNames, ","), sql::Quoted(oldTable)));
+
+    const auto columnsOf = [&](std::string_view table) {
+      std::vector<std::string> names;
+      for (const std::string& name :
+           connection.QueryTexts("SELECT name FROM pragma_table_info(?)", {std::string(table)}))
+        names.push_back(strings::ToLower(name));
+      return names;
+    };
+    const std::vector<std::string> oldColumns = columnsOf(oldTable);
+    const std::vector<std::string> newColumns = columnsOf(newTable);
+    const auto has = [](const std::vector<std::string>& names, std::string_view name) {
+      return std::ranges::count(names, strings::ToLower(name)) > 0;
+    };
+    std::vector<std::string> newNames;
+    std::vector<std::string> oldNames;
+    std::string oldKey;
+    for (const auto& [newName, oldName] : columns) {
+      if (newName.empty() && oldName.empty()) continue;
+      if (!has(oldColumns, oldName)) {
+        kLog.Write(fmt::format("{} has no column {}, so {} of {} gets nothing", oldTable, oldName, newName, newTable),
+                   "");
+        continue;
+      }
+      if (!has(newColumns, newName)) {
+        kLog.Write(fmt::format("{} has no column {}, so {} of {} is not copied", newTable, newName, oldName, oldTable),
+                   "");
+        continue;
+      }
+      if (newName == "_id") oldKey = sql::Quoted(oldName);
+      newNames.push_back(sql::Quoted(newName));
+      oldNames.push_back(sql::Quoted(oldName));
+    }
+    if (newNames.empty()) throw std::runtime_error(fmt::format("{} has none of the columns to copy", oldTable));
+
+    int copied = 0;
+    std::string free;
+    if (!oldKey.empty()) {
+      // A row whose key the new table has given to another since gets one above every key of both.
+      std::vector<std::string> renumbered = oldNames;
+      renumbered[std::ranges::find(newNames, sql::Quoted("_id")) - newNames.begin()] = fmt::format(
+          "(SELECT max(top) FROM (SELECT max(_id) AS top FROM {0} UNION ALL SELECT max({2}) FROM {1})) + "
+          "row_number() OVER (ORDER BY {2})",
+          into, from, oldKey);
+      copied += connection.Execute(
+          fmt::format("INSERT OR IGNORE INTO {} ({}) SELECT {} FROM {} WHERE {} IN (SELECT _id FROM {})", into,
+                      fmt::join(newNames, ","), fmt::join(renumbered, ","), from, oldKey, into));
+      free = fmt::format(" WHERE {} NOT IN (SELECT _id FROM {})", oldKey, into);
+    }
+    copied += connection.Execute(fmt::format("INSERT OR IGNORE INTO {} ({}) SELECT {} FROM {}{}", into,
+                                             fmt::join(newNames, ","), fmt::join(oldNames, ","), from, free));
     if (copied < rows) {
       kLog.Write(fmt::format("{} of the {} rows of {} break a rule of {} and are left out", rows - copied, rows,
                              oldTable, newTable),
