@@ -82,7 +82,9 @@ void Repair(Connection& connection, DatabaseFile file, const sql::Schema& table)
 
 DevavaDatabase::DevavaDatabase()
     : game(std::make_unique<sql::Database>(GetTargetUri(tables::kGameFile), sql::Database::Mode::OpenOnDemand)),
-      images(std::make_unique<sql::Database>(GetTargetUri(tables::kImageFile), sql::Database::Mode::KeepOpen)) {}
+      images(std::make_unique<sql::Database>(GetTargetUri(tables::kImageFile), sql::Database::Mode::KeepOpen)) {
+  images->onDamage = [this] { return RenewPictures("it is damaged"); };
+}
 
 DevavaDatabase::~DevavaDatabase() = default;
 
@@ -113,16 +115,23 @@ void DevavaDatabase::SetAsideDamaged() {
     }
     if (check.finding != sql::FileCheck::Finding::Damaged) continue;
 
-    const std::optional<fs::path> aside = SetAside(path);
-    if (!aside) continue;
-    if (isGame) {
+    if (!isGame) {
+      RenewPictures(check.reason);
+    } else if (const std::optional<fs::path> aside = SetAside(path)) {
       logging::Error("The game database {} cannot be read ({}); it is kept as {}, and the game starts on a new one",
                      path.string(), check.reason, aside->string());
-    } else {
-      logging::Warning("The picture cache {} cannot be read ({}); it is kept as {}, and the pictures are fetched again",
-                       path.string(), check.reason, aside->string());
     }
   }
+}
+
+bool DevavaDatabase::RenewPictures(std::string_view damage) {
+  const fs::path path = GetTargetUri(tables::kImageFile);
+  const std::optional<fs::path> aside = SetAside(path);
+  if (!aside) return false;
+  logging::Warning("The picture cache {} cannot be read ({}); it is kept as {}, and the pictures are fetched again",
+                   path.string(), damage, aside->string());
+  CreateTables(DatabaseFile::ImageCache);
+  return true;
 }
 
 bool DevavaDatabase::BeginFirstRun() {

@@ -224,6 +224,8 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   static constexpr std::string_view kFirstRunMark = "FirstRun.unfinished";
 
   void EndFirstRun();
+  /// Moves a damaged picture cache aside, and makes a new one. False if it cannot be moved.
+  bool RenewPictures(std::string_view damage);
   bool HasOldPictures();
   /// Copies the rows of "Old_ImageCache" into "ImageCache" and drops it, both or neither.
   void MoveOldPictures();

@@ -115,6 +115,24 @@ TEST_F(DamagedFiles, ADatabaseThatCannotBeReadIsKeptAsideAndMadeAnew) {
   }
 }
 
+TEST_F(DamagedFiles, APictureCacheThatAnOperationFindsDamagedIsMadeAnew) {
+  // A page a picture.
+  for (int i = 0; i < 40; ++i) {
+    Store().SaveImageToCache(fmt::format("p{}", i), PuzzleImageType::Thumbnail, std::string(3000, 'x'));
+  }
+  Restart();
+  DamagePage(PathOf(kImages));
+  // The start reads only its schema.
+  Store().SetAsideDamaged();
+  EXPECT_THAT(SetAside(), IsEmpty());
+
+  for (int i = 0; i < 40; ++i) Store().HaveImage(fmt::format("p{}", i), PuzzleImageType::Thumbnail);
+  EXPECT_THAT(SetAside(), ElementsAre("ImageCache.unreadable-20220615-100000.db"));
+  EXPECT_EQ(Logged("(it is damaged)"), 1);
+  EXPECT_TRUE(Store().SaveImageToCache("new", PuzzleImageType::Thumbnail, "bytes"));
+  EXPECT_THAT(Sql("SELECT PuzzleName FROM ImageCache", kImages), ElementsAre("new"));
+}
+
 TEST_F(DamagedFiles, ASoundOrBusyDatabaseStaysWhereItIs) {
   Store().SetAsideDamaged();
   EXPECT_THAT(SetAside(), IsEmpty());

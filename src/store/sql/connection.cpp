@@ -33,6 +33,12 @@ std::string TextOf(const Cell& cell) {
   return {};
 }
 
+bool IsDamage(const std::exception& failure) {
+  const auto* refusal = dynamic_cast<const SQLite::Exception*>(&failure);
+  const int code = refusal ? refusal->getErrorCode() & 0xff : SQLITE_OK;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 FileCheck CheckFile(const std::filesystem::path& file, bool everyPage) {
   using Finding = FileCheck::Finding;
   std::error_code error;
@@ -48,11 +54,8 @@ FileCheck CheckFile(const std::filesystem::path& file, bool everyPage) {
       return {Finding::Damaged, found.empty() ? "the quick check found nothing" : found.front()};
     }
     return {};
-  } catch (const SQLite::Exception& failure) {
-    const int code = failure.getErrorCode();
-    return {code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Finding::Damaged : Finding::Unknown, failure.what()};
   } catch (const std::exception& failure) {
-    return {Finding::Unknown, failure.what()};
+    return {IsDamage(failure) ? Finding::Damaged : Finding::Unknown, failure.what()};
   }
 }
 

@@ -48,6 +48,9 @@ struct FileCheck {
 /// nothing.
 FileCheck CheckFile(const std::filesystem::path& file, bool everyPage);
 
+/// Whether a failure says that the file is no database, or a damaged one.
+bool IsDamage(const std::exception& failure);
+
 /// One SQLite file, opened by the first statement that needs it. Every failure is thrown.
 class Connection {
  public:

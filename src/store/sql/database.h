@@ -24,6 +24,10 @@ class Database {
 
   Database(std::filesystem::path file, Mode mode);
 
+  /// Called, with the file closed, when an operation outside a transaction finds it damaged. If it answers that it
+  /// has put a new file in its place, the operation runs once more, on that.
+  std::function<bool()> onDamage;
+
   /// False when the operation threw. That also fails a transaction around it.
   bool Run(const FailureLog& log, const Operation& operation);
   /// The same, whole or not at all. The first write that fails, after one that did not, is logged even when the game's
@@ -83,6 +87,7 @@ class Database {
   Transaction transaction = Transaction::None;
   /// Since the last write that was committed, or the start.
   bool writesFailing = false;
+  bool renewing = false;
 };
 
 }  // namespace devava::sql
