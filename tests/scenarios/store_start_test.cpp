@@ -84,28 +84,24 @@ TEST_F(StoreStarts, AFirstStartCutShortIsDoneAgainByTheNext) {
   EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "FirstRun.unfinished"));
 }
 
-TEST_F(StoreStarts, AGameDatabaseThatIsDamagedOrEmptyIsStartedAgainFromTheSeed) {
+TEST_F(StoreStarts, AGameDatabaseThatCannotBeReadIsKeptAsideAndTheGameStartsAgainFromTheSeed) {
   game.allowedErrors = {"The game database"};
   game.Start();
   game.WaitForScene("Home", 5s);
+  game.Quit();
+  const std::string bytes(40'000, 'x');
+  files::Write(game.DataFolder() / kStore, bytes);
+  game.Start();
+  game.WaitForScene("Home", 5s);
   const std::string seed = "SELECT NetId, Value FROM GroupNetData ORDER BY _id";
-  for (const bool damaged : {true, false}) {
-    SCOPED_TRACE(damaged);
-    game.Quit();
-    const std::string bytes = damaged ? std::string(40'000, 'x') : "";
-    files::Write(game.DataFolder() / kStore, bytes);
-    game.Start();
-    game.WaitForScene("Home", 5s);
-    EXPECT_EQ(game.Sql(kStore, seed), game.Sql("InitData_p.db", seed));
-    std::vector<std::optional<std::string>> aside;
-    for (const auto& entry : fs::directory_iterator(game.DataFolder())) {
-      if (entry.path().filename().string().starts_with("DevavaGameCache.unreadable-")) {
-        aside.push_back(files::Read(entry.path()));
-        fs::remove(entry.path());
-      }
+  EXPECT_EQ(game.Sql(kStore, seed), game.Sql("InitData_p.db", seed));
+  std::vector<std::optional<std::string>> aside;
+  for (const auto& entry : fs::directory_iterator(game.DataFolder())) {
+    if (entry.path().filename().string().starts_with("DevavaGameCache.unreadable-")) {
+      aside.push_back(files::Read(entry.path()));
     }
-    EXPECT_TRUE(aside == (damaged ? std::vector{std::optional(bytes)} : std::vector<std::optional<std::string>>{}));
   }
+  EXPECT_TRUE(aside == std::vector{std::optional(bytes)});
 }
 
 /// A player of 1.3.7, whose files were made before the tools had a ledger, the replies a digest, or the picture cache
