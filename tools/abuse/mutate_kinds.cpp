@@ -691,7 +691,8 @@ void FeedDatabase(const std::string& input) {
   Check(scene == "Home", "the game did not reach home, but " + scene);
   Check(wrote, "the game could not write to its database");
   Check(aside.size() <= 1, "a database was set aside more than once");
-  Check(!aside.empty() || sound, "a database that cannot be read was neither set aside nor made sound");
+  // The picture cache's pages are read as they are needed, so it may stay damaged where the game never reads it.
+  Check(!aside.empty() || sound || !isGame, "a game database that cannot be read was neither set aside nor made sound");
   if (!aside.empty() && !foundInPlay) Check(kept == bytes, "a database set aside lost its bytes");
   if (isGame && (!aside.empty() || damage == Damage::Emptied)) {
     Check(std::ranges::includes(replies, SeedReplies(seed)), "a game database made anew lacks the seed's replies");
