@@ -5,7 +5,10 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
+#include "engine/ui/may_overlap.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/text.h"
 #include "tools/drive/inspect.h"
@@ -59,6 +62,172 @@ Holder HolderOf(const Object& text, const Rect& drawn) {
   return holder;
 }
 
+/// What the clips above the object leave of a rectangle of its.
+Rect ShownOf(const Object& object, Rect area) {
+  for (Handle<Object> above = object.Parent(); above; above = above->Parent()) {
+    if (const auto clip = above->Get<ui::RectClip>(); clip && clip->IsRunning()) area = area.Intersection(clip->Area());
+  }
+  return area;
+}
+
+/// How far the rectangle runs past each edge of the other one, none where it stays inside.
+Insets Past(const Rect& shown, const Rect& holder) {
+  return {std::max(holder.min.x - shown.min.x, 0.0f), std::max(holder.min.y - shown.min.y, 0.0f),
+          std::max(shown.max.x - holder.max.x, 0.0f), std::max(shown.max.y - holder.max.y, 0.0f)};
+}
+
+std::string DescribePast(const Insets& past) {
+  return fmt::format("{:.0f} left, {:.0f} below, {:.0f} right, {:.0f} above", past.left, past.bottom, past.right,
+                     past.top);
+}
+
+bool RunsPast(const Insets& past) { return std::max({past.left, past.bottom, past.right, past.top}) > kTolerance; }
+
+Handle<ui::Text> VisibleText(const Object& object) {
+  const auto text = object.Get<ui::Text>();
+  return text && !text->ShownText().empty() && IsVisible(object, *text) ? text : nullptr;
+}
+
+/// The object or something below it is drawn.
+bool DrawsSomething(const Object& object) {
+  for (const Handle<ui::Graphic>& graphic : object.GetAll<ui::Graphic>()) {
+    if (IsVisible(object, *graphic) && (!dynamic_cast<ui::Text*>(graphic.Pointer()) || VisibleText(object)))
+      return true;
+  }
+  for (const Handle<Object>& child : object.Children()) {
+    if (child->IsActive() && DrawsSomething(*child)) return true;
+  }
+  return false;
+}
+
+/// The first text shown on the object or below it, to name a button by.
+std::string LabelOf(const Object& object) {
+  if (const auto text = VisibleText(object)) return text->ShownText();
+  for (const Handle<Object>& child : object.Children()) {
+    if (!child->IsActive()) continue;
+    if (std::string label = LabelOf(*child); !label.empty()) return label;
+  }
+  return "";
+}
+
+bool CoversTheScreen(const Rect& area) {
+  const Rect screen = Screen::Bounds();
+  return area.min.x <= screen.min.x + kTolerance && area.min.y <= screen.min.y + kTolerance &&
+         area.max.x >= screen.max.x - kTolerance && area.max.y >= screen.max.y - kTolerance;
+}
+
+/// A translucent picture or box over the whole screen, which dims what lies behind a dialog.
+bool IsScrim(const Object& object) {
+  const auto image = object.Get<ui::Image>();
+  return image && IsVisible(object, *image) && image->color.a < 0.95f && object.GetInParents<ui::Canvas>() &&
+         CoversTheScreen(object.WorldBounds());
+}
+
+/// The object that holds a dialog: its scrim, or the parent of a scrim that holds nothing.
+bool IsDialog(const Object& object) {
+  if (IsScrim(object)) return true;
+  for (const Handle<Object>& child : object.Children()) {
+    if (child->IsActive() && child->Children().empty() && IsScrim(*child)) return true;
+  }
+  return false;
+}
+
+/// In canvas units, at least this wide and high is a card that holds parts, not a part.
+constexpr float kCardSide = 300;
+
+struct Part {
+  Handle<Object> object;
+  Rect area;
+};
+
+struct DialogParts {
+  std::vector<Part> parts;
+  std::vector<Part> cards;
+};
+
+/// Sorts the object into the dialog's parts and cards, and goes on below a card or what draws nothing itself. A button,
+/// a text, a picture or a pill is one part with all that it holds; a plain box that holds nothing is none.
+void Gather(const Handle<Object>& handle, DialogParts& dialog) {
+  const Object& object = *handle;
+  if (!object.IsActive() || !object.WorldTransform().IsInvertible() || object.Get<ui::MayOverlap>() ||
+      IsDialog(object)) {
+    return;
+  }
+  const Rect area = ShownOf(object, object.WorldBounds());
+  const auto part = [&](Rect shown) {
+    if (!shown.IsEmpty()) dialog.parts.push_back({handle, shown});
+  };
+  if (const auto control = object.Get<ui::Control>(); control && control->IsRunning()) {
+    if (DrawsSomething(object)) part(area);
+    return;
+  }
+  if (const auto text = VisibleText(object)) {
+    const Rect drawn = text->DrawnRect();
+    if (!drawn.IsEmpty()) part(ShownOf(object, object.WorldTransform().Bounds(drawn)));
+    return;
+  }
+  if (const auto picture = object.Get<ui::RawImage>(); picture && IsVisible(object, *picture) && picture->texture) {
+    part(area);
+    return;
+  }
+  if (const auto image = object.Get<ui::Image>(); image && IsVisible(object, *image)) {
+    // A box is plain, or a sprite sliced to stretch; any other sprite is a picture.
+    const bool box = !image->sprite || image->border != Insets{};
+    const auto canvas = object.GetInParents<ui::Canvas>();
+    const Vec2 size = object.WorldBounds().Size() / (canvas ? canvas->ScaleFactor() : 1.0f);
+    if (box && std::min(size.x, size.y) >= kCardSide) {
+      if (!area.IsEmpty()) dialog.cards.push_back({handle, area});
+    } else {
+      const auto holdsSomething = [&] {
+        return std::ranges::any_of(object.Children(),
+                                   [](const auto& child) { return child->IsActive() && DrawsSomething(*child); });
+      };
+      if (!box || holdsSomething()) part(area);
+      return;
+    }
+  }
+  for (const Handle<Object>& child : object.Children()) Gather(child, dialog);
+}
+
+/// The banner ad's strip along the bottom, and where its canvas stands in the draw order.
+struct AdStrip {
+  Rect area{{0, 0}, {0, 0}};
+  int order = -1;
+};
+
+std::optional<AdStrip> FindAdStrip(const std::vector<ui::Canvas*>& canvases) {
+  const auto canvas = FindInScene<ui::Canvas>("AdBanner");
+  if (!canvas || !canvas->IsRunning()) return std::nullopt;
+  std::optional<AdStrip> strip;
+  for (const Handle<ui::Image>& image : canvas->object->GetAllInDescendants<ui::Image>()) {
+    if (!image->IsRunning() || !IsVisible(*image->object, *image)) continue;
+    const Rect area = image->object->WorldBounds();
+    if (!strip) strip = AdStrip{area, -1};
+    strip->area = {glm::min(strip->area.min, area.min), glm::max(strip->area.max, area.max)};
+  }
+  if (strip) strip->order = static_cast<int>(std::ranges::find(canvases, canvas.Pointer()) - canvases.begin());
+  return strip;
+}
+
+int DrawOrderOf(const Object& object, const std::vector<ui::Canvas*>& canvases) {
+  const auto canvas = object.GetInParents<ui::Canvas>();
+  return static_cast<int>(std::ranges::find(canvases, canvas.Pointer()) - canvases.begin());
+}
+
+/// The findings of a button or card on the screen: off its edges, or drawn under the ad strip.
+void JudgePlace(const std::string& what, const Object& object, const Rect& shown, const std::optional<AdStrip>& strip,
+                const std::vector<ui::Canvas*>& canvases, std::vector<std::string>& findings) {
+  if (!shown.Overlaps(Screen::Bounds())) return;
+  if (const Insets past = Past(shown, Screen::Bounds()); RunsPast(past)) {
+    findings.push_back(fmt::format("{} ({}) runs off the screen by {}", what, object.Path(), DescribePast(past)));
+  }
+  if (!strip || DrawOrderOf(object, canvases) >= strip->order) return;
+  const Rect under = shown.Intersection(strip->area);
+  if (under.Width() > kTolerance && under.Height() > kTolerance) {
+    findings.push_back(fmt::format("{} ({}) lies under the ad strip by {:.0f}", what, object.Path(), under.Height()));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> TextsPastTheirHolders() {
@@ -81,6 +250,41 @@ std::vector<std::string> TextsPastTheirHolders() {
                                    text->ShownText(), path, holder.object ? holder.object->Path() : "the screen",
                                    std::max(past.left, 0.0f), std::max(past.bottom, 0.0f), std::max(past.right, 0.0f),
                                    std::max(past.top, 0.0f)));
+  }
+  return findings;
+}
+
+std::vector<std::string> PartsOffTheScreenOrOverlapping() {
+  std::vector<std::string> findings;
+  const std::vector<ui::Canvas*> canvases = ui::Canvas::InDrawOrder();
+  const std::optional<AdStrip> strip = FindAdStrip(canvases);
+  for (const Handle<Object>& object : inspect::ActiveObjects()) {
+    if (!object->GetInParents<ui::Canvas>() || !object->WorldTransform().IsInvertible()) continue;
+    const auto control = object->Get<ui::Control>();
+    if (control && control->IsRunning() && DrawsSomething(*object)) {
+      const Rect shown = ShownOf(*object, object->WorldBounds());
+      // A backdrop that closes its dialog when tapped is no button to reach.
+      if (!shown.IsEmpty() && !CoversTheScreen(object->WorldBounds())) {
+        const std::string label = LabelOf(*object);
+        JudgePlace(label.empty() ? "button" : fmt::format("button \"{}\"", label), *object, shown, strip, canvases,
+                   findings);
+      }
+    }
+    if (!IsDialog(*object)) continue;
+    DialogParts dialog;
+    for (const Handle<Object>& child : object->Children()) {
+      if (!IsScrim(*child) || !child->Children().empty()) Gather(child, dialog);
+    }
+    for (const Part& card : dialog.cards) JudgePlace("card", *card.object, card.area, strip, canvases, findings);
+    for (size_t first = 0; first < dialog.parts.size(); ++first) {
+      for (size_t second = first + 1; second < dialog.parts.size(); ++second) {
+        const Rect both = dialog.parts[first].area.Intersection(dialog.parts[second].area);
+        if (both.Width() <= kTolerance || both.Height() <= kTolerance) continue;
+        findings.push_back(fmt::format("{} and {} overlap by {:.0f}x{:.0f} in the dialog {}",
+                                       dialog.parts[first].object->Path(), dialog.parts[second].object->Path(),
+                                       both.Width(), both.Height(), object->Path()));
+      }
+    }
   }
   return findings;
 }
