@@ -10,6 +10,7 @@
 #include "engine/ui/may_overlap.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_clip.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "tools/drive/inspect.h"
 
@@ -145,8 +146,29 @@ struct DialogParts {
   std::vector<Part> cards;
 };
 
-/// Sorts the object into the dialog's parts and cards, and goes on below a card or what draws nothing itself. A button,
-/// a text, a picture or a pill is one part with all that it holds; a plain box that holds nothing is none.
+/// Holds a control below it: a panel that takes taps so that they go no further, not a button.
+bool HoldsControls(const Object& object) {
+  return std::ranges::any_of(object.Children(), [](const Handle<Object>& child) {
+    const auto control = child->Get<ui::Control>();
+    return child->IsActive() && ((control && control->IsRunning()) || HoldsControls(*child));
+  });
+}
+
+bool HoldsSomething(const Object& object) {
+  return std::ranges::any_of(object.Children(),
+                             [](const Handle<Object>& child) { return child->IsActive() && DrawsSomething(*child); });
+}
+
+/// At least this wide and high, in canvas units.
+bool IsLarge(const Object& object) {
+  const auto canvas = object.GetInParents<ui::Canvas>();
+  const Vec2 size = object.WorldBounds().Size() / (canvas ? canvas->ScaleFactor() : 1.0f);
+  return std::min(size.x, size.y) >= kCardSide;
+}
+
+/// Sorts the object into the dialog's parts and cards, and goes on below a card or what is no part itself. A button, a
+/// text, a photo or a pill is one part with all that it holds. A plain box that holds nothing, art (a sprite that is
+/// not sliced to stretch: a glow, a ribbon, a wheel's rim) and a backdrop over the whole screen are none.
 void Gather(const Handle<Object>& handle, DialogParts& dialog) {
   const Object& object = *handle;
   if (!object.IsActive() || !object.WorldTransform().IsInvertible() || object.Get<ui::MayOverlap>() ||
@@ -155,9 +177,10 @@ void Gather(const Handle<Object>& handle, DialogParts& dialog) {
   }
   const Rect area = ShownOf(object, object.WorldBounds());
   const auto part = [&](Rect shown) {
-    if (!shown.IsEmpty()) dialog.parts.push_back({handle, shown});
+    if (!shown.IsEmpty() && !CoversTheScreen(shown)) dialog.parts.push_back({handle, shown});
   };
-  if (const auto control = object.Get<ui::Control>(); control && control->IsRunning()) {
+  const auto control = object.Get<ui::Control>();
+  if (control && control->IsRunning() && !HoldsControls(object)) {
     if (DrawsSomething(object)) part(area);
     return;
   }
@@ -167,22 +190,18 @@ void Gather(const Handle<Object>& handle, DialogParts& dialog) {
     return;
   }
   if (const auto picture = object.Get<ui::RawImage>(); picture && IsVisible(object, *picture) && picture->texture) {
-    part(area);
-    return;
+    if (!CoversTheScreen(object.WorldBounds())) {
+      part(area);
+      return;
+    }
   }
-  if (const auto image = object.Get<ui::Image>(); image && IsVisible(object, *image)) {
-    // A box is plain, or a sprite sliced to stretch; any other sprite is a picture.
-    const bool box = !image->sprite || image->border != Insets{};
-    const auto canvas = object.GetInParents<ui::Canvas>();
-    const Vec2 size = object.WorldBounds().Size() / (canvas ? canvas->ScaleFactor() : 1.0f);
-    if (box && std::min(size.x, size.y) >= kCardSide) {
-      if (!area.IsEmpty()) dialog.cards.push_back({handle, area});
-    } else {
-      const auto holdsSomething = [&] {
-        return std::ranges::any_of(object.Children(),
-                                   [](const auto& child) { return child->IsActive() && DrawsSomething(*child); });
-      };
-      if (!box || holdsSomething()) part(area);
+  const auto image = object.Get<ui::Image>();
+  if (image && IsVisible(object, *image) && (!image->sprite || image->border != Insets{})) {
+    if (IsLarge(object)) {
+      // A translucent one veils what lies under it.
+      if (image->color.a >= 0.95f && !area.IsEmpty()) dialog.cards.push_back({handle, area});
+    } else if (HoldsSomething(object)) {
+      part(area);
       return;
     }
   }
@@ -214,11 +233,28 @@ int DrawOrderOf(const Object& object, const std::vector<ui::Canvas*>& canvases) 
   return static_cast<int>(std::ranges::find(canvases, canvas.Pointer()) - canvases.begin());
 }
 
+/// Leaves out how far the object runs off along the way that a scroll view that holds it scrolls: it scrolls in from
+/// there, as the next card of a strip does.
+Insets ScrolledAway(const Object& object, Insets past) {
+  for (Handle<Object> above = object.Parent(); above; above = above->Parent()) {
+    const auto view = above->Get<ui::ScrollView>();
+    if (!view || !view->IsRunning() || !view->content) continue;
+    bool inContent = false;
+    for (const Object* up = &object; up && up != above.Pointer(); up = up->Parent().Pointer()) {
+      inContent = inContent || up == view->content.Pointer();
+    }
+    if (!inContent) continue;
+    if (view->horizontal) past.left = past.right = 0;
+    if (view->vertical) past.bottom = past.top = 0;
+  }
+  return past;
+}
+
 /// The findings of a button or card on the screen: off its edges, or drawn under the ad strip.
 void JudgePlace(const std::string& what, const Object& object, const Rect& shown, const std::optional<AdStrip>& strip,
                 const std::vector<ui::Canvas*>& canvases, std::vector<std::string>& findings) {
   if (!shown.Overlaps(Screen::Bounds())) return;
-  if (const Insets past = Past(shown, Screen::Bounds()); RunsPast(past)) {
+  if (const Insets past = ScrolledAway(object, Past(shown, Screen::Bounds())); RunsPast(past)) {
     findings.push_back(fmt::format("{} ({}) runs off the screen by {}", what, object.Path(), DescribePast(past)));
   }
   if (!strip || DrawOrderOf(object, canvases) >= strip->order) return;
@@ -261,7 +297,7 @@ std::vector<std::string> PartsOffTheScreenOrOverlapping() {
   for (const Handle<Object>& object : inspect::ActiveObjects()) {
     if (!object->GetInParents<ui::Canvas>() || !object->WorldTransform().IsInvertible()) continue;
     const auto control = object->Get<ui::Control>();
-    if (control && control->IsRunning() && DrawsSomething(*object)) {
+    if (control && control->IsRunning() && !HoldsControls(*object) && DrawsSomething(*object)) {
       const Rect shown = ShownOf(*object, object->WorldBounds());
       // A backdrop that closes its dialog when tapped is no button to reach.
       if (!shown.IsEmpty() && !CoversTheScreen(object->WorldBounds())) {

@@ -49,12 +49,17 @@ TEST_F(TextFit, FindsButtonsAndCardsOffTheScreenOrUnderTheAdStripAndPartsOfADial
     <Object name="List" anchor="bottom" size="400 300" y="200"><RectClip/>
       <Object name="Row" anchor="bottom" size="400 100" y="-150"><Image/><Button/></Object>
     </Object>
+    <Object name="Cards" anchor="top" stretchX="0 0" height="300" y="-100"><Image color="#FFFFFF 0"/>
+      <ScrollView horizontal="true" vertical="false"/>
+      <Object name="Content" anchor="left" size="1300 300"><Object name="Next" anchor="right" size="400 300"><Image/><Button/></Object></Object>
+    </Object>
     <Object name="Tall" stretch="0"><Image color="#000000 0.6"/><Object name="Box" size="900 2000"><Image/></Object></Object>
     <Object name="Unlock" stretch="0"><Image color="#000000 0.6"/><Button/>
       <Object name="Box" size="900"><Image/>
         <Object name="Title" anchor="top" stretchX="100 100" height="120" y="-40"><Text text="Unlock" size="64"/></Object>
         <Object name="Close" anchor="top-right" size="96" at="-24 -24"><Image/><Button/></Object>
-        <Object name="Photo" size="400" y="-150"><Image sprite="Icons/puzzle"/>
+        <Object name="Glow" size="500" y="300"><Image sprite="Icons/puzzle"/></Object>
+        <Object name="Photo" size="400" y="-150"><RawImage texture="UITexture/Home/All/NoShowImage"/>
           <Object name="Ribbon" anchor="bottom" stretchX="0 0" height="60"><Text text="New"/></Object>
         </Object>
         <Object name="Buy" anchor="bottom" size="660 132" y="40"><Image/><Button/>
