@@ -1,5 +1,7 @@
 #include "tests/support/text_fit.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/render/screen.h"
@@ -89,17 +91,29 @@ Handle<ui::Text> VisibleText(const Object& object) {
   return text && !text->ShownText().empty() && IsVisible(object, *text) ? text : nullptr;
 }
 
-/// The object or something below it is drawn.
-bool DrawsSomething(const Object& object) {
+/// The rectangle round all that the object and what lies below it draw, on the screen; none when they draw nothing. A
+/// clear hit area larger than its icon, or a text's rectangle wider than its words, does not count.
+std::optional<Rect> DrawnExtent(const Object& object) {
+  std::optional<Rect> extent;
+  const auto add = [&](const Rect& area) {
+    extent = extent ? Rect{glm::min(extent->min, area.min), glm::max(extent->max, area.max)} : area;
+  };
   for (const Handle<ui::Graphic>& graphic : object.GetAll<ui::Graphic>()) {
-    if (IsVisible(object, *graphic) && (!dynamic_cast<ui::Text*>(graphic.Pointer()) || VisibleText(object)))
-      return true;
+    if (!IsVisible(object, *graphic)) continue;
+    if (!dynamic_cast<ui::Text*>(graphic.Pointer())) {
+      add(object.WorldBounds());
+    } else if (const auto text = VisibleText(object); text && !text->DrawnRect().IsEmpty()) {
+      add(object.WorldTransform().Bounds(text->DrawnRect()));
+    }
   }
   for (const Handle<Object>& child : object.Children()) {
-    if (child->IsActive() && DrawsSomething(*child)) return true;
+    if (!child->IsActive() || !child->WorldTransform().IsInvertible()) continue;
+    if (const std::optional<Rect> below = DrawnExtent(*child)) add(*below);
   }
-  return false;
+  return extent;
 }
+
+bool DrawsSomething(const Object& object) { return DrawnExtent(object).has_value(); }
 
 /// The first text shown on the object or below it, to name a button by.
 std::string LabelOf(const Object& object) {
@@ -181,7 +195,7 @@ void Gather(const Handle<Object>& handle, DialogParts& dialog) {
   };
   const auto control = object.Get<ui::Control>();
   if (control && control->IsRunning() && !HoldsControls(object)) {
-    if (DrawsSomething(object)) part(area);
+    if (const std::optional<Rect> drawn = DrawnExtent(object)) part(ShownOf(object, *drawn));
     return;
   }
   if (const auto text = VisibleText(object)) {
@@ -297,10 +311,12 @@ std::vector<std::string> PartsOffTheScreenOrOverlapping() {
   for (const Handle<Object>& object : inspect::ActiveObjects()) {
     if (!object->GetInParents<ui::Canvas>() || !object->WorldTransform().IsInvertible()) continue;
     const auto control = object->Get<ui::Control>();
-    if (control && control->IsRunning() && !HoldsControls(*object) && DrawsSomething(*object)) {
-      const Rect shown = ShownOf(*object, object->WorldBounds());
+    const std::optional<Rect> drawn =
+        control && control->IsRunning() && !HoldsControls(*object) ? DrawnExtent(*object) : std::nullopt;
+    if (drawn) {
+      const Rect shown = ShownOf(*object, *drawn);
       // A backdrop that closes its dialog when tapped is no button to reach.
-      if (!shown.IsEmpty() && !CoversTheScreen(object->WorldBounds())) {
+      if (!shown.IsEmpty() && !CoversTheScreen(*drawn)) {
         const std::string label = LabelOf(*object);
         JudgePlace(label.empty() ? "button" : fmt::format("button \"{}\"", label), *object, shown, strip, canvases,
                    findings);

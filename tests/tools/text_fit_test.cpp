@@ -44,7 +44,9 @@ TEST_F(TextFit, FindsButtonsAndCardsOffTheScreenOrUnderTheAdStripAndPartsOfADial
       <Object name="Label" stretch="0"><Text text="Go"/></Object>
     </Object>
     <Object name="Parked" anchor="right" pivot="left" size="200 80" x="400"><Image/><Button/></Object>
-    <Object name="Clear" anchor="left" size="200" x="-100"><Image color="#FFFFFF 0"/><Button/></Object>
+    <Object name="Clear" anchor="left" size="200" x="-100"><Image color="#FFFFFF 0"/><Button/>
+      <Object name="Icon" size="96" x="50"><Image/></Object>
+    </Object>
     <Object name="Low" anchor="bottom" size="300 100" y="100"><Image/><Button/></Object>
     <Object name="List" anchor="bottom" size="400 300" y="200"><RectClip/>
       <Object name="Row" anchor="bottom" size="400 100" y="-150"><Image/><Button/></Object>
