@@ -115,6 +115,15 @@ std::optional<Rect> DrawnExtent(const Object& object) {
 
 bool DrawsSomething(const Object& object) { return DrawnExtent(object).has_value(); }
 
+/// What a control shows of itself: its own rectangle where it draws one, or else what lies below it draws, as an icon
+/// on a clear hit area.
+std::optional<Rect> FaceOf(const Object& object) {
+  for (const Handle<ui::Graphic>& graphic : object.GetAll<ui::Graphic>()) {
+    if (IsVisible(object, *graphic) && !dynamic_cast<ui::Text*>(graphic.Pointer())) return object.WorldBounds();
+  }
+  return DrawnExtent(object);
+}
+
 /// The first text shown on the object or below it, to name a button by.
 std::string LabelOf(const Object& object) {
   if (const auto text = VisibleText(object)) return text->ShownText();
@@ -195,7 +204,7 @@ void Gather(const Handle<Object>& handle, DialogParts& dialog) {
   };
   const auto control = object.Get<ui::Control>();
   if (control && control->IsRunning() && !HoldsControls(object)) {
-    if (const std::optional<Rect> drawn = DrawnExtent(object)) part(ShownOf(object, *drawn));
+    if (const std::optional<Rect> drawn = FaceOf(object)) part(ShownOf(object, *drawn));
     return;
   }
   if (const auto text = VisibleText(object)) {
@@ -312,7 +321,7 @@ std::vector<std::string> PartsOffTheScreenOrOverlapping() {
     if (!object->GetInParents<ui::Canvas>() || !object->WorldTransform().IsInvertible()) continue;
     const auto control = object->Get<ui::Control>();
     const std::optional<Rect> drawn =
-        control && control->IsRunning() && !HoldsControls(*object) ? DrawnExtent(*object) : std::nullopt;
+        control && control->IsRunning() && !HoldsControls(*object) ? FaceOf(*object) : std::nullopt;
     if (drawn) {
       const Rect shown = ShownOf(*object, *drawn);
       // A backdrop that closes its dialog when tapped is no button to reach.
