@@ -91,6 +91,12 @@ Handle<ui::Text> VisibleText(const Object& object) {
   return text && !text->ShownText().empty() && IsVisible(object, *text) ? text : nullptr;
 }
 
+/// The shared glow and sparkle, which fade out well inside their rectangles and may spill past what they light up.
+bool IsSoftLight(const ui::Graphic& graphic) {
+  const auto* image = dynamic_cast<const ui::Image*>(&graphic);
+  return image && image->sprite && (image->sprite.name == "Common/Glow" || image->sprite.name == "Common/Sparkle");
+}
+
 /// The rectangle round all that the object and what lies below it draw, on the screen; none when they draw nothing. A
 /// clear hit area larger than its icon, or a text's rectangle wider than its words, does not count.
 std::optional<Rect> DrawnExtent(const Object& object) {
@@ -99,7 +105,7 @@ std::optional<Rect> DrawnExtent(const Object& object) {
     extent = extent ? Rect{glm::min(extent->min, area.min), glm::max(extent->max, area.max)} : area;
   };
   for (const Handle<ui::Graphic>& graphic : object.GetAll<ui::Graphic>()) {
-    if (!IsVisible(object, *graphic)) continue;
+    if (!IsVisible(object, *graphic) || IsSoftLight(*graphic)) continue;
     if (!dynamic_cast<ui::Text*>(graphic.Pointer())) {
       add(object.WorldBounds());
     } else if (const auto text = VisibleText(object); text && !text->DrawnRect().IsEmpty()) {
