@@ -91,10 +91,13 @@ Handle<ui::Text> VisibleText(const Object& object) {
   return text && !text->ShownText().empty() && IsVisible(object, *text) ? text : nullptr;
 }
 
-/// The shared glow and sparkle, which fade out well inside their rectangles and may spill past what they light up.
+/// The shared glow and sparkle, which fade out well inside their rectangles and may spill past what they light up, as a
+/// flash over the whole board does.
 bool IsSoftLight(const ui::Graphic& graphic) {
-  const auto* image = dynamic_cast<const ui::Image*>(&graphic);
-  return image && image->sprite && (image->sprite.name == "Common/Glow" || image->sprite.name == "Common/Sparkle");
+  std::string name;
+  if (const auto* image = dynamic_cast<const ui::Image*>(&graphic); image && image->sprite) name = image->sprite.name;
+  if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic); raw && raw->texture) name = raw->texture.Name();
+  return name == "Common/Glow" || name == "Common/Sparkle";
 }
 
 /// The rectangle round all that the object and what lies below it draw, on the screen; none when they draw nothing. A
@@ -125,7 +128,9 @@ bool DrawsSomething(const Object& object) { return DrawnExtent(object).has_value
 /// on a clear hit area.
 std::optional<Rect> FaceOf(const Object& object) {
   for (const Handle<ui::Graphic>& graphic : object.GetAll<ui::Graphic>()) {
-    if (IsVisible(object, *graphic) && !dynamic_cast<ui::Text*>(graphic.Pointer())) return object.WorldBounds();
+    if (IsVisible(object, *graphic) && !IsSoftLight(*graphic) && !dynamic_cast<ui::Text*>(graphic.Pointer())) {
+      return object.WorldBounds();
+    }
   }
   return DrawnExtent(object);
 }
