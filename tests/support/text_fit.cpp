@@ -311,15 +311,10 @@ std::vector<std::string> TextsPastTheirHolders() {
     const Rect drawn = object->WorldTransform().Bounds(local);
     const Holder holder = HolderOf(*object, drawn);
     if (holder.shownText.IsEmpty()) continue;
-    const Rect& shown = holder.shownText;
-    const Insets past{holder.area.min.x - shown.min.x, holder.area.min.y - shown.min.y, shown.max.x - holder.area.max.x,
-                      shown.max.y - holder.area.max.y};
-    if (std::max({past.left, past.bottom, past.right, past.top}) <= kTolerance) continue;
-    const std::string path = object->Path();
-    findings.push_back(fmt::format("\"{}\" ({}) runs past {} by {:.0f} left, {:.0f} below, {:.0f} right, {:.0f} above",
-                                   text->ShownText(), path, holder.object ? holder.object->Path() : "the screen",
-                                   std::max(past.left, 0.0f), std::max(past.bottom, 0.0f), std::max(past.right, 0.0f),
-                                   std::max(past.top, 0.0f)));
+    const Insets past = Past(holder.shownText, holder.area);
+    if (!RunsPast(past)) continue;
+    findings.push_back(fmt::format("\"{}\" ({}) runs past {} by {}", text->ShownText(), object->Path(),
+                                   holder.object ? holder.object->Path() : "the screen", DescribePast(past)));
   }
   return findings;
 }
