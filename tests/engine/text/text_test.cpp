@@ -161,6 +161,25 @@ TEST_F(TextLayout, EachRunOfAScriptIsSetInOneFaceWithTheDigitsAndPunctuationArou
   Fonts::Instance().SetLanguage("");
 }
 
+TEST_F(TextLayout, ALineHoldsTheInkOfEveryScript) {
+  const ShapedText::Format format{.size = 100, .wrapWidth = 9999};
+  const char* samples[] = {"عيد الربيع", "عيد الحب", "Ế ậ ợ", "Йї ДУ", "ฎุ ปู่", "कुछ मिलि", "プライバシー", "개인정보"};
+  for (const char* sample : samples) {
+    const ShapedText shaped(sample, true, false);
+    const ShapedText::Block block = shaped.Break(format);
+    const InkExtent ink = shaped.InkOf(block, format);
+    EXPECT_LE(block.lines[0].baseline, block.size.y);
+    EXPECT_LE(ink.above, block.lines[0].baseline) << sample;
+    EXPECT_LE(ink.below, block.size.y - block.lines[0].baseline) << sample;
+  }
+  // A Latin line keeps its height, and the lines of a paragraph keep one spacing.
+  const ShapedText latin("Hg\nHg", true, false);
+  EXPECT_FLOAT_EQ(latin.Break(format).size.y, 2 * 1.25f * 100);
+  const ShapedText arabic("عيد\nالحب", true, false);
+  const ShapedText::Block lines = arabic.Break(format);
+  EXPECT_FLOAT_EQ(lines.lines[1].baseline - lines.lines[0].baseline, lines.size.y / 2);
+}
+
 TEST_F(TextLayout, ThaiMarksStackOnTheirLetterAndDevanagariJoinsItsConjuncts) {
   // Vowel and tone marks above and below a Thai consonant take no room of their own.
   EXPECT_NEAR(text->WidthOf("ที่"), text->WidthOf("ท"), 0.5f);
