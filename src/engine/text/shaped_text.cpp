@@ -78,12 +78,16 @@ ShapedText::ShapedText(std::string_view text, bool bold, bool rich)
     FindWordStarts(characters, begin, begin + run.size(), wordStarts);
     if (!run.empty()) paragraphs.back().glyphs = Fonts::Instance().Shape(run);
     Paragraph& paragraph = paragraphs.back();
+    InkExtent ink;
     for (Fonts::ShapedGlyph& glyph : paragraph.glyphs) {
       glyph.character += begin;
       advances[glyph.character] += glyph.advance;
-      paragraph.ascent = std::max(paragraph.ascent, glyph.above);
-      paragraph.descent = std::max(paragraph.descent, glyph.below);
+      ink = {std::max(ink.above, glyph.above), std::max(ink.below, glyph.below)};
     }
+    // Ink that reaches lower, as the tails of Arabic letters do, raises the baseline within the line's height, which
+    // grows only where the ink is taller than it.
+    paragraph.descent = std::max(Fonts::kDescent, ink.below);
+    paragraph.ascent = std::max(ink.above, Fonts::kAscent + Fonts::kDescent - paragraph.descent);
   }
 }
 

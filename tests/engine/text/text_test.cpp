@@ -172,9 +172,12 @@ TEST_F(TextLayout, ALineHoldsTheInkOfEveryScript) {
     EXPECT_LE(ink.above, block.lines[0].baseline) << sample;
     EXPECT_LE(ink.below, block.size.y - block.lines[0].baseline) << sample;
   }
-  // A Latin line keeps its height, and the lines of a paragraph keep one spacing.
+  // Latin and Arabic lines are as tall, for the Arabic tails take the room that Latin capitals leave free above; and
+  // the lines of a paragraph keep one spacing.
   const ShapedText latin("Hg\nHg", true, false);
   EXPECT_FLOAT_EQ(latin.Break(format).size.y, 2 * 1.25f * 100);
+  const ShapedText title("عيد الربيع", true, false);
+  EXPECT_FLOAT_EQ(title.Break(format).size.y, 1.25f * 100);
   const ShapedText arabic("عيد\nالحب", true, false);
   const ShapedText::Block lines = arabic.Break(format);
   EXPECT_FLOAT_EQ(lines.lines[1].baseline - lines.lines[0].baseline, lines.size.y / 2);
