@@ -147,7 +147,7 @@ class Fonts::Faces {
     return Get(character.bold);
   }
 
-  /// How far a glyph's ink reaches above and below the baseline, in ems; nothing for a glyph without ink.
+  /// How far a glyph's ink reaches above and below the baseline, in ems; zero for a glyph without ink.
   std::pair<float, float> Reach(FT_Face face, FT_UInt glyph) {
     const auto [known, added] = reaches.try_emplace({face, glyph});
     if (!added) return known->second;
@@ -286,13 +286,9 @@ std::vector<Fonts::ShapedGlyph> Fonts::Shape(const std::vector<Character>& parag
       placed.advance = room->first;
       placed.offset.x = room->second;
     }
-    // A thickened outline grows by half the thickening on every side.
-    if (const float thickening = ThickeningOf(placed.id.font); thickening > 0) {
-      if (placed.advance > 0) placed.advance += thickening;
-      placed.offset.x += thickening / 2;
-      placed.above += thickening / 2;
-      placed.below += thickening / 2;
-    }
+    // A thickened outline grows by half the thickening on every side, into the room between the letters.
+    placed.above += ThickeningOf(placed.id.font) / 2;
+    placed.below += ThickeningOf(placed.id.font) / 2;
   }
   return shaped;
 }

@@ -161,6 +161,19 @@ TEST_F(TextLayout, EachRunOfAScriptIsSetInOneFaceWithTheDigitsAndPunctuationArou
   Fonts::Instance().SetLanguage("");
 }
 
+TEST_F(TextLayout, CyrillicStemsAreAsThickAsLatinOnes) {
+  // The ink of a bare upright stroke, Latin I or Cyrillic І, over its height is the width of its stem.
+  const auto stem = [](char32_t letter, bool bold) {
+    const Fonts::Ink ink = Fonts::Instance().Rasterise(Fonts::Instance().Shape({{letter, bold}}).at(0).id, 200, 0);
+    float alpha = 0;
+    for (int y = 0; y < ink.pixels.Height(); ++y) {
+      for (int x = 0; x < ink.pixels.Width(); ++x) alpha += ink.pixels.Get(x, y).a / 255.0f;
+    }
+    return alpha / (ink.pixels.Height() - 2);
+  };
+  for (const bool bold : {false, true}) EXPECT_NEAR(stem(U'І', bold), stem(U'I', bold), 1.5f) << bold;
+}
+
 TEST_F(TextLayout, ALineHoldsTheInkOfEveryScript) {
   const ShapedText::Format format{.size = 100, .wrapWidth = 9999};
   const char* samples[] = {"عيد الربيع", "عيد الحب", "Ế ậ ợ", "Йї ДУ", "ฎุ ปู่", "कुछ मिलि", "プライバシー", "개인정보"};
