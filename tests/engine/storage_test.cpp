@@ -29,7 +29,7 @@ TEST_F(Storage, PreferencesAreSavedByTheEndOfTheFrameAndKeepTheirKinds) {
 }
 
 TEST_F(Storage, EveryUnreadablePreferencesFileIsSetAside) {
-  const std::string broken[] = {R"({"count": 3, "na)", "[]", R"({"count": 3, "list": []})"};
+  const std::string broken[] = {R"({"count": 3, "na)", "[]", ""};
   for (const std::string& text : broken) {
     files::Write(data.Path() / "preferences.json", text);
     EXPECT_FALSE(Preferences::Instance().Has("count"));
@@ -44,6 +44,29 @@ TEST_F(Storage, EveryUnreadablePreferencesFileIsSetAside) {
   EXPECT_EQ(
       std::ranges::count_if(logLines, [](const std::string& line) { return line.find("cannot be read") != line.npos; }),
       std::size(broken));
+}
+
+TEST_F(Storage, AValueOfAnotherKindCostsThatValueAlone) {
+  files::Write(data.Path() / "preferences.json", R"({"count": 3, "name": "Ann", "zoom": 2, "odd": null, "on": true,
+      "list": [1], "nested": {"a": 1}, "huge": 1e300, "flag": "1"})");
+  Restart();
+  const Preferences& preferences = Preferences::Instance();
+  EXPECT_EQ(preferences.GetInt("count"), 3);
+  EXPECT_EQ(preferences.GetText("name"), "Ann");
+  EXPECT_EQ(preferences.GetFloat("zoom"), 2) << "a whole number is a number too";
+  for (const char* key : {"odd", "on", "list", "nested", "huge"}) EXPECT_EQ(preferences.GetInt(key, -1), -1) << key;
+  EXPECT_EQ(preferences.GetInt("flag", 7), 7);
+  EXPECT_EQ(preferences.GetInt("flag", 7), 7);
+  EXPECT_FALSE(files::Exists(data.Path() / "preferences.json.unreadable"));
+
+  // One warning names each.
+  for (const char* key : {"odd", "on", "list", "nested", "huge", "flag"}) {
+    const std::string quoted = fmt::format("\"{}\"", key);
+    EXPECT_EQ(std::ranges::count_if(logLines, [&](const std::string& line) { return line.find(quoted) != line.npos; }),
+              1)
+        << key;
+  }
+  EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("cannot be read"))));
 }
 
 TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFile) {
