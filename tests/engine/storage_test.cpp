@@ -1,3 +1,8 @@
+#include <csignal>
+#include <future>
+
+#include <sys/resource.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/scene/component.h"
@@ -69,12 +74,39 @@ TEST_F(Storage, AValueOfAnotherKindCostsThatValueAlone) {
   EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("cannot be read"))));
 }
 
-TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFile) {
+TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFileAndNothingElse) {
   const auto file = data.Path() / "save";
   ASSERT_TRUE(files::Write(file, "old"));
-  std::filesystem::create_symlink("/dev/full", data.Path() / "save.tmp");
-  EXPECT_FALSE(files::Write(file, "new"));
+  // No file may grow, as on a full disk.
+  const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  rlimit none = limit;
+  none.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+  const bool wrote = files::Write(file, "new");
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, keptSignal);
+
+  EXPECT_FALSE(wrote);
   EXPECT_EQ(files::Read(file), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
+}
+
+TEST_F(Storage, WritersOfOneFileDoNotMeet) {
+  const auto file = data.Path() / "shot.png";
+  const auto writeMany = [&](char letter) {
+    for (int time = 0; time < 100; ++time) {
+      if (!files::Write(file, std::string(4096, letter))) return false;
+    }
+    return true;
+  };
+  auto other = std::async(std::launch::async, writeMany, 'a');
+  EXPECT_TRUE(writeMany('b'));
+  EXPECT_TRUE(other.get());
+  const std::string last = files::Read(file).value_or("");
+  EXPECT_TRUE(last == std::string(4096, 'a') || last == std::string(4096, 'b'));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
 }
 
 TEST_F(Storage, WithoutASoundDeviceClipsPlaySilently) {
