@@ -85,10 +85,12 @@ TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFileAndNothingElse) {
   none.rlim_cur = 0;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
   const bool wrote = files::Write(file, "new");
+  const bool kept = files::Write(file, "old");
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, keptSignal);
 
   EXPECT_FALSE(wrote);
+  EXPECT_TRUE(kept) << "a file that holds the bytes already needs no writing";
   EXPECT_EQ(files::Read(file), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
 }

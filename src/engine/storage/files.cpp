@@ -60,8 +60,11 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 bool Write(const fs::path& file, std::string_view bytes) {
-  const fs::path temporary = TemporaryBeside(file);
   std::error_code error;
+  // A copy made at every start finds itself there already, and costs no trip to the disk.
+  if (fs::file_size(file, error) == bytes.size() && !error && Read(file) == bytes) return true;
+  const fs::path temporary = TemporaryBeside(file);
+  error.clear();
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   if (!error) error = WriteDurably(temporary, bytes);
   if (!error) fs::rename(temporary, file, error);

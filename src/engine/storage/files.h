@@ -13,7 +13,8 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 
 /// Writes a temporary file of its own name beside `file`, puts it on the disk, renames it and puts the folder on the
 /// disk, making the folder first: two writers of one file do not meet, and a power cut leaves the old file or the new
-/// one, whole. On failure it logs why, answers false and leaves the old file as it was.
+/// one, whole. A file that holds these bytes already is left as it is. On failure it logs why, answers false and leaves
+/// the old file as it was.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// Never throws.
