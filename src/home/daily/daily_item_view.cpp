@@ -1,9 +1,10 @@
 #include "home/daily/daily_item_view.h"
 
 #include "app/debug_my.h"
-#include "engine/core/strings.h"
+#include "app/game_times.h"
 #include "engine/ui/text.h"
 #include "home/daily/daily_calendar_rules.h"
+#include "i18n/locale_forms.h"
 #include "model/game_configuration.h"
 #include "services/analytic.h"
 
@@ -65,7 +66,8 @@ void DailyItem_View::ShowDate() {
   if (!puzzleInfo || !mCateory) return;
   const DailyDate date = GameConfiguration::Instance().GetDailyDateByPuzzleInfo(puzzleInfosid);
   const std::string day = DailyDayText(date.day);
-  const std::string month = strings::ToUpper(mCateory->categoryName.substr(0, 3));
+  const std::string month =
+      ShownDates::Active().ShortMonth(GameTimes::Get_Year_Month_ByString(mCateory->categoryName).month);
   for (const auto& text : dayTexts) text->SetText(day);
   for (const auto& text : monthTexts) text->SetText(month);
 }
