@@ -1,6 +1,7 @@
 #include "i18n/locale_forms.h"
 
 #include <gmock/gmock.h>
+#include <unicode/locid.h>
 
 #include "engine/core/device.h"
 #include "engine/storage/files.h"
@@ -61,10 +62,13 @@ TEST_F(LocaleForms, DatesReadAsTheirLanguageWritesThem) {
 }
 
 TEST_F(LocaleForms, NeitherTheProcessLocaleNorTheLanguagesOwnDigitsCount) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale before = icu::Locale::getDefault();
+  icu::Locale::setDefault(icu::Locale("ar_EG"), status);
   Device::Instance().SetLocale("ar_EG");
-  setenv("LC_ALL", "ar_EG.UTF-8", 1);
   EXPECT_EQ(ShownDates("English").MonthAndDay(2022, 3, 5), "MARCH 5");
-  unsetenv("LC_ALL");
+  EXPECT_EQ(PluralCategory("English", 2), "other");
+  icu::Locale::setDefault(before, status);
   for (const char* language : {"Arabic", "Hindi", "Thai"}) {
     EXPECT_THAT(ShownDates(language).MonthAndYear(2022, 3), testing::HasSubstr("2022")) << language;
   }
