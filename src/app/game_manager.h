@@ -3,22 +3,12 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 
 namespace devava {
 
-/// How the 1080 by 1920 design fits a screen: as the game's canvases fit it, by `ui::Canvas::WholeScale`.
-struct ScreenFit {
-  /// The screen is relatively wider than the design, and its height sets the scale, so it shows more than the
-  /// design's width.
-  bool heightBased = false;
-  /// The screen's size in the design's units.
-  Vec2 size;
-
-  static ScreenFit Of(Vec2 screen);
-};
-
-/// Keeps its object, which carries the app-wide services, across scenes, and knows the screen fit. `TimeManager` must
-/// wake before it.
+/// Keeps its object, which carries the app-wide services, across scenes, and knows the screen fit (`ui::ScreenFit`).
+/// `TimeManager` must wake before it.
 class GameManager : public UniqueComponent<GameManager> {
  public:
   /// The fit is worked out when it is first asked for, and then kept.
@@ -30,9 +20,9 @@ class GameManager : public UniqueComponent<GameManager> {
   void OnWake() override;
 
  private:
-  const ScreenFit& Fit();
+  const ui::ScreenFit& Fit();
 
-  std::optional<ScreenFit> fit;
+  std::optional<ui::ScreenFit> fit;
 };
 
 }  // namespace devava

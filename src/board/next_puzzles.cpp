@@ -1,8 +1,8 @@
 #include "board/next_puzzles.h"
 
 #include "catalogue/client/httpdata.h"
-#include "home/recommendation_algorithm.h"
 #include "model/game_configuration.h"
+#include "model/recommendation_algorithm.h"
 
 namespace devava {
 namespace {

@@ -4,6 +4,7 @@
 #include "app/coroutine_manger.h"
 #include "app/scene_utils.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "pictures/other_tool.h"
 
 namespace devava {
@@ -48,8 +49,6 @@ Routine WinParticleImage::StartPlayParticle(Handle<Object> gridPanel, float firs
   finishJumpAction();
 }
 
-void WinParticleImage::ResetWH() {
-  object->SetScale({Screen::Height() / Screen::kDesignSize.y, Screen::Width() / Screen::kDesignSize.x});
-}
+void WinParticleImage::ResetWH() { object->SetScale(ui::ScreenFit::Current().Share()); }
 
 }  // namespace devava

@@ -1,11 +1,11 @@
 // The controller's switching of tabs.
 
 #include "app/scene_utils.h"
-#include "events/core/activity_data_manger.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "game_screen/dialogs/suspension_panel.h"
 #include "home/home_panel_controler.h"
 #include "home/navigation/bottom_navigation.h"
+#include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "rewards/coins/coin_panel.h"

@@ -4,7 +4,7 @@
 #include "board/components.h"
 #include "events/components.h"
 #include "framework/components.h"
-#include "game_screen/play_components.h"
+#include "game_screen/components.h"
 #include "home/components.h"
 #include "i18n/components.h"
 #include "rewards/components.h"
@@ -23,7 +23,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterServicesComponents(registry);
   RegisterUiKitComponents(registry);
   RegisterBoardComponents(registry);
-  RegisterPlayScreenComponents(registry);
+  RegisterGameScreenComponents(registry);
   RegisterRewardsComponents(registry);
   RegisterHomeComponents(registry);
   RegisterSettingsComponents(registry);

@@ -297,6 +297,9 @@ class GameConfiguration : public Singleton<GameConfiguration> {
   void InsertStyleData_DB(int styleId, std::string needAD, std::string redPoint, std::string needCollect,
                           std::string unlocked);
   void UpDataStyleData_DB(int styleId, std::string needAD, std::string redPoint, std::string unlocked);
+  /// Stores the style as unlocked and raises the red points: `settingRedPoint` (0 or 1) on the settings button,
+  /// `themeRedPoint` on the theme's tile. Works in any scene.
+  void UnLockStyle(int styleId, int settingRedPoint, bool themeRedPoint);
 
   BGStyleDataList styleDatas;
 

@@ -173,4 +173,11 @@ void GameConfiguration::UpDataStyleData_DB(int styleId, std::string needAD, std:
                               .AlreadyUnLock = std::move(unlocked)});
 }
 
+void GameConfiguration::UnLockStyle(int styleId, int settingRedPoint, bool themeRedPoint) {
+  UpDataStyleData_DB(styleId, "0", themeRedPoint ? "1" : "0", "1");
+  PlayerConfiguration::Instance().GameSettingShowRedPoint.Set(settingRedPoint);
+  DeBug_My::Log("bgunlock readpoint{}", settingRedPoint);
+  Analytic::Game_Theme_UnLock(styleId);
+}
+
 }  // namespace devava

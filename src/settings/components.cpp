@@ -4,7 +4,6 @@
 #include "settings/developer/test_button_groups.h"
 #include "settings/developer/test_panel.h"
 #include "settings/info_panels/evaluate_panel.h"
-#include "settings/no_net_panel.h"
 #include "settings/prototypes/createpuzzle.h"
 #include "settings/prototypes/my_drag_clip.h"
 #include "settings/prototypes/try_outs.h"
@@ -18,7 +17,7 @@ void RegisterSettingsComponents(ComponentRegistry& registry) {
   registry.Add<SettingHome, AboutPanel, TestPanel, Home_TestButtonGroup, Game_TestButtonGroup>();
   registry.Add<Createpuzzle, Createpuzzle_500500, Createpuzzle_Clip, MyDrag_Clip>();
   registry.Add<test, testpos, testshake, teststring, TestAndriod, QV_Framework::Debugger>();
-  registry.Add<EvaluatePanel, NoNetPanel, SettingGame, OneSettingBG>();
+  registry.Add<EvaluatePanel, SettingGame, OneSettingBG>();
 }
 
 }  // namespace devava

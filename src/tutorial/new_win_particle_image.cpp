@@ -6,6 +6,7 @@
 #include "engine/anim/tween.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "pictures/other_tool.h"
@@ -94,7 +95,7 @@ void NewWinParticleImage::ShowCongratulations() {
 }
 
 void NewWinParticleImage::ResetWH() {
-  object->SetScale({Screen::Height() / design_h * tmpScale.x, Screen::Width() / design_w * tmpScale.y});
+  object->SetScale(ui::ScreenFit::Of(Screen::Size(), {design_w, design_h}).Share() * tmpScale);
 }
 
 void NewWinParticleImage::ToFadeShow() {

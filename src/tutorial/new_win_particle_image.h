@@ -24,7 +24,7 @@ class NewWinParticleImage : public Component {
   void FinishPlay();
   /// The end of the sequence, with the congratulations image at full strength, switched off and shrunk to nothing.
   void ShowCongratulations();
-  /// Scales the image by the screen's share of the 1080 by 1920 design, height across and width up.
+  /// Scales the image by the screen's share of the 1080 by 1920 design on each axis, times `tmpScale`.
   void ResetWH();
 
   float fadetime = 1;

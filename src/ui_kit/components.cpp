@@ -5,6 +5,7 @@
 #include "ui_kit/header_pill.h"
 #include "ui_kit/my_drag.h"
 #include "ui_kit/my_on_point.h"
+#include "ui_kit/no_net_panel.h"
 #include "ui_kit/safe_area_adapt.h"
 #include "ui_kit/slider_toggle.h"
 #include "ui_kit/small_widgets.h"
@@ -20,7 +21,7 @@ void RegisterUiKitComponents(ComponentRegistry& registry) {
   registry
       .Add<AnimEvents, ChangeAnimationTexture, FlashBall, FollowTransFrom, SafeAreaAdapt, SelfRotation, ShowImage>();
   registry.Add<UiPanelZoom, UiPinchZoom, MyDrag, coll>();
-  registry.Add<HeaderPill, OnHeaderPill>();
+  registry.Add<HeaderPill, OnHeaderPill, NoNetPanel>();
 }
 
 }  // namespace devava

@@ -104,6 +104,9 @@ class LineToMidPos : public Component {
 /// Keeps a layout drawn for a taller screen whole on a shorter one: where its parent is less than `height` high, the
 /// object fills a rectangle of that height and the parent's shape, scaled down to fill the parent exactly. Its children
 /// keep their places from the middle and their proportions; a backdrop that fills the object still fills the parent.
+///
+/// It works on top of the screen's fit (`ui::ScreenFit`), not beside it: the fit shows a short screen less of the
+/// design's height rather than shrink everything, and this is for the few layouts that cannot spare that height.
 class FitsHeight : public Component {
  public:
   void Describe(Properties& properties) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/debug_my.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 
 namespace devava {
@@ -19,6 +21,13 @@ void SnapRow::Lay(Handle<Object> movedContent, int cardCount, float firstX, floa
   first = firstX;
   pitch = cardPitch;
   if (target && *target >= count) Stop();
+}
+
+const ui::HorizontalLayout* SnapRow::EmptyOver(Handle<Object> movedContent) {
+  Lay(movedContent, 0, 0, 0);
+  const auto layout = movedContent ? movedContent->Get<ui::HorizontalLayout>() : nullptr;
+  if (!layout) logging::Fault("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
+  return layout;
 }
 
 int SnapRow::Nearest() const {
@@ -38,9 +47,29 @@ void SnapRow::KeepWithinEnds(ui::ScrollView& view) const {
   SetX(x);
 }
 
+void SnapRow::Release() {
+  coasting = true;
+  held = false;
+}
+
+void SnapRow::Follow(bool dragging) {
+  if (dragging) {
+    Hold();
+  } else if (held) {
+    Release();
+  }
+}
+
+bool SnapRow::Settles(float speed) {
+  if (!coasting || !(speed < glide.settleBelow)) return false;
+  coasting = false;
+  return true;
+}
+
 void SnapRow::GlideTo(int index) {
   if (!IsLaid() || index < 0 || index >= count) return;
   Stop();
+  coasting = false;
   target = index;
   if (glide.seconds > 0) {
     tween = tween::MoveAnchoredX(content, Slot(index), glide.seconds).OnComplete(this, [this] { target.reset(); });

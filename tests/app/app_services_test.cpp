@@ -109,23 +109,6 @@ TEST_F(AppServices, TheLogIsSilentExceptInAnInternalBuild) {
   EXPECT_THAT(logLines, Contains(HasSubstr("shown 2")));
 }
 
-TEST(ScreenFit, IsTheScreenInTheUnitsOfTheGamesCanvases) {
-  const struct {
-    Vec2 screen;
-    bool heightBased;
-    Vec2 size;
-  } cases[] = {
-      {{1080, 1920}, false, {1080, 1920}}, {{1080, 2400}, false, {1080, 2400}}, {{720, 1280}, false, {1080, 1920}},
-      {{1440, 1920}, true, {1440, 1920}},  {{1536, 2048}, true, {1440, 1920}},  {{1080, 1350}, false, {1080, 1350}},
-  };
-  for (const auto& [screen, heightBased, size] : cases) {
-    const ScreenFit fit = ScreenFit::Of(screen);
-    EXPECT_EQ(fit.heightBased, heightBased) << screen.x << "x" << screen.y;
-    EXPECT_NEAR(fit.size.x, size.x, 0.01f) << screen.x << "x" << screen.y;
-    EXPECT_NEAR(fit.size.y, size.y, 0.01f) << screen.x << "x" << screen.y;
-  }
-}
-
 /// How many of the app-wide services a layout holds, with every layout it builds on.
 int ServicesIn(const std::string& layout, std::set<std::string>& seen) {
   if (!seen.insert(layout).second) return 0;

@@ -213,7 +213,17 @@ TEST_F(CatalogueClient, CoolDownsRunOnWhateverTheCalendarDoes) {
   }
 }
 
-TEST(CatalogueFailureText, LosesItsPunctuation) { EXPECT_EQ(ReplaceSpicaleString("a:/b`'\\ü_"), "a  b '\\ü "); }
+TEST(AnalyticsText, LosesItsPunctuation) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a:/b`'\\ü_", "a  b '\\ü "},
+      {"Cats & Dogs", "Cats   Dogs"},
+      {"Black/White-Art", "Black White Art"},
+      {"~!@#$%^&*()`{}[]|:;<>?/,.-_=+", "                             "},
+      {"Tiere", "Tiere"},
+      {"", ""},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(ReplaceSpicaleString(text), value) << text;
+}
 
 class DownloadQueue : public CatalogueTest {
  protected:

@@ -1,6 +1,6 @@
 #include "engine/scene/layout.h"
+#include "game_screen/components.h"
 #include "game_screen/dialogs/select_diff.h"
-#include "game_screen/play_components.h"
 #include "tests/support/engine_test.h"
 
 namespace devava {
@@ -8,7 +8,7 @@ namespace {
 
 class Carousel : public EngineTest {
  protected:
-  Carousel() { RegisterPlayScreenComponents(ComponentRegistry::Instance()); }
+  Carousel() { RegisterGameScreenComponents(ComponentRegistry::Instance()); }
 };
 
 // The fixture fails a test from which an exception escaped.
@@ -19,6 +19,7 @@ TEST_F(Carousel, WithoutAScrollViewOrAPictureItIdles) {
   carousel->ChoseIndex(0);
   Step(3);
   EXPECT_EQ(carousel->CurrentIndex(), 0);
+  EXPECT_EQ(TakeFaults(), 1) << "the missing scroll view is counted";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
-#include "home/recommendation_algorithm.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
+#include "model/recommendation_algorithm.h"
 #include "tests/support/direct_start.h"
 #include "tests/support/home_steps.h"
 

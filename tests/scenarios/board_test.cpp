@@ -242,6 +242,8 @@ TEST_F(Playing, TheBoardLiesBetweenBarAndTrayOnTallAndWideScreens) {
     EXPECT_NEAR(game.Get("ButtonPanel")->WorldBounds().min.y - board.max.y,
                 board.min.y - Board()->GetDownListManger()->GetUpEdge(), 1);
     EXPECT_LT(glm::distance(game.CentreOf("GridLT"), Vec2(board.min.x, board.max.y)), 0.01f);
+    // The touch area ends below the bar: 200 of the design's 1920 units, of the height that the canvas shows.
+    EXPECT_NEAR(-game.Get("MutilLayer")->OffsetMax().y, game.Get("Canvas")->Height() * 200 / 1920, 0.01f);
     game.Shot(fmt::format("board-{}x{}", screen.x, screen.y));
     game.Quit();
   }

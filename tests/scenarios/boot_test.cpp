@@ -145,6 +145,30 @@ TEST_F(Boot, HoldsAtThePrivacyDialogForAnyConsentButOne) {
   }
 }
 
+TEST_F(Boot, ALaterStartReachesHomeInFramesThatDoNotGrowWithTheLanguages) {
+  const auto framesToHome = [this] {
+    game.Restart();
+    int frames = 0;
+    for (; game.Scene() != "Home" && frames < 600; ++frames) game.Step();
+    return frames;
+  };
+  ReachHome();
+  const int asPackaged = framesToHome();
+  // The start's own waits of 1.2 s, the catalogue's rebuild from its cache and the launcher's lists.
+  EXPECT_LE(asPackaged, 140);
+
+  std::string list = files::Read(Folders::Packaged() / "Language/Config.ini").value();
+  for (int extra = 0; extra < 20; ++extra) list += fmt::format("\nExtra{}=Extra.ini", extra);
+  Repackage("Language/Config.ini", list);
+  const auto repackage = game.prepare;
+  game.prepare = [&] {
+    repackage();
+    files::Write(packaged.Path() / "Language/Extra.ini", "Game_Loading_Retry=Retry");
+  };
+  EXPECT_EQ(framesToHome(), asPackaged);
+  EXPECT_TRUE(files::Exists(game.DataFolder() / "Language/Extra.ini"));
+}
+
 TEST_F(Boot, CorruptRepliesAndRowsStillReachHome) {
   game.allowedErrors = {"ERROR:no JSON with", "The network is off", "no home list"};
   game.options.offline = true;

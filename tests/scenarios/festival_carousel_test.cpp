@@ -1,10 +1,10 @@
 #include "engine/ui/scroll_view.h"
-#include "events/core/jie_ri_data.h"
 #include "events/heng/heng_activity.h"
 #include "events/heng/jie_ri_select_categroy.h"
 #include "events/heng/jie_ri_select_one.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
+#include "model/jie_ri_data.h"
 #include "tests/support/direct_start.h"
 #include "tests/support/home_steps.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 #include "events/collect/win_coin_panel_chun_ji_jie_ri.h"
-#include "events/core/activity_data_manger.h"
 #include "home/home_panel_controler.h"
+#include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "settings/themes/bg_theme.h"

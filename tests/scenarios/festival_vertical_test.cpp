@@ -1,16 +1,16 @@
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas_group.h"
 #include "events/core/activity_panel.h"
-#include "events/core/jie_ri_data.h"
 #include "events/shu/shu_festival_page.h"
 #include "events/shu/shu_puzzle_cell.h"
 #include "events/shu/shu_stage_header.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "home/home_panel_controler.h"
 #include "home/lists/expand_circular_scroll_view.h"
-#include "home/recommendation_algorithm.h"
 #include "model/game_configuration.h"
+#include "model/jie_ri_data.h"
 #include "model/player_configuration.h"
+#include "model/recommendation_algorithm.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
@@ -237,7 +237,6 @@ TEST_F(FestivalVertical, APuzzlesLockFollowsTheStageJustBeforeTheFirstThatHoldsI
 }
 
 TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWithIt) {
-  game.allowedErrors = {"no ExpandScrollView"};
   Boot();
   Host()->NoAnimationInScene();
   for (const char* xml : {R"(<Object name="Bare" stretch="0"><WanShengJie_2021_Activity/></Object>)",
@@ -253,6 +252,7 @@ TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWit
     page->StartCreateItem();
     page->object->DestroyNow();
     game.Wait(0.5s);
+    EXPECT_GT(game.TakeFaults(), 0) << "the missing list is counted";
   }
 }
 

@@ -1,9 +1,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "events/core/jie_ri_data.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
+#include "model/jie_ri_data.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 

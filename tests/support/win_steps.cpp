@@ -1,9 +1,9 @@
 #include "tests/support/win_steps.h"
 
 #include "app/scene_utils.h"
-#include "home/recommendation_algorithm.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
+#include "model/recommendation_algorithm.h"
 
 namespace devava {
 

@@ -76,6 +76,33 @@ TEST_F(SnapRows, AGlideSlowsAsItNearsItsCardAndEndsExactlyOnIt) {
   EXPECT_EQ(row.X(), stopped);
 }
 
+TEST_F(SnapRows, ARowLetGoSettlesOnceWhenItHasSlowedEnough) {
+  EXPECT_FALSE(row.Settles(0)) << "nothing has let it go";
+  row.glide.settleBelow = 100;
+  row.Follow(true);
+  EXPECT_FALSE(row.IsFree());
+  EXPECT_FALSE(row.Settles(0)) << "a drag holds it";
+  row.Follow(false);
+  EXPECT_TRUE(row.IsCoasting());
+  EXPECT_FALSE(row.Settles(100)) << "still too fast";
+  EXPECT_TRUE(row.Settles(99));
+  EXPECT_TRUE(row.IsFree());
+  EXPECT_FALSE(row.Settles(0)) << "once a release";
+  row.Follow(false);
+  EXPECT_FALSE(row.IsCoasting()) << "no drag, no release";
+
+  row.Hold();
+  row.Release();
+  row.GlideTo(2);
+  EXPECT_TRUE(row.IsFree()) << "a card chosen while it coasts ends the wait";
+  EXPECT_FALSE(row.Settles(0));
+
+  row.glide.settleBelow = SnapRow::Glide{}.settleBelow;
+  row.Hold();
+  row.Release();
+  EXPECT_TRUE(row.Settles(1e9f)) << "by default it settles as soon as it is let go";
+}
+
 TEST_F(SnapRows, ATimedGlideArrivesAfterItsSecondsWhateverTheFrames) {
   row.glide.seconds = 1;
   row.GlideTo(3);

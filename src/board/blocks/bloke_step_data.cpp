@@ -2,6 +2,7 @@
 
 #include "board/pieces/piece.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "model/game_configuration.h"
 
 namespace devava {
@@ -118,16 +119,16 @@ void BlokeStepData::initEveryScale(PiecesCount size) {
 Vec2 BlokeStepData::ResetEveryStepPivot(Vec2 pivot, Vec2 screen) {
   constexpr float kWiderSpread = 1.1f;
   if (screen.x <= 0 || screen.y <= 0) return pivot;
-  const float a = screen.x / Screen::kDesignWidth;
-  const float b = screen.y / Screen::kDesignHeight;
+  // Above 1 the screen is relatively wider than the design, below 1 taller.
+  const float shape = ui::ScreenFit::Of(screen).Shape();
   // Each side of the middle is drawn in towards it by r, measured from its edge; the middle itself stays.
   const auto spread = [](float value, float r) {
     if (value < 0.5f) return value * r;
     if (value > 0.5f) return 1 - r * (1 - value);
     return value;
   };
-  if (a > b) return {spread(pivot.x, a / b * kWiderSpread), pivot.y};
-  return {pivot.x, spread(pivot.y, b / a)};
+  if (shape > 1) return {spread(pivot.x, shape * kWiderSpread), pivot.y};
+  return {pivot.x, spread(pivot.y, 1 / shape)};
 }
 
 Vec2 BlokeStepData::GetNowPivot(int block) {

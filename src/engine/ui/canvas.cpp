@@ -38,6 +38,13 @@ float Canvas::WholeScale(Vec2 screen, Vec2 reference) {
   return std::max(std::min(fits.x, fits.y), std::min(fits.x, 1.0f));
 }
 
+ScreenFit ScreenFit::Of(Vec2 screen, Vec2 reference) {
+  const float scale = Canvas::WholeScale(screen, reference);
+  const Vec2 size = screen / scale;
+  // A width within rounding of the reference's is the reference's.
+  return {.reference = reference, .scale = scale, .size = size, .heightBased = size.x > reference.x + 1e-3f};
+}
+
 void Canvas::FitWhole() {
   fitsWhole = true;
   Fit();

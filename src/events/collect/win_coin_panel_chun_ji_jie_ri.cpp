@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/storage/resources.h"
-#include "events/core/jie_ri_data.h"
 #include "model/game_configuration.h"
+#include "model/jie_ri_data.h"
 
 namespace devava {
 

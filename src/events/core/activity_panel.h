@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "events/core/activity_base.h"
-#include "events/core/activity_data_manger.h"
 #include "home/home_tab.h"
+#include "model/activity_data_manger.h"
 #include "ui_kit/slider_scene.h"
 
 namespace devava {

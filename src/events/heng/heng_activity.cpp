@@ -23,9 +23,9 @@
 #include "model/game_configuration.h"
 #include "rewards/coins/offer.h"
 #include "services/analytic.h"
-#include "settings/no_net_panel.h"
 #include "settings/themes/bg_theme.h"
 #include "start/loading/loading_big.h"
+#include "ui_kit/no_net_panel.h"
 
 namespace devava {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "catalogue/client/server_ids.h"
-#include "events/core/activity_data_manger.h"
+#include "model/activity_data_manger.h"
 #include "model/player_configuration.h"
 
 namespace devava {

@@ -15,7 +15,7 @@
 #include "model/game_configuration.h"
 #include "rewards/coins/coin_panel.h"
 #include "services/analytic.h"
-#include "settings/no_net_panel.h"
+#include "ui_kit/no_net_panel.h"
 
 namespace devava {
 

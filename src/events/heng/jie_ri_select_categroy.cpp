@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "app/debug_my.h"
-#include "app/game_manager.h"
 #include "engine/core/time.h"
-#include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -17,6 +14,12 @@
 #include "events/heng/jie_ri_select_one.h"
 
 namespace devava {
+namespace {
+
+/// A row let go settles once the scroll view coasts at 100 units a second or slower.
+const float kSettled = std::nextafter(100.0f, 200.0f);
+
+}  // namespace
 
 void JieRi_SelectCategroy::FindScroll() {
   if (!mSR) mSR = Get<ui::ScrollView>();
@@ -62,7 +65,7 @@ void JieRi_SelectCategroy::InFactory_SelectDiffItem(Handle<JieRi_SelectOne> card
 void JieRi_SelectCategroy::Create(std::string_view cardTemplate, const CategorysList& categorys, int count,
                                   bool needAnimation) {
   FindScroll();
-  if (!mSR || !mSR_Content) return DeBug_My::LogError("JieRi_SelectCategroy: no scroll view or content");
+  if (!mSR || !mSR_Content) return logging::Fault("JieRi_SelectCategroy: no scroll view or content");
   mSelectDiffItems_PreoFabs = std::string(cardTemplate);
   _ShengDanCategorys = categorys;
   const int n = static_cast<int>(categorys.size());
@@ -86,22 +89,18 @@ void JieRi_SelectCategroy::Create(std::string_view cardTemplate, const Categorys
 }
 
 void JieRi_SelectCategroy::UIAdapt() {
-  row.Lay(mSR_Content, 0, 0, 0);
-  const auto layout = mSR_Content->Get<ui::HorizontalLayout>();
-  if (!layout) return DeBug_My::LogError("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
+  const auto layout = row.EmptyOver(mSR_Content);
+  if (!layout) return;
   mSR->movement = ui::ScrollView::Movement::Unrestricted;
   if (selectDiffItems.empty()) return;
   const float w = selectDiffItems.front()->object->Width();
-  float designWidth = Screen::kDesignWidth;
-  if (const auto manager = GameManager::Instance(); manager && manager->GetInitWithHeightBase()) {
-    designWidth = manager->adapt_Width();
-  } else if (const auto scaler = FindInScene<ui::Canvas>("Canvas")) {
-    designWidth = scaler->referenceResolution.x;
-  }
+  // The width that the canvas shows, whose middle is the screen's.
+  const float designWidth = ui::ScreenFit::Current().size.x;
   // The row runs the language's way, so in a right-to-left language the first card is its last slot.
   const int cards = std::ssize(selectDiffItems);
   const float pitch = w + layout->spacing;
   const float first = designWidth / 2 - w / 2;
+  row.glide.settleBelow = kSettled;
   row.SetDirection(layout->FromRight() ? 1 : -1);
   row.Lay(mSR_Content, cards, layout->FromRight() ? first - static_cast<float>(cards - 1) * pitch : first, pitch);
   for (const auto& card : selectDiffItems) card->object->SetScale(1);
@@ -110,40 +109,11 @@ void JieRi_SelectCategroy::UIAdapt() {
 void JieRi_SelectCategroy::OnUpdate() {
   if (!row.IsLaid() || !mSR) return;
   // The scroll view tells of drags; a drag that has just ended leaves the row coasting.
-  const bool dragging = mSR->IsDragging();
-  if (BeginDrag && !dragging) OverDrag = true;
-  BeginDrag = dragging;
-
+  row.Follow(mSR->IsDragging());
   row.KeepWithinEnds(*mSR);
-  const float velocity = mSR->velocity.x;
-  if (velocity != 0) NeedAuToChoose = false;
-  if (std::abs(velocity) <= 100 && OverDrag) {
-    OverDrag = false;
-    NeedAuToChoose = true;
-  }
-  if (NeedAuToChoose) {
-    CurrentIndex = GetMidChildIndex();
-    ChoseIndex(CurrentIndex);
-    NeedAuToChoose = false;
-  }
-  if (!OverDrag && !BeginDrag && row.Step(Time::Delta())) mSR->velocity.x = 0;
-  if (mActivity_Heng_control) mActivity_Heng_control->SetCurrentCategorys(GetMidChildIndex());
-}
-
-int JieRi_SelectCategroy::GetMidChildIndex() const {
-  const float half = static_cast<float>(Screen::Width() / 2);
-  int best = 0;
-  float bestDistance = std::numeric_limits<float>::max();
-  for (int i = 0; i < mSR_Content->ChildCount(); ++i) {
-    const Handle<Object> card = mSR_Content->ChildAt(i);
-    if (card->ChildCount() == 0) continue;
-    const float distance = std::abs(std::floor(card->ChildAt(0)->Position().x) - half);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = i;
-    }
-  }
-  return best;
+  if (row.Settles(std::abs(mSR->velocity.x))) ChoseIndex(row.Nearest());
+  if (row.IsFree() && row.Step(Time::Delta())) mSR->velocity.x = 0;
+  if (mActivity_Heng_control) mActivity_Heng_control->SetCurrentCategorys(row.Nearest());
 }
 
 void JieRi_SelectCategroy::ChoseIndex(int index) {

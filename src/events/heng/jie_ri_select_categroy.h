@@ -52,15 +52,12 @@ class JieRi_SelectCategroy : public Component {
   Handle<JieRi_SelectOne> OutFactory_SelectDiffItem();
   void InFactory_SelectDiffItem(Handle<JieRi_SelectOne> card);
   void UIAdapt();
-  int GetMidChildIndex() const;
   void Tap(int position);
 
   Handle<ui::ScrollView> mSR;
   Handle<Object> mSR_Content;
-  bool NeedAuToChoose = false;
-  bool BeginDrag = false;
-  bool OverDrag = false;
-  /// The content's x that centres each card on the screen, and the glide there.
+  /// The content's x that centres each card on the screen, and the glide there. A drag holds it, and once it lets go
+  /// the row coasts freely until it settles on the nearest card.
   SnapRow row;
   CategorysList _ShengDanCategorys;
   std::vector<Handle<JieRi_SelectOne>> selectDiffItems;

@@ -11,8 +11,8 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "events/core/activity_base.h"
-#include "events/core/jie_ri_data.h"
 #include "events/heng/jie_ri_select_categroy.h"
+#include "model/jie_ri_data.h"
 
 namespace devava {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
-#include "events/core/activity_data_manger.h"
+#include "model/activity_data_manger.h"
 
 namespace devava {
 

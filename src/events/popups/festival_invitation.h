@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
-#include "events/core/activity_data_manger.h"
 #include "events/popups/au_to_popup_windows_base.h"
+#include "model/activity_data_manger.h"
 #include "ui_kit/scale_scene.h"
 
 namespace devava {

@@ -8,7 +8,7 @@
 #include "catalogue/client/server_ids.h"
 #include "engine/core/routine.h"
 #include "events/core/activity_base.h"
-#include "events/core/activity_data_manger.h"
+#include "model/activity_data_manger.h"
 #include "model/categorys.h"
 #include "model/puzzle_info.h"
 

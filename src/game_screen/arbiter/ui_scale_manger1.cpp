@@ -2,6 +2,7 @@
 
 #include "board/pieces/boundary.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "services/analytic.h"
@@ -21,8 +22,8 @@ void UIScaleManger1::OnStart() {
   const Handle<Object> touchArea = InScene("MutilLayer");
   const float left = touchArea->OffsetMin().x;
   touchArea->SetOffsetMin({left, kTrayHeight});
-  touchArea->SetOffsetMax(
-      {left, -static_cast<float>(Screen::kDesignWidth) / Screen::Width() * Screen::Height() * kTopBarShare});
+  // The top bar's share of the height that the canvas shows, however the screen is fitted.
+  touchArea->SetOffsetMax({left, -ui::ScreenFit::Current().size.y * kTopBarShare});
   Boundary::Instance()->ResetPosLTRB();
 }
 

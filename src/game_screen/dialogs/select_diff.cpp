@@ -20,16 +20,17 @@ namespace {
 
 constexpr char kCardTemplate[] = "Prefabs/DifficultySelection/SelectDiffItem";
 /// In units a frame: below this a coasting list picks its card.
-constexpr float kSlow = 3;
+constexpr float kSettled = 3;
 constexpr float kStill = 0.01f;
 
 }  // namespace
 
 void SelectDiff::OnWake() {
   scrollView = Get<ui::ScrollView>();
-  if (!scrollView) return DeBug_My::LogError("CenterOnChild: No ScrollRect");
+  if (!scrollView) return logging::Fault("CenterOnChild: No ScrollRect");
   scrollView->movement = ui::ScrollView::Movement::Unrestricted;
   container = Child("Viewport/Content");
+  row.glide.settleBelow = kSettled;
 }
 
 void SelectDiff::Build(Handle<SelectionPanel> dialog) {
@@ -49,9 +50,8 @@ void SelectDiff::Build(Handle<SelectionPanel> dialog) {
 }
 
 void SelectDiff::PlaceCards() {
-  row.Lay(container, 0, 0, 0);
-  const auto layout = container->Get<ui::HorizontalLayout>();
-  if (!layout) return DeBug_My::LogError("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
+  const auto layout = row.EmptyOver(container);
+  if (!layout) return;
   const float width = selectDiffItems.front()->object->Width();
   row.Lay(container, CardCount(), (object->Width() - width) / 2, width + layout->spacing);
 }
@@ -60,14 +60,13 @@ void SelectDiff::ChoseIndex(int index) {
   if (index < 0 || index >= CardCount()) return;
   scrollView->StopMovement();
   if (HasPositions()) row.GlideTo(index);
-  centering = false;
   passed.reset();
   SetCurrentIndex(index);
 }
 
 void SelectDiff::OnDrag(const PointerEvent&) {
   row.Stop();
-  centering = false;
+  row.Hold();
   passed.reset();
 }
 
@@ -86,7 +85,7 @@ bool SelectDiff::OnWheel(float notches) {
 void SelectDiff::OnUpdate() {
   if (!HasPositions()) return;
   row.KeepWithinEnds(*scrollView);
-  if (centering) Centre(std::abs(row.X() - Lastpos));
+  if (row.IsCoasting()) Centre(std::abs(row.X() - Lastpos));
   row.Step(Time::Delta());
   lastStep = row.X() - Lastpos;
   Lastpos = row.X();
@@ -105,7 +104,7 @@ void SelectDiff::Centre(float speed) {
     if (!SelectDiffItem::IsInTheMiddle(OffsetOf(index))) continue;
     passed = passed ? Passed{std::min(passed->min, index), std::max(passed->max, index)} : Passed{index, index};
   }
-  if (speed >= kSlow || !passed) return;
+  if (!passed || !row.Settles(speed)) return;
   ChoseIndex(lastStep < -kStill ? passed->max : lastStep > kStill ? passed->min : currentIndex);
 }
 

@@ -29,7 +29,7 @@ class SelectDiff : public Component, public IDrag, public IEndDrag, public IWhee
   int CurrentIndex() const { return currentIndex; }
 
   void OnDrag(const PointerEvent&) override;
-  void OnEndDrag(const PointerEvent&) override { centering = true; }
+  void OnEndDrag(const PointerEvent&) override { row.Release(); }
   bool OnWheel(float notches) override;
   void Describe(Properties& properties) override { properties.Add("centerSpeed", row.glide.speed); }
 
@@ -62,11 +62,9 @@ class SelectDiff : public Component, public IDrag, public IEndDrag, public IWhee
   /// Those beyond the offered sizes are hidden, and wait for a picture with more.
   std::vector<Handle<SelectDiffItem>> selectDiffItems;
   /// The content's x that puts each card in the middle, and the glide there. Its speed is the share of the way that a
-  /// glide would cover in a second, at its first pace.
+  /// glide would cover in a second, at its first pace. It coasts from the end of a drag until a card is chosen.
   SnapRow row;
   int currentIndex = 0;
-  /// A drag has ended, and no card has been chosen yet.
-  bool centering = false;
   std::optional<Passed> passed;
   /// The content's x in the last frame, and how far it moved then.
   float Lastpos = 0;

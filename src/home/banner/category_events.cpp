@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/from_jump_scene_data.h"
+#include "catalogue/client/attempt.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
 #include "engine/ui/raw_image.h"
@@ -15,15 +16,6 @@
 #include "services/analytic.h"
 
 namespace devava {
-
-std::string ReplaceSpicaleString(std::string_view text) {
-  constexpr std::string_view kSpecial = "~!@#$%^&*()`{}[]|:;<>?/,.-_=+";
-  std::string plain(text);
-  for (char& letter : plain) {
-    if (kSpecial.find(letter) != std::string_view::npos) letter = ' ';
-  }
-  return plain;
-}
 
 void CategoryBannerCard::FindObject() {
   if (!mPhoto) mPhoto = FindChild<ui::RawImage>("Mask/Image_Photo");

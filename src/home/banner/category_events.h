@@ -62,9 +62,6 @@ class CategoryBannerCard : public BannerItem {
   Kind kind;
 };
 
-/// The text with each character that analytics values leave out turned into a blank.
-std::string ReplaceSpicaleString(std::string_view text);
-
 /// A free category, with its cover, localised name and number of puzzles.
 class FreePhoto_Event : public CategoryBannerCard {
  public:

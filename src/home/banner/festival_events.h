@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/date_time.h"
-#include "events/core/activity_data_manger.h"
 #include "home/banner/banner_item.h"
+#include "model/activity_data_manger.h"
 
 namespace devava {
 

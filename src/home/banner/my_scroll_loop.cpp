@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -30,6 +29,8 @@ int Wrapped(int index, int count) { return ((index % count) + count) % count; }
 void MyScrollLoop::Init(Handle<BannerControl> control) {
   mBannerControl = control;
   sense = ui::Mirror::RightToLeft() ? -1.0f : 1.0f;
+  // In pixels: wherever the canvas shows more width than the design, it has at least as many pixels, so the next card
+  // stays out of sight.
   space = std::max(kLeastSpace, std::abs(Screen::Width() - kDesignWidth) * 0.5f);
   Data.clear();
   sortprefabs.clear();
@@ -156,20 +157,6 @@ void MyScrollLoop::OnEndDrag_Item(const PointerEvent& event) {
   mouse_X = 0;
 }
 
-int MyScrollLoop::NearestToMiddle() const {
-  const float middle = static_cast<float>(Screen::Width() / 2);
-  int nearest = 0;
-  float best = std::numeric_limits<float>::max();
-  for (int i = 0; i < PageCount(); ++i) {
-    const float distance = std::abs(prefabs[i]->WorldBounds().Centre().x - middle);
-    if (distance < best) {
-      best = distance;
-      nearest = i;
-    }
-  }
-  return nearest;
-}
-
 void MyScrollLoop::OnUpdate() {
   const int count = PageCount();
   if (count < 2 || std::ranges::any_of(prefabs, [](const auto& card) { return !card; })) return;
@@ -187,12 +174,15 @@ void MyScrollLoop::OnUpdate() {
       Wrap(targetpos = position + step, Turn::Left);
     }
   }
-  CurrentIndex = NearestToMiddle();
+  // The row's slots are the shown order; the index is the card's place among the children.
+  const auto shown = std::ranges::find(prefabs, sortprefabs[row.Nearest()]);
+  CurrentIndex = shown == prefabs.end() ? 0 : static_cast<int>(shown - prefabs.begin());
 
+  row.Follow(IsDraging);
   if (IsDraging) {
     timeer = DefalutTimeer;
   } else {
-    if (LastIsDraging) {
+    if (row.Settles(0)) {
       dragIngIndex = Wrapped(dragIngIndex - enddrag_Direction, count);
       Select(true, dragIngIndex);
     }
@@ -205,7 +195,6 @@ void MyScrollLoop::OnUpdate() {
       Select(false, next);
     }
   }
-  LastIsDraging = IsDraging;
 }
 
 }  // namespace devava

@@ -43,12 +43,11 @@ class MyScrollLoop : public Component {
   Handle<BannerControl> mBannerControl;
   /// The slot of each position.
   std::vector<Vec2> itemCellinfo;
-  /// The content's x for each position, and the snap there.
+  /// The content's x for each position, and the snap there. A touch holds it, and it settles as soon as it is let go.
   SnapRow row;
   float space = 250;
   float targetpos = 0;
   bool isleft = true;
-  bool LastIsDraging = false;
   bool IsDraging = false;
   /// The card nearest the screen's middle.
   int CurrentIndex = 0;
@@ -71,7 +70,6 @@ class MyScrollLoop : public Component {
   void Rotate(Turn turn);
   void Wrap(float position, Turn turn);
   float LastSlot() const { return std::abs(itemCellinfo.back().x); }
-  int NearestToMiddle() const;
   Routine WatchRelease();
   /// The list that the strip scrolls with, which takes the drags that go up or down.
   Handle<RecyclingList> Feed() const;

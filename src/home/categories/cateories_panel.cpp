@@ -12,7 +12,7 @@
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "services/analytic.h"
-#include "settings/no_net_panel.h"
+#include "ui_kit/no_net_panel.h"
 
 namespace devava {
 namespace {

@@ -5,7 +5,7 @@
 #include "home/categories/cateories_item.h"
 #include "home/categories/cateories_panel.h"
 #include "model/game_configuration.h"
-#include "settings/no_net_panel.h"
+#include "ui_kit/no_net_panel.h"
 
 namespace devava {
 

@@ -16,7 +16,7 @@
 #include "home/lists/expand_circular_scroll_view.h"
 #include "model/game_configuration.h"
 #include "services/analytic.h"
-#include "settings/no_net_panel.h"
+#include "ui_kit/no_net_panel.h"
 
 namespace devava {
 namespace {

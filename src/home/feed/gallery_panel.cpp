@@ -10,8 +10,8 @@
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
 #include "services/analytic.h"
-#include "settings/no_net_panel.h"
 #include "start/loading/loading_big.h"
+#include "ui_kit/no_net_panel.h"
 
 namespace devava {
 namespace {

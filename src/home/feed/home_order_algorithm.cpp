@@ -7,9 +7,9 @@
 #include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
-#include "home/recommendation_algorithm.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
+#include "model/recommendation_algorithm.h"
 #include "services/analytic.h"
 #include "store/devava_database.h"
 

@@ -1,9 +1,6 @@
 #include "settings/themes/bg_theme.h"
 
-#include "app/debug_my.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 
@@ -14,10 +11,7 @@ tsl::ordered_map<int, BGStyleData_DB> BGTheme::GetBGStyleData_DB_Dict() const {
 }
 
 void BGTheme::UnLockTheme(int styleId, int settingRedPoint, bool themeRedPoint) {
-  GameConfiguration::Instance().UpDataStyleData_DB(styleId, "0", themeRedPoint ? "1" : "0", "1");
-  PlayerConfiguration::Instance().GameSettingShowRedPoint.Set(settingRedPoint);
-  DeBug_My::Log("bgunlock readpoint{}", settingRedPoint);
-  Analytic::Game_Theme_UnLock(styleId);
+  GameConfiguration::Instance().UnLockStyle(styleId, settingRedPoint, themeRedPoint);
 }
 
 bool BGTheme::SettingCanShow(UseChipsData::ChipsName_E chip) const {

@@ -28,6 +28,32 @@ TEST(CanvasWholeScale, ShowsTheWholeReferenceButNeverShrinksAScreenAsWideAsIt) {
   }
 }
 
+TEST(ScreenFit, IsTheScreenInTheUnitsOfTheCanvasesThatShowTheWholeDesign) {
+  const struct {
+    Vec2 screen;
+    bool heightBased;
+    Vec2 size;
+    Vec2 share;
+    float shape;
+  } cases[] = {
+      {{1080, 1920}, false, {1080, 1920}, {1, 1}, 1},
+      {{1080, 2400}, false, {1080, 2400}, {1, 1.25f}, 0.8f},               // tall: more height shows
+      {{1440, 1920}, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},         // wide: more width
+      {{1080, 1350}, false, {1080, 1350}, {1, 0.703125f}, 1 / 0.703125f},  // short: less height, nothing shrinks
+      {{720, 1280}, false, {1080, 1920}, {1, 1}, 1},                       // the design's shape at fewer pixels
+      {{1536, 2048}, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},
+  };
+  for (const auto& [screen, heightBased, size, share, shape] : cases) {
+    const ScreenFit fit = ScreenFit::Of(screen);
+    const std::string name = fmt::format("{}x{}", screen.x, screen.y);
+    EXPECT_FLOAT_EQ(fit.scale, Canvas::WholeScale(screen, Screen::kDesignSize)) << name;
+    EXPECT_EQ(fit.heightBased, heightBased) << name;
+    EXPECT_NEAR(glm::distance(fit.size, size), 0, 0.01f) << name;
+    EXPECT_NEAR(glm::distance(fit.Share(), share), 0, 1e-4f) << name;
+    EXPECT_NEAR(fit.Shape(), shape, 1e-4f) << name;
+  }
+}
+
 TEST_F(CanvasFit, AWholeFitSizesTheCanvasAndWhatStretchesInItAtOnce) {
   Screen::SetSize(1536, 2048);
   const Handle<Object> root = InstantiateXml(R"(<Object><Canvas/><Object name="Row" stretch="0"/></Object>)");

@@ -1,4 +1,4 @@
-#include "events/core/activity_data_manger.h"
+#include "model/activity_data_manger.h"
 
 #include <algorithm>
 

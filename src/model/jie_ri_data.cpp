@@ -1,4 +1,4 @@
-#include "events/core/jie_ri_data.h"
+#include "model/jie_ri_data.h"
 
 #include <algorithm>
 
@@ -9,7 +9,6 @@
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "services/analytic.h"
-#include "settings/themes/bg_theme.h"
 
 namespace devava {
 namespace {
@@ -123,7 +122,7 @@ int ChunJiJieRi_2022_Data::AddChip(int count, std::string_view source) const {
 bool ChunJiJieRi_2022_Data::BuyTheme(int themeId, int price, int gift) const {
   return GameConfiguration::Instance().InTransaction([&] {
     if (gift > 0) AddChip(gift, reasons::kChunJiJieRi_Gift_5);
-    BGTheme::Instance().UnLockTheme(themeId, 1, true);
+    GameConfiguration::Instance().UnLockStyle(themeId, 1, true);
     AddChip(-price, reasons::kUserUse);
   });
 }

@@ -5,6 +5,6 @@
 namespace devava {
 
 /// What stands around the board in a play scene; the templates are in "Prefabs/GameScene".
-void RegisterPlayScreenComponents(ComponentRegistry& registry);
+void RegisterGameScreenComponents(ComponentRegistry& registry);
 
 }  // namespace devava

@@ -1,4 +1,4 @@
-#include "game_screen/play_components.h"
+#include "game_screen/components.h"
 
 #include "game_screen/arbiter/preview_scale_manger.h"
 #include "game_screen/arbiter/ui_scale_manger1.h"
@@ -15,7 +15,7 @@
 
 namespace devava {
 
-void RegisterPlayScreenComponents(ComponentRegistry& registry) {
+void RegisterGameScreenComponents(ComponentRegistry& registry) {
   registry.Add<GameButtonPanel, PreviewScaleManger, UIScaleManger1, Pause_Panel>();
   registry.Add<SelectionPanel, SelectDiff, SelectDiffItem, PlayPuzzlePanel, SuspensionPanel>();
   registry.Add<FirstShowImagePanel, OneStepParticle, WinParticleImage>();

@@ -1,4 +1,4 @@
-#include "home/recommendation_algorithm.h"
+#include "model/recommendation_algorithm.h"
 
 #include <algorithm>
 #include <tuple>
@@ -7,7 +7,7 @@
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
-#include "events/core/activity_data_manger.h"
+#include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 
 namespace devava {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "events/core/jie_ri_data.h"
+#include "model/jie_ri_data.h"
 
 namespace devava {
 

@@ -1,6 +1,6 @@
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
-#include "events/core/activity_data_manger.h"
+#include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "store/devava_database.h"

@@ -1,4 +1,4 @@
-#include "settings/no_net_panel.h"
+#include "ui_kit/no_net_panel.h"
 
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
