@@ -40,6 +40,12 @@ std::string MulitLanguageManagerText::GetStringByID(std::string_view key, std::s
   return std::string(DefaultString);
 }
 
+const std::string* MulitLanguageManagerText::Find(const std::string& key) const {
+  if (NoUseMulitLanguage) return nullptr;
+  const auto found = dicStrDef.find(key);
+  return found != dicStrDef.end() ? &found->second : nullptr;
+}
+
 void MulitLanguageManagerText::SetLang(std::string_view language) {
   currentLanguageType = HaveLanguage(language) ? language : defaultLang;
   DeBug_My::Log("SetLang currentLanguageType:{}   SetLang:{}", currentLanguageType, language);

@@ -37,6 +37,8 @@ class MulitLanguageManagerText : public Singleton<MulitLanguageManagerText> {
 
   /// The table's text, or else the caller's wording.
   std::string GetStringByID(std::string_view key, std::string_view DefaultString) const;
+  /// The table's text of a key, if it has one and localisation is on; a missing key is not a fault here.
+  const std::string* Find(const std::string& key) const;
 
   /// A name that `HaveLanguage` does not accept gives `defaultLang`.
   void SetLang(std::string_view language);
