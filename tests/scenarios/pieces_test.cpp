@@ -2,6 +2,7 @@
 
 #include "app/audio_manger.h"
 #include "board/cutting/edge_texture_data.h"
+#include "board/pieces/boundary.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece_group_manger.h"
 #include "board/tray/list_manger.h"
@@ -131,8 +132,9 @@ TEST_F(Pieces, ADropSnapsToAForeignCellLocksInItsOwnAndStaysWithinBounds) {
   EXPECT_THAT(PositionOf(piece), IsAt(PositionOf(BoardCell{2, 3})));
   EXPECT_FALSE(piece->inLock_Map);
 
+  // Let go above the board area, the whole piece comes back within it.
   DragPiece(game, piece, {300, 1800});
-  EXPECT_THAT(PositionOf(piece), IsAt(Vec2(300, 1720)));
+  EXPECT_THAT(PositionOf(piece), IsAt(Vec2(300, 1720 - kCell / 2)));
 
   game.Drag(PositionOf(piece) - Vec2(0, 50), PositionOf(BoardCell{2, 2}) + Vec2(80, -130));
   EXPECT_TRUE(piece->inLock_Map);
@@ -244,7 +246,7 @@ TEST_F(Pieces, AGroupTurnsAboutItsCentreAndJoinsOnlyWhatIsTurnedAlike) {
 TEST_F(Pieces, AGroupNeverEntersTheTrayAndAHintCanTakeItAsItTurns) {
   Start({Row(1, 1, 2, 1, {0, 0})}, true);
   DragPiece(game, PieceAt({1, 1}), SlotAt(1));
-  EXPECT_THAT(PositionOf(PieceAt({1, 1})), IsAt(Vec2(SlotAt(1).x, kTrayTop)));
+  EXPECT_THAT(PositionOf(PieceAt({1, 1})), IsAt(Vec2(SlotAt(1).x, kTrayTop + kCell / 2)));
   EXPECT_THAT(sounds, IsEmpty());
 
   game.TapAt(PositionOf(PieceAt({1, 1})) + Vec2(0, 50));
@@ -312,6 +314,10 @@ TEST_F(Pieces, HastyPlayLeavesEveryPieceWhereItsStateSays) {
       EXPECT_THAT(PositionOf(piece), IsAt(PositionOf(piece->GetRightRowCol())));
     } else {
       EXPECT_TRUE(root->IsInside(Board()->GetNoParentPanel()));
+      // A loose piece lies whole in the play area, neither past the screen's edge nor under the tray.
+      const Rect cell = root->WorldBounds();
+      const Rect room = Boundary::Instance()->GetNoMoveBoundary();
+      EXPECT_EQ(cell.Intersection(room), cell) << cell.min.x << ", " << cell.min.y;
     }
     if (!piece->onePieceGroup) continue;
     const Handle<Piece> anchor = piece->onePieceGroup->GetAllPieces().front();
