@@ -84,7 +84,8 @@ TEST_F(BoardInput, WithoutSnappingADropStaysWhereItFallsAndComesBackWithinTheBoa
   game.MoveTo({board.min.x - 10, 1000}, 0.05s);
   game.Release();
   // The whole piece, not only its centre, comes back within the board area.
-  EXPECT_THAT(PositionOf(piece), IsAt(Vec2(board.min.x + kCell / 2, 1000))) << "in the frame of the drop, with no glide";
+  EXPECT_THAT(PositionOf(piece), IsAt(Vec2(board.min.x + kCell / 2, 1000)))
+      << "in the frame of the drop, with no glide";
 }
 
 // The board's rules are kept in its own units: on a room too short for the board, which shows it smaller, a drop joins
