@@ -1,6 +1,5 @@
 #include "framework/core/base_panel.h"
 #include "framework/core/json_storage.h"
-#include "framework/core/object_pool.h"
 #include "framework/core/sync_context_util.h"
 #include "framework/core/time_util.h"
 #include "framework/core/web_util.h"
@@ -72,19 +71,11 @@ TEST_F(FrameworkUtilities, UnreadableRecordIsLoggedAndLivesInMemory) {
 }
 
 TEST_F(FrameworkUtilities, MalformedItemIsSkipped) {
-  const auto items = JsonHelper::FromJson<Tally>(R"({"Items": [{"count": "x"}, 4, {"count": 2}]})");
+  const auto items = JsonHelper::TryFromJson<Tally>(R"({"Items": [{"count": "x"}, 4, {"count": 2}]})");
   ASSERT_THAT(items.value(), SizeIs(1));
   EXPECT_EQ(items->front().count, 2);
-  EXPECT_FALSE(JsonHelper::FromJson<Tally>("{}"));
-  EXPECT_FALSE(JsonHelper::FromJson<Tally>("{"));
-}
-
-TEST_F(FrameworkUtilities, PoolMakesObjectsUpToItsCapacity) {
-  ObjectPool<int> pool{[] { return std::make_shared<int>(); }, 2};
-  EXPECT_FALSE(pool.GetObject(false));
-  EXPECT_TRUE(pool.GetObject(true));
-  EXPECT_TRUE(pool.GetObject(true));
-  EXPECT_FALSE(pool.GetObject(true));
+  EXPECT_FALSE(JsonHelper::TryFromJson<Tally>("{}"));
+  EXPECT_FALSE(JsonHelper::TryFromJson<Tally>("{"));
 }
 
 TEST_F(FrameworkUtilities, UnixTimeRoundsHalvesToEven) {

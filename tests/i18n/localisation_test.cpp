@@ -126,6 +126,8 @@ TEST_F(Localisation, TheSpreadsheetMayQuoteCommasQuotesAndLineBreaks) {
 
   Write("broken.csv", "Key,English\nA,\"never closed\n");
   EXPECT_THROW(CsvStreamReader_RT(data.Path() / "broken.csv"), std::runtime_error);
+  Write("broken.csv", "Key,English\nA,\"ab\"c\n");
+  EXPECT_THROW(CsvStreamReader_RT(data.Path() / "broken.csv"), std::runtime_error);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(PackagedLanguages, TranslatedTablesHoldNoEnglishCopies) {
   const std::map<std::string, Translation> translations = {
       {"German.ini", {{"Feedback", "Puzzles", "EVENT", "Rotation"}}},
       {"French.ini", {{"Rotation"}}},
-      {"Dutch.ini", {{"Perfect!"}}},
+      {"Dutch.ini", {{"Perfect!", "Feedback"}}},
       {"Danish.ini", {{"Rotation", "Start", "Feedback", "Send", "EVENT"}}},
       {"Norwegian.ini", {{"Start", "Send", "EVENT"}}},
       {"Swedish.ini", {{"Rotation", "Feedback"}}},

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
@@ -50,6 +51,21 @@ TEST_F(Programs, AnUnwritableOrHeldDataFolderIsRefused) {
   const DataFolderLock held(data);
   ExpectRefusal({drive, "--data-dir", data}, "another running copy");
   EXPECT_TRUE(std::filesystem::is_empty(data));
+}
+
+TEST_F(Programs, ADatabaseThatCannotBeWrittenIsRefused) {
+  const std::filesystem::path store = std::filesystem::path(data) / "DevavaGameCache.db";
+  files::Write(store, "");
+  std::filesystem::permissions(store, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  std::vector<std::string> command = {puzzle, "--data-dir", data};
+  // The superuser passes every permission, so the game runs as another, who owns the folder.
+  if (geteuid() == 0) {
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    for (const std::string& path : {data, store.string()}) ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  }
+  ExpectRefusal(command, store.string() + ": it cannot be written");
 }
 
 TEST_F(Programs, WithoutADisplayTheGameSaysSo) {

@@ -125,13 +125,13 @@ TEST_F(Boot, ADamagedCoinFileStillReachesHomeWithTheCoinsAsTheyWere) {
   }
 }
 
-TEST_F(Boot, AnEmptyGameDatabaseCountsAsALaterStart) {
-  game.allowedErrors = {"no home list"};
+TEST_F(Boot, AnEmptyGameDatabaseCountsAsAFirstStart) {
   game.options.offline = true;
   game.prepare = [this] { files::Write(game.DataFolder() / kStore, ""); };
   ReachHome();
-  EXPECT_FALSE(files::Exists(game.DataFolder() / "InitData_p.db"));
-  EXPECT_THAT(game.Sql(kStore, "SELECT * FROM GroupNetData"), testing::IsEmpty());
+  const std::string replies = "SELECT NetId, Value FROM GroupNetData ORDER BY _id";
+  EXPECT_THAT(game.Sql(kStore, replies), testing::SizeIs(testing::Gt(5)));
+  EXPECT_EQ(game.Sql(kStore, replies), game.Sql("InitData_p.db", replies));
   EXPECT_THAT(game.Sql(kStore, "SELECT * FROM BuildingPuzzle"), testing::IsEmpty());
 }
 
@@ -143,6 +143,30 @@ TEST_F(Boot, HoldsAtThePrivacyDialogForAnyConsentButOne) {
     EXPECT_EQ(game.Scene(), "FirstPage");
     EXPECT_EQ(InScene("Panel")->ChildCount(), 1);
   }
+}
+
+TEST_F(Boot, ALaterStartReachesHomeInFramesThatDoNotGrowWithTheLanguages) {
+  const auto framesToHome = [this] {
+    game.Restart();
+    int frames = 0;
+    for (; game.Scene() != "Home" && frames < 600; ++frames) game.Step();
+    return frames;
+  };
+  ReachHome();
+  const int asPackaged = framesToHome();
+  // The start's own waits of 1.2 s, the catalogue's rebuild from its cache and the launcher's lists.
+  EXPECT_LE(asPackaged, 140);
+
+  std::string list = files::Read(Folders::Packaged() / "Language/Config.ini").value();
+  for (int extra = 0; extra < 20; ++extra) list += fmt::format("\nExtra{}=Extra.ini", extra);
+  Repackage("Language/Config.ini", list);
+  const auto repackage = game.prepare;
+  game.prepare = [&] {
+    repackage();
+    files::Write(packaged.Path() / "Language/Extra.ini", "Game_Loading_Retry=Retry");
+  };
+  EXPECT_EQ(framesToHome(), asPackaged);
+  EXPECT_TRUE(files::Exists(game.DataFolder() / "Language/Extra.ini"));
 }
 
 TEST_F(Boot, CorruptRepliesAndRowsStillReachHome) {

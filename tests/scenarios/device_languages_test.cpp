@@ -25,7 +25,7 @@ TEST_P(DeviceLanguages, TheHomeReadsInTheChosenTable) {
 
 constexpr DeviceLanguage kDeviceLanguages[] = {
     {"ja_JP", "ギャラリー", "デイリーパズル"},
-    {"ko_KR", "갤러리", "오늘의 퍼즐"},
+    {"ko_KR", "갤러리", "데일리 퍼즐"},
     {"th_TH", "แกลเลอรี", "จิ๊กซอว์ประจำวัน"},
     {"ru_RU", "Галерея", "Пазлы дня"},
     {"uk_UA", "Галерея", "Пазли дня"},

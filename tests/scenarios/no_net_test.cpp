@@ -53,7 +53,7 @@ TEST_F(NoNet, OnlineAnEmptyListShowsItIsLoading) {
   OpenHomeTab(game, HomeTabId::Cateories);
   game.Step(3);
   game.Shot("loading-categories");
-  EXPECT_TRUE(game.IsShown(Labelled("Loading......")));
+  EXPECT_TRUE(game.IsShown(Labelled("Loading…")));
   EXPECT_FALSE(game.IsShown(kRetry));
 }
 

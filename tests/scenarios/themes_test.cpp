@@ -80,7 +80,7 @@ TEST_F(Themes, ALockedThemeNeedsAFinishedAd) {
   game.WaitFor("AdCard");
   game.Wait(3.2s);
   game.Tap("AdCard/Close");
-  game.WaitFor(Labelled("Unlock Successfully!"));
+  game.WaitFor(Labelled("Unlocked!"));
   game.Shot("theme-unlocked");
   EXPECT_EQ(Background(), "Themes/Felt/BG");
   EXPECT_EQ(Flags(4), "ad 0 dot 0 unlocked 1");

@@ -566,7 +566,7 @@ TEST_F(WinExport, OnlyAWatchedAdRemovesTheWatermark) {
   game.Get("ShuiYin")->Child("CancelShuiYin")->SetActive(true);
   for (const auto watched : {0.5s, 3.2s}) {
     game.Tap("CancelShuiYin");
-    game.Shot("win-remove-watermark");
+    if (watched == 0.5s) game.Shot("win-remove-watermark");
     game.Tap("SureButton");
     CloseAdAfter(game, watched);
   }

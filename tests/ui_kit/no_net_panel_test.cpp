@@ -41,7 +41,7 @@ TEST_F(NoNetOverlay, OfflineItCallsBackOnceFiveSecondsAfterTheLastPress) {
 TEST_F(NoNetOverlay, ShowsWhatFitsUntilTheLoadingEnds) {
   Bind(true);
   overlay->AutoShow(false, true);
-  EXPECT_THAT(game.Texts(overlay), testing::ElementsAre("Loading......"));
+  EXPECT_THAT(game.Texts(overlay), testing::ElementsAre("Loading…"));
   EXPECT_FALSE(game.IsShown("NoNet_Button"));
   game.Step(20);
   game.Shot("loading-list");

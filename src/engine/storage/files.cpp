@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/log.h"
 
 namespace devava::files {
@@ -35,6 +38,11 @@ bool Write(const fs::path& file, std::string_view bytes) {
   logging::Error("Cannot write {}: {}", file.string(), error.message());
   fs::remove(temporary, error);
   return false;
+}
+
+bool CanChange(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  return descriptor >= 0 && close(descriptor) == 0;
 }
 
 bool Exists(const fs::path& path) {

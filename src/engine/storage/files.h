@@ -15,6 +15,10 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// false and leaves the old file as it was.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// Whether an existing file could be opened to be changed. Only trying tells: permissions say nothing of a read-only
+/// disk, or to the superuser. It changes nothing.
+bool CanChange(const std::filesystem::path& file);
+
 /// Never throws.
 bool Exists(const std::filesystem::path& path);
 

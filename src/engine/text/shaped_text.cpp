@@ -10,6 +10,8 @@ constexpr float kSlack = 0.01f;
 
 bool IsIdeograph(char32_t code) { return (code >= 0x3040 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF); }
 
+bool IsDigit(char32_t code) { return (code >= '0' && code <= '9') || (code >= 0xFF10 && code <= 0xFF19); }
+
 bool IsWidePunctuation(char32_t code) {
   return (code >= 0x3000 && code <= 0x303F) || (code >= 0xFF00 && code <= 0xFF20);
 }
@@ -93,6 +95,8 @@ bool ShapedText::MayBreakBefore(size_t character) const {
   const char32_t code = characters[character].code;
   if (code == ' ' || NeverStartsALine(code) || NeverEndsALine(before)) return false;
   if (IsWidePunctuation(code) && !NeverEndsALine(code)) return false;
+  // A number keeps the counter that follows it ("120片"), as it would keep a unit after a blank that does not break.
+  if (IsDigit(before) && IsIdeograph(code)) return false;
   const bool afterHyphen = before == '-' && character >= 2 && characters[character - 2].code != ' ';
   return before == ' ' || afterHyphen || IsIdeograph(code) || IsIdeograph(before) || wordStarts[character];
 }

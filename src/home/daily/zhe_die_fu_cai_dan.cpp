@@ -41,7 +41,7 @@ void ZheDie_FuCaiDan::OnUpdate() {
   if (!empty) return;
   if (!mScrollview) {
     FindParts();
-    if (!mScrollview) return DeBug_My::LogError("ZheDie_FuCaiDan:mScrollview == null");
+    if (!mScrollview) return logging::Fault("ZheDie_FuCaiDan:mScrollview == null");
   }
   if (!IsOnScreen()) return;
   timer -= Time::Delta();
@@ -60,7 +60,7 @@ void ZheDie_FuCaiDan::GetData() {
   httpdata& client = httpdata::Instance();
   const auto answered = [this](GetNetDateType outcome) {
     if (outcome == GetNetDateType::Error) return;
-    if (!mDailyPanel) return DeBug_My::LogError("ZheDie_FuCaiDan:GetData() mDailyPanel == null");
+    if (!mDailyPanel) return logging::Fault("ZheDie_FuCaiDan:GetData() mDailyPanel == null");
     mDailyPanel->MonthArrived(outcome);
   };
   client.GetImageData("DailyGet", mCategorys->categoryNetid, client.DailyGid, {this, answered});

@@ -20,19 +20,30 @@ using Languages = MulitLanguageManagerText;
 
 std::string LanguageFile(std::string_view name) { return fmt::format("{}/{}", Languages::LangData, name); }
 
-/// A file that cannot be read or written leaves the old copy in place.
-void CopyDataBase(const std::string& name) {
-  if (const auto bytes = files::Read(Folders::Packaged() / name)) {
-    files::Write(Folders::Data() / name, *bytes);
-  } else {
+/// How much a batch copies in one frame: a few milliseconds of a slow phone's storage.
+constexpr size_t kCopiedAFrame = 256 * 1024;
+
+/// A file that cannot be read or written leaves the old copy in place. Answers the bytes read.
+size_t CopyDataBase(const std::string& name) {
+  const auto bytes = files::Read(Folders::Packaged() / name);
+  if (!bytes) {
     logging::Error("the packaged file {} cannot be read", name);
+    return 0;
   }
+  files::Write(Folders::Data() / name, *bytes);
+  return bytes->size();
 }
 
+/// The copies begin in the frame after the one that started them, and go on in the next frame whenever a frame has
+/// copied its share; a small batch, such as every language table, takes a frame or two, however many files it has.
 Routine CopyBatch(std::vector<std::string> batch) {
+  size_t copied = kCopiedAFrame;
   for (const std::string& name : batch) {
-    co_await NextFrame();
-    CopyDataBase(name);
+    if (copied >= kCopiedAFrame) {
+      co_await NextFrame();
+      copied = 0;
+    }
+    copied += CopyDataBase(name);
   }
   co_await Seconds(0.1);
 }
@@ -55,6 +66,7 @@ void GameInitializer::OnStart() {
 
 void GameInitializer::GetInitDataConfig(Batch& batch) {
   DevavaDatabase& store = DevavaDatabase::Instance();
+  store.SetAsideDamaged();
   isNoData = store.BeginFirstRun();
   store.DB_Init = httpdata::Instance().IsProductNet ? DevavaDatabase::kProductionSeed : DevavaDatabase::kTestSeed;
   if (isNoData) batch.push_back(store.DB_Init);

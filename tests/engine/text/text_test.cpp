@@ -34,6 +34,9 @@ TEST_F(TextLayout, JapaneseLinesNeitherStartWithAClosingMarkNorEndWithAnOpeningO
   EXPECT_THAT(text->LineStartsOf("ゲット。"), ElementsAre(0, 6));
   EXPECT_THAT(text->LineStartsOf("ああ「あ」"), ElementsAre(0, 6));
   EXPECT_THAT(text->LineStartsOf("パズル!"), ElementsAre(0, 6));
+  // A number and the counter after it share a line: "集滿120" fits, but "120" goes down with "片".
+  text->object->SetWidth(text->WidthOf("集滿120"));
+  EXPECT_THAT(text->LineStartsOf("集滿120片葉子"), ElementsAre(0, 6, 15));
 }
 
 TEST_F(TextLayout, ThaiWrapsBetweenItsWordsThoughItWritesNoBlanks) {
