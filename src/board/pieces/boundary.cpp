@@ -40,10 +40,11 @@ void Boundary::KeepInside(Handle<Object> loose, const Rect& extent, std::optiona
     const Rect view = GetNoMoveBoundary();
     board = board.Intersection({{0, view.min.y}, {Screen::Width(), view.max.y}});
   }
-  // The whole of it stays within: its position keeps as far from each edge as the extent reaches from it.
+  // The whole of it stays within the sides and above the tray, where a part of it would be lost: its position keeps
+  // as far from those edges as the extent reaches from it. At the top only its centre is held, below the bar.
   const Vec2 at = loose->Position();
   const Vec2 reachLow = at - extent.min;
-  const Vec2 reachHigh = extent.max - at;
+  const Vec2 reachHigh(extent.max.x - at.x, 0);
   const Vec2 kept = Confine(at, {board.min + reachLow, board.max - reachHigh});
   if (kept != at) loose->SetPosition(kept);
 }

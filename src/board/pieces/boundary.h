@@ -17,8 +17,8 @@ class Boundary : public UniqueComponent<Boundary> {
   void ResetPosLTRB();
 
   /// Puts a loose piece or group back into the board area, no lower than `floor`, in the block mode also into view, so
-  /// that the whole of `extent` (where it lies on the screen) is within. What is larger than the area keeps its right
-  /// and bottom edges within.
+  /// that the whole of `extent` (where it lies on the screen) is within the sides and above the bottom, and its
+  /// position below the top. What is larger than the area keeps its right and bottom edges within.
   void KeepInside(Handle<Object> loose, const Rect& extent, std::optional<float> floor = std::nullopt) const;
 
  protected:
