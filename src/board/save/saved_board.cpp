@@ -25,36 +25,52 @@ struct Stored {
   Info info;
 };
 
-/// A whole number keeps its ".0".
-Json Point(Vec2 point) { return {{"x", json::Float(point.x)}, {"y", json::Float(point.y)}}; }
+/// A board is saved at every drop, so its records are built member by member: a braced list of members costs
+/// several times more.
+/// An object with room for that many members.
+Json Object(size_t members) {
+  Json object = Json::object();
+  object.get_ref<Json::object_t&>().reserve(members);
+  return object;
+}
+
+Json Point(Vec2 point) {
+  Json members = Object(3);
+  // A whole number keeps its ".0".
+  members["x"] = json::Float(point.x);
+  members["y"] = json::Float(point.y);
+  return members;
+}
 
 void to_json(Json& record, const Stored<OnePieceInfo>& stored) {
   const OnePieceInfo& piece = stored.info;
-  Json scale = Point(piece.gameScale);
+  record = Object(14);
+  record["mapid"] = stored.mapid;
+  record["anchorsPos"] = Point(piece.anchorsPos);
+  Json& scale = record["gameScale"] = Point(piece.gameScale);
   scale["z"] = 0.0;
-  record = {{"mapid", stored.mapid},
-            {"anchorsPos", Point(piece.anchorsPos)},
-            {"gameScale", std::move(scale)},
-            {"groupIndex", piece.groupIndex},
-            {"currentCol", piece.currentCol},
-            {"currentRow", piece.currentRow},
-            {"inLock_Map", piece.inLock_Map},
-            {"inList", piece.inList},
-            {"edgeShape_Top", Number(piece.edgeShape_Top)},
-            {"edgeShape_Down", Number(piece.edgeShape_Down)},
-            {"edgeShape_Left", Number(piece.edgeShape_Left)},
-            {"edgeShape_Right", Number(piece.edgeShape_Right)},
-            {"fragments", Number(piece.fragments)},
-            {"pieceDirection", Number(piece.pieceDirection)}};
+  record["groupIndex"] = piece.groupIndex;
+  record["currentCol"] = piece.currentCol;
+  record["currentRow"] = piece.currentRow;
+  record["inLock_Map"] = piece.inLock_Map;
+  record["inList"] = piece.inList;
+  record["edgeShape_Top"] = Number(piece.edgeShape_Top);
+  record["edgeShape_Down"] = Number(piece.edgeShape_Down);
+  record["edgeShape_Left"] = Number(piece.edgeShape_Left);
+  record["edgeShape_Right"] = Number(piece.edgeShape_Right);
+  record["fragments"] = Number(piece.fragments);
+  record["pieceDirection"] = Number(piece.pieceDirection);
 }
 
 void to_json(Json& record, const Stored<OneGroupInfo>& stored) {
   const OneGroupInfo& group = stored.info;
-  record = {{"mapid", stored.mapid},
-            {"groupIndex", group.groupIndex},
-            {"anchorsPos", Point(group.anchorsPos)},
-            {"localScale", {{"x", 1.0}, {"y", 1.0}, {"z", 1.0}}},
-            {"groupDirection", Number(group.groupDirection)}};
+  record = Object(5);
+  record["mapid"] = stored.mapid;
+  record["groupIndex"] = group.groupIndex;
+  record["anchorsPos"] = Point(group.anchorsPos);
+  Json& scale = record["localScale"] = Point({1, 1});
+  scale["z"] = 1.0;
+  record["groupDirection"] = Number(group.groupDirection);
 }
 
 template <class Info>
