@@ -25,8 +25,9 @@ struct Stored {
   Info info;
 };
 
-/// A board is saved at every drop, so its records are built member by member: a braced list of members costs
-/// several times more.
+// A board is saved at every drop, so its records are built member by member into objects with room made for them: a
+// braced list of members costs several times more.
+
 /// An object with room for that many members.
 Json Object(size_t members) {
   Json object = Json::object();
