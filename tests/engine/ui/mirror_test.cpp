@@ -26,6 +26,12 @@ class Mirroring : public TouchTest {
   Rect BoundsOf(std::string_view path) { return canvas->Child(path)->WorldBounds(); }
 };
 
+TEST_F(Mirroring, TheDirectionEndsWithTheGame) {
+  Mirror::SetRightToLeft(true);
+  Restart();
+  EXPECT_FALSE(Mirror::RightToLeft());
+}
+
 TEST_F(Mirroring, LeftToRightLeavesTheRowAsWritten) {
   BuildRow();
   EXPECT_EQ(BoundsOf("Row/Icon"), (Rect{{20, 20}, {80, 80}}));
