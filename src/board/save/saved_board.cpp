@@ -1,10 +1,7 @@
 #include "board/save/saved_board.h"
 
-#include <optional>
-
 #include <fmt/format.h>
 
-#include "app/json_helper.h"
 #include "engine/core/json.h"
 
 namespace devava {
@@ -18,72 +15,47 @@ int Number(Enum value) {
   return static_cast<int>(value);
 }
 
-/// A record of a stored list: the info, and the picture's id that each record repeats. Reading leaves the id alone.
-template <class Info>
-struct Stored {
-  std::string_view mapid;
-  Info info;
-};
-
-// A board is saved at every drop, so its records are built member by member into objects with room made for them: a
-// braced list of members costs several times more.
-
-/// An object with room for that many members.
-Json Object(size_t members) {
-  Json object = Json::object();
-  object.get_ref<Json::object_t&>().reserve(members);
-  return object;
+/// The members of a point, without the braces. A whole number keeps its ".0".
+std::string Coordinates(Vec2 point) {
+  return fmt::format(R"("x":{},"y":{})", json::Write(json::Float(point.x)), json::Write(json::Float(point.y)));
 }
 
-Json Point(Vec2 point) {
-  Json members = Object(3);
-  // A whole number keeps its ".0".
-  members["x"] = json::Float(point.x);
-  members["y"] = json::Float(point.y);
-  return members;
+// Records are formatted directly: a board is saved at every drop, and a tree of JSON values costs several times more.
+
+std::string Record(const OnePieceInfo& piece, std::string_view quotedId) {
+  return fmt::format(
+      R"({{"mapid":{},"anchorsPos":{{{}}},"gameScale":{{{},"z":0.0}},"groupIndex":{},"currentCol":{},"currentRow":{},)"
+      R"("inLock_Map":{},"inList":{},"edgeShape_Top":{},"edgeShape_Down":{},"edgeShape_Left":{},"edgeShape_Right":{},)"
+      R"("fragments":{},"pieceDirection":{}}})",
+      quotedId, Coordinates(piece.anchorsPos), Coordinates(piece.gameScale), piece.groupIndex, piece.currentCol,
+      piece.currentRow, piece.inLock_Map, piece.inList, Number(piece.edgeShape_Top), Number(piece.edgeShape_Down),
+      Number(piece.edgeShape_Left), Number(piece.edgeShape_Right), Number(piece.fragments),
+      Number(piece.pieceDirection));
 }
 
-void to_json(Json& record, const Stored<OnePieceInfo>& stored) {
-  const OnePieceInfo& piece = stored.info;
-  record = Object(14);
-  record["mapid"] = stored.mapid;
-  record["anchorsPos"] = Point(piece.anchorsPos);
-  Json& scale = record["gameScale"] = Point(piece.gameScale);
-  scale["z"] = 0.0;
-  record["groupIndex"] = piece.groupIndex;
-  record["currentCol"] = piece.currentCol;
-  record["currentRow"] = piece.currentRow;
-  record["inLock_Map"] = piece.inLock_Map;
-  record["inList"] = piece.inList;
-  record["edgeShape_Top"] = Number(piece.edgeShape_Top);
-  record["edgeShape_Down"] = Number(piece.edgeShape_Down);
-  record["edgeShape_Left"] = Number(piece.edgeShape_Left);
-  record["edgeShape_Right"] = Number(piece.edgeShape_Right);
-  record["fragments"] = Number(piece.fragments);
-  record["pieceDirection"] = Number(piece.pieceDirection);
-}
-
-void to_json(Json& record, const Stored<OneGroupInfo>& stored) {
-  const OneGroupInfo& group = stored.info;
-  record = Object(5);
-  record["mapid"] = stored.mapid;
-  record["groupIndex"] = group.groupIndex;
-  record["anchorsPos"] = Point(group.anchorsPos);
-  Json& scale = record["localScale"] = Point({1, 1});
-  scale["z"] = 1.0;
-  record["groupDirection"] = Number(group.groupDirection);
+std::string Record(const OneGroupInfo& group, std::string_view quotedId) {
+  return fmt::format(R"({{"mapid":{},"groupIndex":{},"anchorsPos":{{{}}},"localScale":{{"x":1.0,"y":1.0,"z":1.0}},)"
+                     R"("groupDirection":{}}})",
+                     quotedId, group.groupIndex, Coordinates(group.anchorsPos), Number(group.groupDirection));
 }
 
 template <class Info>
-std::string ListText(const std::vector<Info>& list, std::string_view mapid) {
-  std::vector<Stored<Info>> records;
+std::string ListText(const std::vector<Info>& list, const std::string& mapid) {
+  const std::string quotedId = json::Write(mapid);
+  std::vector<std::string> records;
   records.reserve(list.size());
-  for (const Info& info : list) records.push_back({mapid, info});
-  return JsonHelper::ToJson(records);
+  for (const Info& info : list) records.push_back(Record(info, quotedId));
+  return fmt::format(R"({{"Items":[{}]}})", fmt::join(records, ","));
 }
 
 [[noreturn]] void Reject(std::string_view stage, std::string_view reason) {
   throw UnreadableBoard(fmt::format("{}  {}", stage, reason));
+}
+
+Json ItemsOf(const Json& board, std::string_view member, std::string_view stage) {
+  const std::optional<Json> list = json::Parse(json::Get<std::string>(board, member));
+  if (!list || !json::Member(*list, "Items").is_array()) Reject(stage, "there is no list");
+  return list->at("Items");
 }
 
 Vec2 PointOf(const Json& record, std::string_view member) {
@@ -106,9 +78,8 @@ bool IsValue(Enum value) {
   return Number(value) >= 0 && value < Enum::MAX;
 }
 
-void from_json(const Json& record, Stored<OnePieceInfo>& stored) {
-  OnePieceInfo& piece = stored.info;
-  piece = {.anchorsPos = PointOf(record, "anchorsPos"), .gameScale = PointOf(record, "gameScale")};
+OnePieceInfo PieceOf(const Json& record) {
+  OnePieceInfo piece{.anchorsPos = PointOf(record, "anchorsPos"), .gameScale = PointOf(record, "gameScale")};
   Read(record, "groupIndex", piece.groupIndex);
   Read(record, "currentCol", piece.currentCol);
   Read(record, "currentRow", piece.currentRow);
@@ -120,37 +91,15 @@ void from_json(const Json& record, Stored<OnePieceInfo>& stored) {
   Read(record, "edgeShape_Right", piece.edgeShape_Right);
   Read(record, "fragments", piece.fragments);
   Read(record, "pieceDirection", piece.pieceDirection);
-}
-
-/// A group's record as read. A direction that it does not give is its first piece's.
-struct GroupRecord {
-  int groupIndex = OnePieceInfo::kNoGroup;
-  Vec2 anchorsPos{0, 0};
-  std::optional<int> groupDirection;
-};
-
-void from_json(const Json& record, GroupRecord& group) {
-  group.groupIndex = json::Get(record, "groupIndex", OnePieceInfo::kNoGroup);
-  group.anchorsPos = PointOf(record, "anchorsPos");
-  group.groupDirection = json::As<int>(json::Member(record, "groupDirection"));
-}
-
-/// The records of a stored list, a JSON text of its own.
-template <class Record>
-std::vector<Record> ListOf(const Json& board, std::string_view member, std::string_view stage) {
-  try {
-    return JsonHelper::FromJson<Record>(json::Get<std::string>(board, member));
-  } catch (const std::exception&) {
-    Reject(stage, "there is no list");
-  }
+  return piece;
 }
 
 std::vector<OnePieceInfo> ReadPieces(const Json& board, int side) {
   constexpr std::string_view kStage = "pieceinfos";
   BoardGrid<OnePieceInfo> pieces(side);
-  const auto records = ListOf<Stored<OnePieceInfo>>(board, "onePieceInfos", kStage);
-  for (const auto& record : records) {
-    const OnePieceInfo& piece = record.info;
+  const Json records = ItemsOf(board, "onePieceInfos", kStage);
+  for (const Json& record : records) {
+    const OnePieceInfo piece = PieceOf(record);
     const BoardCell home = piece.Home();
     const auto reject = [&](std::string_view fault) {
       Reject(kStage, fmt::format("piece {}_{} {}", home.row, home.col, fault));
@@ -176,11 +125,11 @@ std::vector<OneGroupInfo> ReadGroups(const Json& board, const std::vector<OnePie
     if (piece.groupIndex == OnePieceInfo::kNoGroup || find(piece.groupIndex) != groups.end()) continue;
     groups.push_back({.groupIndex = piece.groupIndex, .groupDirection = piece.pieceDirection});
   }
-  for (const GroupRecord& record : ListOf<GroupRecord>(board, "oneGroupInfos", kStage)) {
-    const auto group = find(record.groupIndex);
+  for (const Json& record : ItemsOf(board, "oneGroupInfos", kStage)) {
+    const auto group = find(json::Get(record, "groupIndex", OnePieceInfo::kNoGroup));
     if (group == groups.end()) continue;
-    group->anchorsPos = record.anchorsPos;
-    if (record.groupDirection) group->groupDirection = static_cast<PieceDirection>(*record.groupDirection);
+    group->anchorsPos = PointOf(record, "anchorsPos");
+    Read(record, "groupDirection", group->groupDirection);
     if (!IsValue(group->groupDirection)) Reject(kStage, fmt::format("group {} has no direction", group->groupIndex));
   }
   return groups;
