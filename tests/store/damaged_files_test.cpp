@@ -211,5 +211,17 @@ TEST_F(DamagedFiles, EveryFailedWriteOrReadIsLoggedWhenTheLogIsSilent) {
   EXPECT_EQ(std::ssize(logLines), 3);
 }
 
+TEST_F(DamagedFiles, ASaveThatFailsIsAnErrorThoughItsOtherFailuresAreInformation) {
+  std::vector<std::string> errors;
+  const logging::Redirect redirect([&](logging::Level level, std::string_view line) {
+    if (level == logging::Level::Error) errors.emplace_back(line);
+  });
+  RefuseInserts("BuildingPuzzle");
+  BuildingPuzzleInfo save;
+  save.puzzleName = "0001";
+  EXPECT_FALSE(Store().SetBuildingPuzzleInformation(save));
+  EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("SetBuildingPuzzleInformation"), HasSubstr("full"))));
+}
+
 }  // namespace
 }  // namespace devava

@@ -15,7 +15,12 @@ bool Database::Run(const FailureLog& log, const Operation& operation) {
   try {
     operation(connection);
   } catch (const std::exception& failure) {
-    log.Write(failure.what(), connection.LastStatement());
+    // A write that fails loses what it held, whatever its line's level says of its other failures.
+    if (transaction == Transaction::None || log.level >= logging::Level::Error) {
+      log.Write(failure.what(), connection.LastStatement());
+    } else {
+      FailureLog{logging::Level::Error, log.label, log.layout}.Write(failure.what(), connection.LastStatement());
+    }
     succeeded = false;
     damaged = IsDamage(failure);
   }
