@@ -282,7 +282,7 @@ TEST_F(Win, CardsShowTheirPicturesStatesAndTheFirstExitHolds) {
   game.Shot("win-cards-german-tall");
   EXPECT_THAT(game.Texts("Node_1"), ElementsAre("1%"));
   EXPECT_TRUE(game.IsShown("Node_1/Image_Mysterious"));
-  EXPECT_THAT(game.Texts("Node_2"), ElementsAre("05", "05", "JUN", "JUN"));
+  EXPECT_THAT(game.Texts("Node_2"), ElementsAre("05", "05", "JUNI", "JUNI"));
   EXPECT_THAT(game.Texts("Node_3"), ElementsAre(std::to_string(priced->BasePrice)));
   EXPECT_TRUE(game.IsShown("Node_4/Event"));
 

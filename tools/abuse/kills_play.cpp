@@ -15,6 +15,7 @@
 #include "model/pieces_count.h"
 #include "rewards/wheel/wheel.h"
 #include "store/devava_database.h"
+#include "tests/support/ad_steps.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/wheel_steps.h"
@@ -227,7 +228,7 @@ class Player {
     report("won " + sid);
     ClaimWin(game);
     game.Tap("TopBottomGroup/CloseButton");
-    WaitForHome(game);
+    ReachHome();
   }
 
   /// A hint places a piece; without one, the button offers a pack for coins.
@@ -271,8 +272,15 @@ class Player {
   void Leave() {
     const std::string sid = GameConfiguration::Instance().chooseMapname;
     Board()->BackHome();
-    WaitForHome(game);
+    ReachHome();
     ReportSave(sid);
+  }
+
+  /// The way home may pass an interstitial, which a player closes.
+  void ReachHome() {
+    game.WaitUntil([&] { return game.IsShown("AdCard/Close") || game.Scene() == SceneUtils::Home; });
+    if (game.IsShown("AdCard/Close")) CloseAdAfter(game, 0.5s);
+    WaitForHome(game);
   }
 
   void ReportSave(const std::string& sid) {
@@ -359,8 +367,11 @@ class Player {
       for (int frame = 0; frame < kDialogFrames; ++frame, game.Step()) {
         if (game.IsShown("UnlockthePuzzlePanel/NoADButton")) return;
       }
-      Check(moved, fmt::format("a tap on the locked picture {} at rest in the feed opened no unlock dialog ({}locked)",
-                               sid, IsLock(sid) ? "" : "no longer "));
+      // Said plainly, so that a failure tells the game's part from the tool's.
+      const std::string offered = cell->OfferedSid();
+      Check(moved, fmt::format("a tap on the feed's locked picture {} (its cell offers {}, {}), which stood still, "
+                               "opened no unlock dialog",
+                               sid, offered, IsLock(offered) ? "locked" : "not locked"));
       Check(look < kLooks, fmt::format("the locked picture {} moved under each of {} taps", sid, kLooks));
       report(fmt::format("retap {}: it moved from ({}, {}) under the finger", sid, before.x, before.y));
     }

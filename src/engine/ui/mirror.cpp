@@ -72,6 +72,8 @@ void Mirror::OnWake() {
   if (!rightToLeft || mirrored) return;
   mirrored = true;
   if (movesOver) MirrorPlacement(*object);
+  // Its own clips move what is below it, which now lies mirrored.
+  if (const Handle<Animator> animator = object->Get<Animator>()) animator->mirrored = true;
   MirrorBelow(*object, keep);
   if (turnsOver) {
     // About its centre, so that it stays where it was laid out.

@@ -81,6 +81,20 @@ TEST_F(Mirroring, AClipOfAMirroredPartPlaysMirrored) {
   }
 }
 
+TEST_F(Mirroring, TheClipsOfTheMirroredObjectItselfMoveItsPartsMirrored) {
+  for (const bool rightToLeft : {false, true}) {
+    SCOPED_TRACE(rightToLeft);
+    Mirror::SetRightToLeft(rightToLeft);
+    Build(R"(<Object name="List" size="900 300"><Mirror/>
+               <Animator autoPlay="false"><Clip name="In"><Track path="First" position="0: 0 0, 1: -300 0"/></Clip></Animator>
+               <Object name="First" size="100"/>
+             </Object>)");
+    canvas->Child("List")->Get<Animator>()->Pose("In", 1);
+    EXPECT_EQ(canvas->Child("List/First")->AnchoredPosition(), Vec2(rightToLeft ? 300 : -300, 0));
+    canvas->DestroyNow();
+  }
+}
+
 // Rows, grids and bars read the language's way by themselves, so a screen built of them needs no mirror of its own.
 TEST_F(Mirroring, GroupsAndBarsRunFromTheRightInARightToLeftLanguage) {
   constexpr char kParts[] = R"(<Object name="Parts" anchor="bottom-left" size="1000 400">
