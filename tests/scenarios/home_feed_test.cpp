@@ -2,6 +2,7 @@
 #include "engine/render/screen.h"
 #include "home/feed/gallery_panel.h"
 #include "home/home_panel_controler.h"
+#include "home/lists/ui_circular_scroll_view.h"
 #include "home/picture_cell.h"
 #include "model/game_configuration.h"
 #include "tests/support/ad_steps.h"
@@ -134,6 +135,25 @@ TEST_F(HomeFeed, ATapChoosesThePictureAndTheFeedComesBackWhereItWas) {
     EXPECT_TRUE(game.CanTap(ShowFeedPicture(game, 0)->Child("EveryItem")));
   }
   EXPECT_THAT(Events("main_home_pv"), SizeIs(4));
+}
+
+// A player looks before tapping; so does the step that shows a picture, which a tap on a gliding list would miss.
+TEST_F(HomeFeed, ThePictureIsHandedOverOnlyOnceTheFlungFeedRests) {
+  BootToHome(game);
+  game.Wait(1.5s);
+  const auto list = game.Get<UICircularScrollView>("GalleryScrollView");
+  game.Swipe({540, 1500}, {540, 900});
+  ASSERT_NE(list->ScrollRect()->velocity, Vec2(0));
+  const auto cells = list->GetAllCell();
+  const auto shown = std::ranges::find_if(
+      cells, [&](const Handle<Object>& cell) { return cell && game.CanTap(cell->Child("EveryItem")); });
+  ASSERT_NE(shown, cells.end());
+
+  const Handle<Object> face = ShowFeedPicture(game, shown - cells.begin())->Child("EveryItem");
+  EXPECT_EQ(list->ScrollRect()->velocity, Vec2(0));
+  const Vec2 at = game.CentreOf(face);
+  game.Step(5);
+  EXPECT_EQ(game.CentreOf(face), at);
 }
 
 TEST_F(HomeFeed, APictureThatIsUnknownOrNotLoadedIgnoresTapsUntilItArrives) {
