@@ -5,6 +5,8 @@
 #include "events/heng/jie_ri_select_categroy.h"
 #include "events/heng/jie_ri_select_one.h"
 #include "home/home_panel_controler.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
@@ -28,9 +30,10 @@ constexpr const char* kOverlay = "JieRiBaoXiang_Panel";
 
 class SpringPage : public Scenario {
  protected:
-  void Boot(std::string collectTest = "B", int animated = -1, std::string locale = "en_US") {
+  /// Without a locale the page is read in the one that the test runs in.
+  void Boot(std::string collectTest = "B", int animated = -1, std::string locale = {}) {
     game.options.now = DateTime(2022, 3, 12, 10, 0, 0);
-    game.options.locale = std::move(locale);
+    if (!locale.empty()) game.options.locale = std::move(locale);
     game.preferences["KEY_Game_Collect_Test"] = std::move(collectTest);
     game.preferences["KEY_ChunJiJieRiDongHuaFinish2022"] = animated;
     BootToHome(game);
@@ -296,7 +299,9 @@ TEST_F(SpringPage, AChestTappedOfflineStaysTappableAndOpensOnceItsPictureComes) 
   for (const int chest : {1, 3}) {
     game.Tap(Point(chest));
     game.Wait(0.5s);
-    EXPECT_TRUE(game.IsShown(Labelled("Please check your internet."))) << chest;
+    EXPECT_TRUE(
+        game.IsShown(Labelled(Localised(LanguageKey::Home_NotNet_Retry_Content, "Please check your internet."))))
+        << chest;
   }
   game.Wait(60s);  // every attempt at the pictures has failed by now
   EXPECT_FALSE(game.IsShown(kOverlay));
