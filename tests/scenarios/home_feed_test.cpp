@@ -4,6 +4,8 @@
 #include "home/home_panel_controler.h"
 #include "home/lists/ui_circular_scroll_view.h"
 #include "home/picture_cell.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "tests/support/ad_steps.h"
 #include "tests/support/direct_start.h"
@@ -49,7 +51,7 @@ TEST_F(HomeFeed, ScrollsByDragAndWheelToItsEndAndBackToTheTop) {
   game.Drag({540, 400}, {540, 1000});
   EXPECT_NEAR(Scrolled(), 600, 30);
   game.Wheel(kOnTheList, -400);
-  game.WaitFor(Labelled("More puzzles coming soon"));
+  game.WaitFor(Labelled(Localised("Home_Gallery_MoreComingSoon", "More puzzles coming soon")));
   game.Wait(1.5s);
   game.Shot("home-feed-end");
   EXPECT_FALSE(first->thumbnail);
@@ -252,7 +254,7 @@ TEST_F(HomeUnlock, OnlyAWatchedAdLowersThePriceAndARecycledCellStillStartsTheBou
   OpenDialog(-1);
   game.Tap("UnlockthePuzzlePanel/ADButton");
   WatchAd(1s);
-  EXPECT_TRUE(game.IsShown(Labelled("Network error. Please try later.")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised("Unlock_Net_Fail_TryAgain", "Network error. Please try later."))));
   EXPECT_THAT(Charges(), IsEmpty());
 
   game.Tap("UnlockthePuzzlePanel/ADButton");
@@ -268,7 +270,7 @@ TEST_F(HomeUnlock, WithoutCoinsOrAdsLeftNothingIsBought) {
   OpenDialog(-1);
   while (Model().GetEveryDaySeeADData_Today_Residue() > 0) Model().SetEveryDaySeeADData();
   game.Tap("UnlockthePuzzlePanel/NoADButton");
-  EXPECT_TRUE(game.IsShown(Labelled("Not enough coins")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised(LanguageKey::Unlock_NotEnough_Coins, "Not enough coins"))));
   game.Tap("UnlockthePuzzlePanel/ExitButton");
   game.WaitUntilGone("UnlockthePuzzlePanel");
   EXPECT_THAT(Charges(), IsEmpty());

@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/raw_image.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "tests/support/board_steps.h"
 
 namespace devava {
@@ -175,9 +177,9 @@ TEST_F(Pieces, APiecePickedUpAsItTurnsStaysInTheHand) {
 TEST_F(Pieces, EverySecondTapSaysThatRotationIsOff) {
   Start({Free({2, 2}, {0, 0})});
   Turn(PieceAt({2, 2}));
-  EXPECT_FALSE(game.IsShown(Labelled("Rotation is Off")));
+  EXPECT_FALSE(game.IsShown(Labelled(Localised(LanguageKey::Game_NoticeText_ShowNoRoutation, "Rotation is Off"))));
   Turn(PieceAt({2, 2}));
-  EXPECT_TRUE(game.IsShown(Labelled("Rotation is Off")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised(LanguageKey::Game_NoticeText_ShowNoRoutation, "Rotation is Off"))));
   EXPECT_EQ(PieceAt({2, 2})->pieceDirection, TOP);
 }
 

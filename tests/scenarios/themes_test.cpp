@@ -1,5 +1,7 @@
 #include "engine/render/shape.h"
 #include "engine/ui/raw_image.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "settings/themes/bg_theme.h"
@@ -72,7 +74,7 @@ TEST_F(Themes, ALockedThemeNeedsAFinishedAd) {
   game.Tap("changeBGButton");
   game.TapAt(game.Get("GameSetting/4")->WorldBounds().min + 8.0f);
   game.Tap("AdCard/Close");
-  game.WaitFor(Labelled("Network error. Please try later."));
+  game.WaitFor(Labelled(Localised(LanguageKey::Game_Rreward_NetError_AD, "Network error. Please try later.")));
   EXPECT_EQ(Background(), "Themes/Light/BG");
   EXPECT_EQ(Flags(4), "ad 1 dot 1 unlocked 0");
 
@@ -80,7 +82,7 @@ TEST_F(Themes, ALockedThemeNeedsAFinishedAd) {
   game.WaitFor("AdCard");
   game.Wait(3.2s);
   game.Tap("AdCard/Close");
-  game.WaitFor(Labelled("Unlocked!"));
+  game.WaitFor(Labelled(Localised("BackGround_UnLock", "Unlocked!")));
   game.Shot("theme-unlocked");
   EXPECT_EQ(Background(), "Themes/Felt/BG");
   EXPECT_EQ(Flags(4), "ad 0 dot 0 unlocked 1");
