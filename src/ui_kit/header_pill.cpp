@@ -35,6 +35,11 @@ void HeaderPill::OnEnable() {
 
 void HeaderPill::OnDisable() { std::erase(Shown(), Handle<HeaderPill>(this)); }
 
+Rect OnHeaderPill::Area() const {
+  const Handle<HeaderPill> pill = HeaderPill::Showing();
+  return (pill ? pill->object : object)->WorldBounds();
+}
+
 void OnHeaderPill::OnLayout() {
   const Handle<HeaderPill> pill = HeaderPill::Showing();
   const Handle<Object> parent = object->Parent();
