@@ -62,14 +62,20 @@ Rect DialogRoom(const Object& card, float margin) {
   return room;
 }
 
-void FitsRoom::Describe(Properties& properties) { properties.Add("margin", margin); }
+void FitsRoom::Describe(Properties& properties) {
+  properties.Add("margin", margin);
+  properties.Add("above", above);
+  properties.Add("below", below);
+}
 
 void FitsRoom::OnLayout() {
   const Handle<Object> parent = object->Parent();
   if (!parent || !parent->WorldTransform().IsInvertible()) return;
   Rect card = given.Take(*object);
   const Rect world = DialogRoom(*object, margin);
-  const float low = parent->ToLocal(world.min).y, high = parent->ToLocal(world.max).y;
+  float low = parent->ToLocal(world.min).y, high = parent->ToLocal(world.max).y;
+  if (above && above->IsActive()) high = std::min(high, RectOf(*above).min.y - margin);
+  if (below && below->IsActive()) low = std::max(low, RectOf(*below).max.y + margin);
   const float height = std::min(card.Height(), std::max(high - low, 0.0f));
   // The pivot stays where it was given, as far as the room allows: a box that hangs from a button keeps its top.
   const float pivotY = card.min.y + object->Pivot().y * card.Height();

@@ -23,9 +23,10 @@ class GivenPlacement {
   bool set = false;
 };
 
-/// Keeps a dialog's card whole in its `DialogRoom`. The card keeps its place and height where they fit; otherwise it
-/// moves into the room, and where the room is less high than the card, takes the room's height, keeping its width.
-/// Its top and bottom parts keep their anchors; a part between them that `GivesWay` shrinks to what they leave.
+/// Keeps a dialog's card whole in its `DialogRoom`, and below its sibling `above` and over its sibling `below` where
+/// those are shown. The card keeps its place and height where they fit; otherwise it moves into the room, and where the
+/// room is less high than the card, takes the room's height, keeping its width. Its top and bottom parts keep their
+/// anchors; a part between them that `GivesWay` shrinks to what they leave.
 class FitsRoom final : public Component {
  public:
   void Describe(Properties& properties) override;
@@ -35,6 +36,7 @@ class FitsRoom final : public Component {
 
  private:
   float margin = 36;
+  Handle<Object> above, below;
   GivenPlacement given;
 };
 
