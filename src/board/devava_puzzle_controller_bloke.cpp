@@ -115,7 +115,7 @@ void DevavaPuzzleController_BLOKE::BeginPlay() {
 void DevavaPuzzleController_BLOKE::ReSetPivot(Vec2 pivot) {
   if (!mCalPivot) {
     mScalePanel->SetPivot(pivot);
-    return DeBug_My::LogError("Bloke:ReSetPivot Error _CalPivot==null");
+    return logging::Fault("Bloke:ReSetPivot Error _CalPivot==null");
   }
   const Vec2 before = mCalPivot->Position();
   mScalePanel->SetPivot(pivot);

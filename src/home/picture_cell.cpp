@@ -2,6 +2,7 @@
 
 #include "app/debug_my.h"
 #include "engine/core/random.h"
+#include "engine/core/singleton.h"
 #include "engine/core/time.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/button.h"
@@ -19,10 +20,10 @@ constexpr float kRetrySpread = 2;
 
 /// Reading a thumbnail from the store decodes it, and a fling brings in a whole row of cells at once: each frame, one
 /// cell reads, and the others wait for a later frame.
-bool TakeReadingTurn() {
-  static int64_t lastFrame = -1;
-  return std::exchange(lastFrame, Time::Frame()) != Time::Frame();
-}
+struct ReadingTurn : Singleton<ReadingTurn> {
+  int64_t lastFrame = -1;
+};
+bool TakeReadingTurn() { return std::exchange(ReadingTurn::Instance().lastFrame, Time::Frame()) != Time::Frame(); }
 
 }  // namespace
 

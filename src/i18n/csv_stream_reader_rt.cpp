@@ -1,11 +1,17 @@
 #include "i18n/csv_stream_reader_rt.h"
 
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 
 namespace devava {
 namespace {
 
+/// A run of an odd number of double quotes at the start opens a quoted cell, and one at the end closes it.
 bool HasOddQuotes(std::string_view text) { return std::ranges::count(text, '"') % 2 == 1; }
 bool Opens(std::string_view text) { return HasOddQuotes(text.substr(0, text.find_first_not_of('"'))); }
 bool Closes(std::string_view text) { return HasOddQuotes(text.substr(text.find_last_not_of('"') + 1)); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/singleton.h"
+
 namespace devava {
 namespace {
 
@@ -11,16 +13,15 @@ bool Near(const Rect& a, const Rect& b) {
   return std::max({low.x, low.y, high.x, high.y}) < 0.01f;
 }
 
-// In the order in which they were shown.
-std::vector<Handle<HeaderPill>>& Shown() {
-  static std::vector<Handle<HeaderPill>> shown;
-  return shown;
-}
+/// The pills on the screen, in the order in which they were shown.
+struct ShownPills : Singleton<ShownPills> {
+  std::vector<Handle<HeaderPill>> pills;
+};
 
 }  // namespace
 
 Handle<HeaderPill> HeaderPill::Showing() {
-  auto& shown = Shown();
+  auto& shown = ShownPills::Instance().pills;
   std::erase_if(shown, [](const Handle<HeaderPill>& pill) { return !pill; });
   for (auto pill = shown.rbegin(); pill != shown.rend(); ++pill) {
     if ((*pill)->IsRunning() && !(*pill)->object->WorldBounds().IsEmpty()) return *pill;
@@ -29,11 +30,15 @@ Handle<HeaderPill> HeaderPill::Showing() {
 }
 
 void HeaderPill::OnEnable() {
-  std::erase(Shown(), Handle<HeaderPill>(this));
-  Shown().push_back(this);
+  auto& shown = ShownPills::Instance().pills;
+  std::erase(shown, Handle<HeaderPill>(this));
+  shown.push_back(this);
 }
 
-void HeaderPill::OnDisable() { std::erase(Shown(), Handle<HeaderPill>(this)); }
+void HeaderPill::OnDisable() {
+  // A pill that goes with the application must not make the list again.
+  if (ShownPills* shown = ShownPills::Existing()) std::erase(shown->pills, Handle<HeaderPill>(this));
+}
 
 Rect OnHeaderPill::Area() const {
   const Handle<HeaderPill> pill = HeaderPill::Showing();

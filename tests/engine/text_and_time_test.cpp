@@ -21,7 +21,9 @@ TEST(Strings, FillLeavesOtherBracesAndNeverRereadsAValue) {
 
 TEST(Strings, BrokenUtf8BecomesReplacementCharacters) {
   EXPECT_EQ(strings::FromCodePoints(strings::ToCodePoints("aß€🧩")), "aß€🧩");
-  EXPECT_EQ(strings::ToCodePoints("\xC0\x80-\xED\xA0\x80-\xE2\x82"), U"\uFFFD\uFFFD-\uFFFD\uFFFD\uFFFD-\uFFFD\uFFFD");
+  EXPECT_EQ(strings::ToCodePoints("\xC0\x80-\xED\xA0\x80-\xE2\x82-\xF4\x90\x80\x80-\xE2\x82z"),
+            U"\uFFFD\uFFFD-\uFFFD\uFFFD\uFFFD-\uFFFD-\uFFFD\uFFFD\uFFFD\uFFFD-\uFFFDz");
+  EXPECT_EQ(strings::FromCodePoints(std::u32string{0xD800, U'a', 0x110000}), "\uFFFDa\uFFFD");
 }
 
 TEST(DateTimes, OnlyRealDatesAreRead) {

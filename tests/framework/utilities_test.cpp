@@ -79,12 +79,24 @@ TEST_F(FrameworkUtilities, MalformedItemIsSkipped) {
   EXPECT_FALSE(JsonHelper::FromJson<Tally>("{"));
 }
 
-TEST_F(FrameworkUtilities, PoolMakesObjectsUpToItsCapacity) {
+TEST_F(FrameworkUtilities, PoolMakesObjectsUpToItsCapacityAndHandsOutTheOldestFreeOne) {
   ObjectPool<int> pool{[] { return std::make_shared<int>(); }, 2};
   EXPECT_FALSE(pool.GetObject(false));
-  EXPECT_TRUE(pool.GetObject(true));
-  EXPECT_TRUE(pool.GetObject(true));
+  const auto first = pool.GetObject(true);
+  const auto second = pool.GetObject(true);
+  ASSERT_TRUE(first && second);
   EXPECT_FALSE(pool.GetObject(true));
+  EXPECT_EQ(pool.UsingSet.size(), 2);
+
+  pool.UsingSet.clear();
+  pool.FreeQueue = {second, first};
+  EXPECT_EQ(pool.GetObject(false), second);
+  EXPECT_EQ(pool.GetObject(true), first);
+  EXPECT_FALSE(pool.GetObject(true));
+
+  ObjectPool<int> unlimited{[] { return std::make_shared<int>(); }, -1};
+  EXPECT_FALSE(unlimited.GetObject(false));
+  EXPECT_TRUE(unlimited.GetObject(true));
 }
 
 TEST_F(FrameworkUtilities, UnixTimeRoundsHalvesToEven) {

@@ -19,6 +19,7 @@ TEST_F(Carousel, WithoutAScrollViewOrAPictureItIdles) {
   carousel->ChoseIndex(0);
   Step(3);
   EXPECT_EQ(carousel->CurrentIndex(), 0);
+  EXPECT_EQ(TakeFaults(), 1) << "the missing scroll view is counted";
 }
 
 }  // namespace

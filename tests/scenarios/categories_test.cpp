@@ -113,6 +113,7 @@ TEST_F(Categories, ACellIsBoundOnlyToAPictureOfTheCategory) {
   for (const auto& [cell, number] : skipped) grid->NormalCallBack(cell, number);
   EXPECT_EQ(first->OfferedSid(), sid);
   EXPECT_EQ(first->ShowIndex, 1);
+  EXPECT_EQ(game.TakeFaults(), 2) << "the back button and no object are counted as cells that the list lacks";
 }
 
 TEST_F(Categories, TheListAndBothGridsScrollByDragAndWheel) {

@@ -237,7 +237,6 @@ TEST_F(FestivalVertical, APuzzlesLockFollowsTheStageJustBeforeTheFirstThatHoldsI
 }
 
 TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWithIt) {
-  game.allowedErrors = {"no ExpandScrollView"};
   Boot();
   Host()->NoAnimationInScene();
   for (const char* xml : {R"(<Object name="Bare" stretch="0"><WanShengJie_2021_Activity/></Object>)",
@@ -253,6 +252,7 @@ TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWit
     page->StartCreateItem();
     page->object->DestroyNow();
     game.Wait(0.5s);
+    EXPECT_GT(game.TakeFaults(), 0) << "the missing list is counted";
   }
 }
 

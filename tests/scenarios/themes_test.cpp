@@ -1,3 +1,4 @@
+#include "engine/render/shape.h"
 #include "engine/ui/raw_image.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
@@ -50,6 +51,20 @@ TEST_F(Themes, ThemeAndSoundAreKeptAfterARestart) {
   game.Tap("changeBGButton");
   EXPECT_TRUE(game.IsShown("GameSetting/3/EdgeImage"));
   EXPECT_FALSE(game.IsShown("GameSetting/1/EdgeImage"));
+}
+
+// A table top covers the screen. Its art lies in bands along its height, so it is wide enough for a 3:4 screen to
+// show the whole height, and only a narrower one loses some of the width instead.
+TEST_F(Themes, EveryTableTopShowsItsWholeHeightOnEveryShape) {
+  StartPuzzle(game);
+  for (const BGStyleDataPtr& style : GameConfiguration::Instance().GetStyleData()) {
+    SCOPED_TRACE(style->BGTexture->Name());
+    for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1440, 1920), Vec2(1536, 2048), Vec2(1080, 2400)}) {
+      const Rect shown = CoveringPart({{0, 0}, {1, 1}}, style->BGTexture->Size(), screen);
+      EXPECT_LE(shown.min.y, 0.001f) << screen.x << "x" << screen.y;
+      EXPECT_GE(shown.max.y, 0.999f) << screen.x << "x" << screen.y;
+    }
+  }
 }
 
 TEST_F(Themes, ALockedThemeNeedsAFinishedAd) {

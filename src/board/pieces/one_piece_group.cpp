@@ -163,7 +163,12 @@ void OnePieceGroup::PlayDropSound() {
 }
 
 void OnePieceGroup::Group_InOutArea() {
-  Boundary::Instance()->KeepInside(object, Board().GetDownListManger()->GetUpEdge());
+  Rect extent{object->Position(), object->Position()};
+  for (const Handle<Piece>& piece : NoMove_pieces) {
+    const Rect cell = piece->GetMoveRectTransform()->WorldBounds();
+    extent = {glm::min(extent.min, cell.min), glm::max(extent.max, cell.max)};
+  }
+  Boundary::Instance()->KeepInside(object, extent, Board().GetDownListManger()->GetUpEdge());
 }
 
 void OnePieceGroup::Group_RoutationOnce() {
@@ -187,7 +192,11 @@ void OnePieceGroup::EndTurn() {
 Routine OnePieceGroup::FinishRoutation() {
   co_await NextFrame();
   // A group that was picked up as it turned is resolved when it is let go.
-  if (!IsCarried()) Group_EndDrag();
+  if (IsCarried()) co_return;
+  DevavaPuzzleController& board = Board();
+  Group_EndDrag();
+  // What the turn made, a lock or a join, lasts as a drop's does; a won board is stored as won instead.
+  board.Savemap("EndRoutation group");
 }
 
 void OnePieceGroup::SetRoutationAndDirection(PieceDirection direction) {

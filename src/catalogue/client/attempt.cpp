@@ -23,6 +23,7 @@ std::string ReplaceSpicaleString(std::string_view text) {
   std::string cleaned(text);
   std::ranges::replace_if(
       cleaned, [](char c) { return kSpecialCharacters.find(c) != kSpecialCharacters.npos; }, ' ');
+  DeBug_My::Log("ReplaceSpicaleString:old{}  new:{}", text, cleaned);
   return cleaned;
 }
 

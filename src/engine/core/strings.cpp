@@ -1,6 +1,9 @@
 #include "engine/core/strings.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include <unicode/utf8.h>
 
 namespace devava::strings {
 namespace {
@@ -8,27 +11,7 @@ namespace {
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsCharacter(char32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF); }
-
-/// Reads one character off the front of a text that is not empty.
-char32_t TakeCodePoint(std::string_view& text) {
-  const unsigned char lead = text.front();
-  text.remove_prefix(1);
-  if (lead < 0x80) return lead;
-  if (lead < 0xC0 || lead >= 0xF8) return kReplacement;
-
-  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  const size_t following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  if (text.size() < following) return kReplacement;
-  char32_t code = lead & (0x3F >> following);
-  for (const unsigned char byte : text.substr(0, following)) {
-    if ((byte & 0xC0) != 0x80) return kReplacement;
-    code = code << 6 | (byte & 0x3F);
-  }
-  if (code < kSmallest[following] || !IsCharacter(code)) return kReplacement;
-  text.remove_prefix(following);
-  return code;
-}
+bool IsCharacter(char32_t code) { return code <= 0x10FFFF && !U_IS_SURROGATE(code); }
 
 std::string ShiftLetters(std::string_view text, char from, char to) {
   std::string shifted(text);
@@ -89,19 +72,24 @@ std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A')
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
 std::u32string ToCodePoints(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int64_t>(text.size());
   std::u32string codePoints;
-  while (!text.empty()) codePoints += TakeCodePoint(text);
+  for (int64_t at = 0; at < length;) {
+    UChar32 code = 0;
+    U8_NEXT_OR_FFFD(bytes, at, length, code);
+    codePoints += static_cast<char32_t>(code);
+  }
   return codePoints;
 }
 
 std::string FromCodePoints(std::u32string_view codePoints) {
-  constexpr unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
   std::string text;
   for (char32_t code : codePoints) {
-    if (!IsCharacter(code)) code = kReplacement;
-    int following = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
-    text += static_cast<char>(kLeads[following] | code >> 6 * following);
-    while (following-- > 0) text += static_cast<char>(0x80 | (code >> 6 * following & 0x3F));
+    uint8_t bytes[U8_MAX_LENGTH];
+    int length = 0;
+    U8_APPEND_UNSAFE(bytes, length, IsCharacter(code) ? code : kReplacement);
+    text.append(reinterpret_cast<const char*>(bytes), length);
   }
   return text;
 }

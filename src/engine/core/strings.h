@@ -26,7 +26,7 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
-/// A byte that is not UTF-8 becomes U+FFFD.
+/// What is not UTF-8 becomes U+FFFD: a byte that begins no character, or the longest start of one that breaks off.
 std::u32string ToCodePoints(std::string_view text);
 std::string FromCodePoints(std::u32string_view codePoints);
 

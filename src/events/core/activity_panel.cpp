@@ -76,7 +76,7 @@ void Activity_Panel::Create(Activity_type festival, bool isShow, const std::stri
   const std::string_view path = TemplateOf(festival);
   const Handle<Object> made = Instantiate(path, object);
   const Handle<Activity_Base> page = made ? made->Get<Activity_Base>() : nullptr;
-  if (!page) return DeBug_My::LogError("Activity_Panel: {} holds no festival page", path);
+  if (!page) return logging::Fault(fmt::format("Activity_Panel: {} holds no festival page", path));
   page->SetData(this);
   if (isShow) Show(*page, true, whichCateor_Three, sendEvent);
   mActivity_List.push_back(page);

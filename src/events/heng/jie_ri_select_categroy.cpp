@@ -65,7 +65,7 @@ void JieRi_SelectCategroy::InFactory_SelectDiffItem(Handle<JieRi_SelectOne> card
 void JieRi_SelectCategroy::Create(std::string_view cardTemplate, const CategorysList& categorys, int count,
                                   bool needAnimation) {
   FindScroll();
-  if (!mSR || !mSR_Content) return DeBug_My::LogError("JieRi_SelectCategroy: no scroll view or content");
+  if (!mSR || !mSR_Content) return logging::Fault("JieRi_SelectCategroy: no scroll view or content");
   mSelectDiffItems_PreoFabs = std::string(cardTemplate);
   _ShengDanCategorys = categorys;
   const int n = static_cast<int>(categorys.size());

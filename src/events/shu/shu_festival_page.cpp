@@ -54,7 +54,7 @@ void ShuFestivalPage::FindObject() {
       mcircluarScrollview->SetBottomPadding(kBottomPadding);
       ExpandContent = mcircluarScrollview->Content();
     } else {
-      DeBug_My::LogError("{}: no ExpandScrollView", Activity_Name);
+      logging::Fault(fmt::format("{}: no ExpandScrollView", Activity_Name));
     }
   }
   ReadStages();
@@ -114,7 +114,8 @@ Routine ShuFestivalPage::AdaptLayout() {
 // right in a right-to-left language. The list anchors its content as it first lays out, so a build fits them again.
 void ShuFestivalPage::FitColumns() {
   if (!mcircluarScrollview) return;
-  if (!mcircluarScrollview->m_CellGameObject) return DeBug_My::LogError("{}: the list has no cell", Activity_Name);
+  if (!mcircluarScrollview->m_CellGameObject)
+    return logging::Fault(fmt::format("{}: the list has no cell", Activity_Name));
   if (content_weight == 0) content_weight = ExpandContent->Width();
   const Handle<Object> cell = mcircluarScrollview->m_CellGameObject;
   const float cellW = cell->Width();
@@ -381,7 +382,7 @@ void ShengDanJie_Shu_2021_Activity::PlayAnimation(float x, float y, float z, Act
   if (list) list->SetCanMove(false);
   const auto overlay = Instantiate<ShengDanJieDongHua_2021>(kOverlay, object);
   if (!overlay) {
-    DeBug_My::LogError("ShengDanJie_Shu_2021_Activity PlayAnimation: no overlay");
+    logging::Fault("ShengDanJie_Shu_2021_Activity PlayAnimation: no overlay");
     onDone();
     if (list) list->SetCanMove(true);
     return;

@@ -159,7 +159,7 @@ template <class Api>
 const std::shared_ptr<AdRecord>& AdModuleBase<Api>::GetAdRecord(const std::string& id) {
   auto& record = records[id];
   if (!record) {
-    record = AdUtils::Instance().AdRecordPool.GetObject(true);
+    record = std::make_shared<AdRecord>();
     record->Id = id;
     Log(LogLevel::Debug, "Create AdRecord [{}]", id);
   }

@@ -5,7 +5,6 @@
 
 #include "engine/core/singleton.h"
 #include "framework/ad/revenue_util.h"
-#include "framework/core/object_pool.h"
 
 namespace devava::zorvan {
 
@@ -23,7 +22,6 @@ class AdUtils : public Singleton<AdUtils> {
 
   ConfigUtil config;
   RevenueUtil revenue{config};
-  ObjectPool<AdRecord> AdRecordPool{.CreateFunc = [] { return std::make_shared<AdRecord>(); }};
 };
 
 }  // namespace devava::zorvan

@@ -27,7 +27,7 @@ constexpr float kStill = 0.01f;
 
 void SelectDiff::OnWake() {
   scrollView = Get<ui::ScrollView>();
-  if (!scrollView) return DeBug_My::LogError("CenterOnChild: No ScrollRect");
+  if (!scrollView) return logging::Fault("CenterOnChild: No ScrollRect");
   scrollView->movement = ui::ScrollView::Movement::Unrestricted;
   container = Child("Viewport/Content");
   row.glide.settleBelow = kSettled;

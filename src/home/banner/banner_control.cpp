@@ -91,7 +91,7 @@ void BannerControl::MakeCard(const std::shared_ptr<BannerData>& record, const Ba
     card = made ? made->Get<BannerItem>() : nullptr;
     if (!card) {
       if (made) made->Destroy();
-      return DeBug_My::LogError("BannerControl: {} is no banner card", kind.templatePath);
+      return logging::Fault(fmt::format("BannerControl: {} is no banner card", kind.templatePath));
     }
     card->templatePath = kind.templatePath;
   }

@@ -17,7 +17,7 @@ void BannerIndexButton::FindObject() {
 void BannerIndexButton::SetSelect(bool selected) {
   FindObject();
   if (!mButtonImage || !mSelectSprite[0] || !mSelectSprite[1]) {
-    return DeBug_My::LogError(
+    return logging::Fault(
         "BannerIndexButton  SetSelect mButtonImage==null|| mSelectSprite[0]==null|| mSelectSprite[1]==null");
   }
   mButtonImage->sprite = mSelectSprite[selected ? 0 : 1];

@@ -100,7 +100,7 @@ void CategoryGrid::NormalCallBack(Handle<Object> cell, int number) {
     return DeBug_My::LogError("CategoryGrid: no picture {} in {}", number, NowCateory ? NowCateory->categoryName : "");
   }
   const Handle<CateoriesItem_View> view = cell ? cell->Get<CateoriesItem_View>() : Handle<CateoriesItem_View>();
-  if (!view) return DeBug_My::LogError("CategoryGrid: {} is no cell", cell ? cell->Name() : "");
+  if (!view) return logging::Fault(fmt::format("CategoryGrid: {} is no cell", cell ? cell->Name() : ""));
   view->categoryRank = NowCateory->categoryRank;
   view->SetData(number, NowCateory->oneCategorys[number - 1].PuzzleSid, mCateoriesPanelControl);
 }

@@ -24,7 +24,7 @@ void ToTopButton::SetData(Handle<ui::Scrollbar> scrollbar, Action overToMove) {
 }
 
 void ToTopButton::ToTop() {
-  if (!mScrollbar) return DeBug_My::LogError("ToTopButton ToTop NoScrollBar");
+  if (!mScrollbar) return logging::Fault("ToTopButton ToTop NoScrollBar");
   Analytic::Home_ToTop();
   StopToMove();
   mSequence = tween::Value(this, mScrollbar->Value(), 1, kScrollSeconds, [this](float value) {

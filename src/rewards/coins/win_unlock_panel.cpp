@@ -6,7 +6,7 @@
 namespace devava {
 
 void WinUnLockPanel::ShowEarnCoins(std::string_view reason, int needed, Action enough) {
-  if (!mEarnpanel) return DeBug_My::LogError("WinUnLockPanel: no free-coins panel");
+  if (!mEarnpanel) return logging::Fault("WinUnLockPanel: no free-coins panel");
   mEarnpanel->Show(std::string(reason), true, needed, std::move(enough));
 }
 

@@ -4,12 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/singleton.h"
 #include "platform/status_bar_plugin.h"
 
 namespace devava {
 namespace {
 
-struct Fields {
+/// The class's static fields, which last as long as the game.
+struct Fields : Singleton<Fields> {
   bool missing = false;
   std::string getsuccess1;
   std::string getsuccess2;
@@ -17,10 +19,7 @@ struct Fields {
   int height_2 = 0;
 };
 
-Fields& State() {
-  static Fields fields;
-  return fields;
-}
+Fields& State() { return Fields::Instance(); }
 
 [[noreturn]] void NoSuch(std::string_view kind, std::string_view name) {
   throw std::runtime_error(fmt::format("{} has no {} \"{}\"", NativeTestClass::kName, kind, name));

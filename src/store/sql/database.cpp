@@ -11,14 +11,20 @@ Database::Database(std::filesystem::path file, Mode mode)
 
 bool Database::Run(const FailureLog& log, const Operation& operation) {
   bool succeeded = true;
+  bool damaged = false;
   try {
     operation(connection);
   } catch (const std::exception& failure) {
     log.Write(failure.what(), connection.LastStatement());
     succeeded = false;
+    damaged = IsDamage(failure);
   }
   if (transaction == Transaction::None) {
-    if (mode != Mode::KeepOpen) connection.Close();
+    if (mode != Mode::KeepOpen || damaged) connection.Close();
+    if (damaged && onDamage && !std::exchange(renewing, true)) {
+      if (onDamage()) succeeded = Run(log, operation);
+      renewing = false;
+    }
   } else if (!succeeded) {
     transaction = Transaction::Failed;
   }

@@ -18,6 +18,7 @@ struct FailureLog {
   std::string_view label;
   std::string_view layout;
 
+  /// An error or a warning is written in every run; a line of information only where the game's log shows chatter.
   void Write(std::string_view message, std::string_view statement) const;
 };
 
