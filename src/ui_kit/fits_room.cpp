@@ -50,8 +50,9 @@ Rect DialogRoom(const Object& card, float margin) {
   const Rect column = card.WorldBounds();
   if (panel) {
     for (const Handle<Object>& child : panel->Children()) {
-      const Handle<OnHeaderPill> balance = child->IsActive() ? child->Get<OnHeaderPill>() : nullptr;
-      if (!balance || !balance->IsRunning()) continue;
+      // A balance hidden for a moment, as while coins fly to it, keeps its room: the card does not jump.
+      const Handle<OnHeaderPill> balance = child->Get<OnHeaderPill>();
+      if (!balance) continue;
       const Rect pill = balance->Area();
       if (pill.max.x > column.min.x && pill.min.x < column.max.x) room.max.y = std::min(room.max.y, pill.min.y - gap);
     }

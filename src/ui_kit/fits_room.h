@@ -5,8 +5,8 @@
 namespace devava {
 
 /// The room on the screen that a dialog's card may take, in world units: the safe area less `margin` (in the panel's
-/// units), below the panel's own balance where that lies over the card's column, so that the two never share room,
-/// and above the banner ad while it shows.
+/// units), below the panel's own balance, shown or not, where it lies over the card's column, so that the two never
+/// share room, and above the banner ad while it shows.
 Rect DialogRoom(const Object& card, float margin);
 
 /// The placement that the layout or a screen's own code gave an object, kept apart from the one that fitting set, so
