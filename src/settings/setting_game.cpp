@@ -1,5 +1,8 @@
 #include "settings/setting_game.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/enum_names.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
@@ -9,6 +12,7 @@
 #include "services/analytic.h"
 #include "settings/themes/bg_theme.h"
 #include "settings/themes/one_setting_bg.h"
+#include "ui_kit/fits_room.h"
 #include "ui_kit/slider_toggle.h"
 
 namespace devava {
@@ -16,6 +20,8 @@ namespace {
 
 constexpr Vec2 kBelowButton{0, -90};
 constexpr int kMostRowsShown = 4;
+/// Kept between the box and the banner.
+constexpr float kMargin = 36;
 
 /// The chips' theme is listed only once it has been won.
 bool CanShow(const BGStyleData& style) {
@@ -57,19 +63,30 @@ void SettingGame::InitSettingPanel() {
 
 // The box is laid out for one row of two tiles.
 void SettingGame::SetSettingHeight(int tileCount) {
+  oneRowHeight = mSettingGroup->Height();
+  rows = (tileCount + 1) / 2;
+  ShowRows(std::min(rows, kMostRowsShown));
+}
+
+void SettingGame::ShowRows(int visible) {
   const auto list = mSettingGroup->Child<ui::ScrollView>("line/ScrollView");
   const auto grid = list->Child<ui::GridLayout>("Viewport/Content");
-  const int rows = (tileCount + 1) / 2;
-  const int visible = std::min(rows, kMostRowsShown);
   const float pitch = grid->cellSize.y + grid->spacing.y;
-  mSettingGroup->SetHeight(mSettingGroup->Height() + (visible - 1) * pitch);
+  mSettingGroup->SetHeight(oneRowHeight + (visible - 1) * pitch);
   list->object->SetOffsetMin({list->object->OffsetMin().x, -(visible * pitch + grid->padding.top)});
-  list->vertical = rows > kMostRowsShown;
+  list->vertical = rows > visible;
 }
 
 void SettingGame::ShowGameSetting(Vec2 buttonPosition) {
   Analytic::Game_theme_pv();
   mSettingGroup->SetPosition(buttonPosition + kBelowButton);
+  // The box hangs from the button; on a short screen it shows the rows that fit above the banner, and scrolls.
+  const auto grid = mSettingGroup->Child<ui::GridLayout>("line/ScrollView/Viewport/Content");
+  const float pitch = grid->cellSize.y + grid->spacing.y;
+  const float unit = mSettingGroup->WorldScale().y;
+  const float room = (mSettingGroup->WorldBounds().max.y - DialogRoom(*mSettingGroup, kMargin).min.y) / unit;
+  const int fit = 1 + static_cast<int>(std::floor((room - oneRowHeight) / pitch));
+  ShowRows(std::min({rows, kMostRowsShown, std::max(fit, 1)}));
 }
 
 void SettingGame::CloseSetting() {

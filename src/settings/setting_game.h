@@ -31,10 +31,15 @@ class SettingGame : public Component {
  private:
   void InitSettingPanel();
   void SetSettingHeight(int tileCount);
+  /// Shows that many rows of tiles, from the layout's box of one row.
+  void ShowRows(int visible);
 
   Handle<GameButtonPanel> gameButtonPanel;
   Handle<Object> mSettingGroup;
   std::vector<Handle<OneSettingBG>> OneSettingBG_List;
+  int rows = 0;
+  /// The box's height as laid out, for one row.
+  float oneRowHeight = 0;
 };
 
 }  // namespace devava

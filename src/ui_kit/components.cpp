@@ -2,6 +2,7 @@
 
 #include "ui_kit/au_to_fade.h"
 #include "ui_kit/button_my.h"
+#include "ui_kit/fits_room.h"
 #include "ui_kit/header_pill.h"
 #include "ui_kit/my_drag.h"
 #include "ui_kit/my_on_point.h"
@@ -21,7 +22,7 @@ void RegisterUiKitComponents(ComponentRegistry& registry) {
   registry
       .Add<AnimEvents, ChangeAnimationTexture, FlashBall, FollowTransFrom, SafeAreaAdapt, SelfRotation, ShowImage>();
   registry.Add<UiPanelZoom, UiPinchZoom, MyDrag, coll>();
-  registry.Add<HeaderPill, OnHeaderPill, NoNetPanel>();
+  registry.Add<HeaderPill, OnHeaderPill, NoNetPanel, FitsRoom, GivesWay>();
 }
 
 }  // namespace devava

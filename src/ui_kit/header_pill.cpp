@@ -40,6 +40,11 @@ void HeaderPill::OnDisable() {
   if (ShownPills* shown = ShownPills::Existing()) std::erase(shown->pills, Handle<HeaderPill>(this));
 }
 
+Rect OnHeaderPill::Area() const {
+  const Handle<HeaderPill> pill = HeaderPill::Showing();
+  return (pill ? pill->object : object)->WorldBounds();
+}
+
 void OnHeaderPill::OnLayout() {
   const Handle<HeaderPill> pill = HeaderPill::Showing();
   const Handle<Object> parent = object->Parent();

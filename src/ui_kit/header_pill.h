@@ -19,6 +19,10 @@ class HeaderPill final : public Component {
 /// Lays its object, a panel's balance, exactly over the pill of the header beneath the panel, every frame that the
 /// header shows one. Where none shows, as in a game, the object keeps the place that its layout gives it.
 class OnHeaderPill final : public Component {
+ public:
+  /// Where the balance stands this frame, in world units: on the header's pill while one shows, else at its own place.
+  Rect Area() const;
+
  protected:
   void OnLayout() override;
 };

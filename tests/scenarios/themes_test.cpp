@@ -161,7 +161,10 @@ TEST_F(Themes, EveryThemeDressesTheWholeScene) {
   const auto preview = InScene("Canvas")->Child<ui::Image>("ShowImagePanel");
   for (const BGStyleDataPtr& style : BGTheme::Instance().GetBGStyleData_list()) {
     game.Tap("changeBGButton");
-    game.Tap(fmt::format("GameSetting/{}", style->StyleID));
+    // On a short screen the list scrolls to its last tiles.
+    const std::string tile = fmt::format("GameSetting/{}", style->StyleID);
+    game.ScrollTo(tile);
+    game.Tap(tile);
     if (style->StyleID == BGTheme::kSpringStyleID) game.Shot("game-settings-all");
     CloseSettings();
     game.Shot(fmt::format("theme-{}", style->StyleID));

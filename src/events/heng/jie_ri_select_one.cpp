@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/properties.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "events/core/activity_base.h"
@@ -114,10 +115,12 @@ Routine JieRi_SelectOne::WaitForClip(Action finish) {
 
 void JieRi_SelectOne::OnUpdate() {
   if (!midChild) return;
-  const float half = static_cast<float>(Screen::Width() / 2);
-  const float distance = std::abs(midChild->Position().x - half);
+  // The middle is the screen's, in its pixels; the distance counts in the design's units, against half the design's
+  // width, so that the groups shrink alike on every screen.
+  const ui::ScreenFit fit = ui::ScreenFit::Current();
+  const float distance = std::abs(midChild->Position().x - Screen::Width() / 2.0f) / fit.scale;
   if (distance < 10) return object->SetScale(maxScale);
-  const float t = std::clamp((distance - 50) / half, 0.0f, 1.0f);
+  const float t = std::clamp((distance - 50) / (fit.reference.x / 2), 0.0f, 1.0f);
   object->SetScale(maxScale + (minScale - maxScale) * t);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace devava {
 namespace {
@@ -14,8 +14,10 @@ constexpr float kGrowZone = 0.5f;
 constexpr float kLeanZone = 0.42f;
 constexpr float kOutOfSight = -0.5f;
 
+// Measured in the design's units against half the design's width, so that a card's neighbours look alike on every
+// screen, however much wider than the design it shows.
 float Nearness(float offset) {
-  const float nearness = 1 - std::abs(offset) / (Screen::Width() / 2);
+  const float nearness = 1 - std::abs(offset) / (ui::ScreenFit::Current().reference.x / 2);
   return nearness < kOutOfSight ? 0 : nearness;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/storage/folders.h"
 #include "engine/ui/canvas.h"
 #include "platform/ad_sdk.h"
+#include "platform/banner_area.h"
 #include "platform/journal.h"
 #include "platform/local/ad_card.h"
 #include "platform/platform_config.h"
@@ -90,6 +91,7 @@ class LocalAds : public AdSdk {
     strip->Get<ui::Canvas>()->FitWhole();
     strip->KeepAcrossScenes();
     strip->SetActive(true);
+    BannerArea::Instance().strip = strip->Child("Strip");
     Post(this, [=, this] { CallbacksOf(Form::Banner).onRevenuePaid.Raise(ad.adUnitIdentifier, ad); });
   }
 
