@@ -1,9 +1,12 @@
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "events/heng/heng_activity.h"
 #include "events/heng/jie_ri_select_categroy.h"
 #include "events/heng/jie_ri_select_one.h"
 #include "home/home_panel_controler.h"
+#include "rewards/wheel/wheel.h"
 #include "tests/support/home_steps.h"
+#include "tests/support/wheel_steps.h"
 
 namespace devava {
 namespace {
@@ -20,6 +23,27 @@ class ScreenShapes : public Scenario, public testing::WithParamInterface<glm::iv
   }
   float Middle() const { return GetParam().x / 2.0f; }
   void Shot(std::string_view name) { game.Shot(fmt::format("{}-{}x{}", name, GetParam().x, GetParam().y)); }
+  /// The shown part at the path, or a hidden one under `within`.
+  Handle<Object> Part(const std::string& path, const Handle<Object>& within = {}) const {
+    return within ? within->Child(path) : game.Get(path);
+  }
+  /// Each part lies whole on the screen.
+  static void ExpectWhole(std::initializer_list<Handle<Object>> parts) {
+    const Rect screen = Screen::Bounds();
+    for (const Handle<Object>& part : parts) {
+      const Rect bounds = part->WorldBounds();
+      EXPECT_TRUE(bounds.min.x >= screen.min.x - 1 && bounds.min.y >= screen.min.y - 1 &&
+                  bounds.max.x <= screen.max.x + 1 && bounds.max.y <= screen.max.y + 1)
+          << part->Path() << " runs off the screen, from (" << bounds.min.x << ", " << bounds.min.y << ") to ("
+          << bounds.max.x << ", " << bounds.max.y << ")";
+    }
+  }
+  /// Neither part lies on the other.
+  static void ExpectApart(const Handle<Object>& one, const Handle<Object>& other) {
+    const Rect overlap = one->WorldBounds().Intersection(other->WorldBounds());
+    EXPECT_TRUE(overlap.IsEmpty()) << one->Path() << " and " << other->Path() << " share "
+                                   << overlap.max.x - overlap.min.x << " by " << overlap.max.y - overlap.min.y;
+  }
   void OpenValentinesDay() {
     game.Get<HomePanelControler>("Panel")->ShowHomePanel(
         {.ShowChoosePanel = HomeTabId::Activity, .WhichCateor_Two = "ActivityName_QingRenJie_2022", .SendEvent = true});
@@ -52,6 +76,39 @@ TEST_P(ScreenShapes, AFestivalsSceneFillsTheWidthAndItsMiddleCardStandsInTheMidd
   const Rect play = game.Get(std::string(kValentine) + "/ShowContent/Scroll View/PlayButton")->WorldBounds();
   EXPECT_GE(play.min.y, 0);
   EXPECT_LE(play.min.y, 0.2f * GetParam().y);
+}
+
+TEST_P(ScreenShapes, TheWheelItsPrizeAndItsChestAreWholeAndApart) {
+  const Handle<Wheel> wheel = OpenWheel(game);
+  Shot("wheel");
+  const auto part = [&](const std::string& path) { return Part(path); };
+  ExpectWhole({part("BigWheel/Title"), part("Spin/close"), part("ScaleGroupZhuanPan/Pointer"),
+               part("ZhuanPanGroup/Rim"), part("Spin/spinbutton"), part("ScaleGroupDown/Scrollbar"),
+               part("ScaleGroupDown/BoxRewardButton")});
+  ExpectApart(part("BigWheel/Title"), part("ScaleGroupZhuanPan/Pointer"));
+  ExpectApart(part("ScaleGroupDown/BoxRewardButton"), part("Spin/spinbutton"));
+  // The notice of a failed ad, and the chest's own screen, which opens it where the full chest comes forward to.
+  const auto hidden = [&](const std::string& path) { return Part(path, wheel->object); };
+  ExpectWhole({hidden("ADNoticeImage"), hidden("BoxspinePanel/Title"), hidden("BoxspinePanel/BoxAnimation"),
+               hidden("BoxspinePanel/RewardList"), hidden("BoxspinePanel/BoxClamp")});
+  ExpectApart(part("Spin/spinbutton"), hidden("ADNoticeImage"));
+  ExpectApart(hidden("BoxspinePanel/Title"), hidden("BoxspinePanel/BoxAnimation"));
+  ExpectApart(hidden("BoxspinePanel/RewardList"), hidden("BoxspinePanel/BoxClamp"));
+  // On a taller screen the wheel's room is shared out rather than left above and below it.
+  EXPECT_LE(part("BigWheel/Title")->WorldBounds().min.y - part("ScaleGroupZhuanPan/Pointer")->WorldBounds().max.y,
+            0.1f * GetParam().y);
+  EXPECT_LE(part("Spin/spinbutton")->WorldBounds().min.y, 0.15f * GetParam().y);
+
+  game.Tap("spinbutton");
+  game.WaitUntil([&] { return wheel->State() == Wheelstate::max; });
+  game.Wait(0.4s);
+  Shot("wheel-prize");
+  ExpectWhole(
+      {part("RewardShow/Clamp"), part("RewardShow/Coin"), part("ReWardobj/RewardIcon"), part("ReWardobj/Descrip")});
+  ExpectApart(part("ReWardobj/Descrip"), part("RewardShow/Clamp"));
+  ExpectApart(part("ReWardobj/RewardIcon"), part("RewardShow/Coin"));
+  game.Tap("RewardShow/Clamp");
+  game.WaitUntilGone("RewardShow");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShapes,
