@@ -11,6 +11,7 @@
 #include "engine/ui/image_mask.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/may_overlap.h"
 #include "engine/ui/mirror.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_clip.h"
@@ -30,6 +31,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
 
   // What moves
   registry.Add<Animator, ParticleSystem, ui::GridLayout, ui::HorizontalLayout, ui::VerticalLayout, ui::Mirror>();
+
+  // What only the screenshots' check reads
+  registry.Add<ui::MayOverlap>();
 
   // What is heard
   registry.Add<AudioSource>();

@@ -40,6 +40,12 @@ std::string MulitLanguageManagerText::GetStringByID(std::string_view key, std::s
   return std::string(DefaultString);
 }
 
+const std::string* MulitLanguageManagerText::Find(const std::string& key) const {
+  if (NoUseMulitLanguage) return nullptr;
+  const auto found = dicStrDef.find(key);
+  return found != dicStrDef.end() ? &found->second : nullptr;
+}
+
 void MulitLanguageManagerText::SetLang(std::string_view language) {
   currentLanguageType = HaveLanguage(language) ? language : defaultLang;
   DeBug_My::Log("SetLang currentLanguageType:{}   SetLang:{}", currentLanguageType, language);
@@ -65,8 +71,12 @@ void MulitLanguageManagerText::GetSystemLanguage_STCN() {
 // The start copies each listed file from the packaged folder into the data folder, so a name that leads elsewhere
 // would reach outside both.
 MulitLanguageManagerText::LanguageList MulitLanguageManagerText::ReadLanguageList() {
+  return ReadLanguageList(Folders::Data() / LangData);
+}
+
+MulitLanguageManagerText::LanguageList MulitLanguageManagerText::ReadLanguageList(const std::filesystem::path& folder) {
   LanguageList list;
-  for (const std::string& line : strings::Lines(files::Read(Folders::Data() / LangData / LangConfig).value_or(""))) {
+  for (const std::string& line : strings::Lines(files::Read(folder / LangConfig).value_or(""))) {
     const std::vector<std::string> parts = strings::Split(line, '=');
     if (parts.size() != 2) continue;
     if (!IsPlainFileName(parts[1])) {
@@ -100,11 +110,32 @@ void MulitLanguageManagerText::LoadLanguageRes() {
   const std::filesystem::path file = GetLanguageResPath(currentLanguageType);
   const auto table = files::Read(file);
   if (!table && files::Exists(file)) DeBug_My::LogError("LoadLanguageRes:{} cannot be read", file.string());
-  for (const std::string& line : strings::Lines(table.value_or(""))) {
+  dicStrDef = ReadTable(table.value_or(""));
+  if (!dicStrDef.empty()) FinishInit = true;
+}
+
+std::unordered_map<std::string, std::string> MulitLanguageManagerText::ReadTable(std::string_view text) {
+  std::unordered_map<std::string, std::string> table;
+  for (const std::string& line : strings::Lines(text)) {
     const size_t equals = line.find('=');
     if (equals == std::string::npos || line.starts_with('#')) continue;
-    dicStrDef[line.substr(0, equals)] = line.substr(equals + 1);
-    FinishInit = true;
+    table[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  return table;
+}
+
+void MulitLanguageManagerText::ReadTableBeforeTheStart() {
+  if (FinishInit || NoUseMulitLanguage || !dicStrDef.empty()) return;
+  std::string language(defaultLang);
+  if (const auto name = DeviceLanguageName(); name && HaveLanguage(*name)) language = *name;
+  for (const std::filesystem::path& folder : {Folders::Data() / LangData, Folders::Packaged() / LangData}) {
+    try {
+      if (!ReadLanguageList(folder).contains(language)) continue;
+    } catch (const std::runtime_error&) {
+      continue;
+    }
+    dicStrDef = ReadTable(files::Read(folder / (language + ".ini")).value_or(""));
+    if (!dicStrDef.empty()) return;
   }
 }
 

@@ -30,9 +30,15 @@ class MulitLanguageManagerText : public Singleton<MulitLanguageManagerText> {
 
   /// Chooses the language and loads its table, unless localisation is off.
   void Init();
+  /// Until the start has loaded a table, reads the one of the device's language for the texts asked meanwhile, as by
+  /// a game that closes within its first second: from the data folder, or else the packaged one that the start copies
+  /// there. It changes nothing else, so the start's own `Init` runs as before.
+  void ReadTableBeforeTheStart();
 
   /// The table's text, or else the caller's wording.
   std::string GetStringByID(std::string_view key, std::string_view DefaultString) const;
+  /// The table's text of a key, if it has one and localisation is on; a missing key is not a fault here.
+  const std::string* Find(const std::string& key) const;
 
   /// A name that `HaveLanguage` does not accept gives `defaultLang`.
   void SetLang(std::string_view language);
@@ -43,6 +49,7 @@ class MulitLanguageManagerText : public Singleton<MulitLanguageManagerText> {
   /// The language list of the data folder; empty when there is none. A line whose file name is not a plain one, such
   /// as "../x", is skipped, and said once. Throws when it names a language twice.
   static LanguageList ReadLanguageList();
+  static LanguageList ReadLanguageList(const std::filesystem::path& folder);
   /// A name of a file in the folder itself: no folder part, and neither "." nor "..".
   static bool IsPlainFileName(std::string_view name);
   /// Empty for a language that is not listed.
@@ -62,6 +69,8 @@ class MulitLanguageManagerText : public Singleton<MulitLanguageManagerText> {
  private:
   void GetSystemLanguage_STCN();
   void LoadLanguageRes();
+  /// Lines of a key, "=", and a text; lines starting with "#" are comments.
+  static std::unordered_map<std::string, std::string> ReadTable(std::string_view text);
 
   LanguageList dicConfig;
   std::unordered_map<std::string, std::string> dicStrDef;

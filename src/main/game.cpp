@@ -10,6 +10,7 @@
 #include "model/game_configuration.h"
 #include "platform/app_settings.h"
 #include "platform/catalogue/catalogue_host.h"
+#include "store/devava_database.h"
 
 namespace devava {
 namespace {
@@ -43,6 +44,7 @@ Game::Game(const Options& options) {
   const std::filesystem::path folder = isDefault ? DefaultDataFolder() : std::filesystem::absolute(options.dataFolder);
   lock.emplace(folder);
   Folders::SetData(folder);
+  DevavaDatabase::CheckWritable();
   if (isDefault) Folders::SetPictures(UserPicturesFolder());
   RegisterGameComponents(ComponentRegistry::Instance());
 }

@@ -1,6 +1,9 @@
 #include "main/options.h"
 
+#include <memory>
+
 #include <CLI/CLI.hpp>
+#include <curl/curl.h>
 
 #include "engine/core/strings.h"
 
@@ -9,11 +12,29 @@ namespace {
 
 std::string CheckNotEmpty(const std::string& text) { return text.empty() ? "it is empty" : ""; }
 
+// A scheme is case-blind; what curl cannot parse, or a port that no server can have, is refused here rather than at
+// the first request.
 std::string CheckBaseUrl(const std::string& url) {
-  for (const std::string_view scheme : {"http://", "https://"}) {
-    if (url.starts_with(scheme) && url.size() > scheme.size()) return "";
+  const std::string refusal = "\"" + url + "\" is not an http or https address";
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    return refusal;
   }
-  return "\"" + url + "\" is not an http or https address";
+  const auto part = [&](CURLUPart which) {
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), which, &text, 0) != CURLUE_OK || !text) return std::string();
+    std::string copy = text;
+    curl_free(text);
+    return copy;
+  };
+  const std::string scheme = part(CURLUPART_SCHEME);
+  if ((scheme != "http" && scheme != "https") || part(CURLUPART_HOST).empty()) return refusal;
+  if (const std::string port = part(CURLUPART_PORT); !port.empty()) {
+    const auto number = strings::Parse<int>(port);
+    if (!number || *number < 1 || *number > 65535)
+      return "\"" + url + "\" names the port " + port + ", not one of 1 to 65535";
+  }
+  return "";
 }
 
 }  // namespace

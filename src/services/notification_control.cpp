@@ -79,7 +79,9 @@ void NotificationControl::SetUp() {
 void NotificationControl::OnFocusChanged(bool focused) {
   SetUp();
   if (focused) return;
-  // Worded afresh each time: the languages may not have been loaded at an earlier loss, while the game started.
+  // Worded afresh each time: the languages may not have been loaded at an earlier loss, while the game started. One
+  // that closes before then words them in the player's language all the same.
+  MulitLanguageManagerText::Instance().ReadTableBeforeTheStart();
   DailMessage = Localise("daily", kDaily);
   NormalMessage = Localise("normal", kNormal);
   MessageServer::Instance().ClearShowingNotifications();

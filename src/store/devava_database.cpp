@@ -1,7 +1,10 @@
 // The files, and their tables. The other operations are in devava_database_*.cpp, by topic.
 #include "store/devava_database.h"
 
+#include <algorithm>
+
 #include "app/debug_my.h"
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -19,6 +22,53 @@ std::string_view FileName(DatabaseFile file) {
   return file == DatabaseFile::GameCache ? tables::kGameFile : tables::kImageFile;
 }
 
+namespace fs = std::filesystem;
+
+/// What SQLite keeps beside a database while it is written to.
+constexpr std::string_view kCompanions[] = {"-journal", "-wal", "-shm"};
+
+bool AnyOf(const fs::path& file) {
+  std::error_code ignored;
+  if (fs::exists(fs::symlink_status(file, ignored))) return true;
+  return std::ranges::any_of(kCompanions, [&](std::string_view end) {
+    return fs::exists(fs::symlink_status(fs::path(file) += end, ignored));
+  });
+}
+
+/// Moves a file, with its journal, to a name that tells when: "ImageCache.db" as
+/// "ImageCache.unreadable-20260301-093000.db". Nothing when it cannot, which it logs.
+std::optional<fs::path> SetAside(const fs::path& file) {
+  const std::string stem =
+      fmt::format("{}.unreadable-{}", file.stem().string(), Clock::Now().Format("yyyyMMdd-HHmmss"));
+  fs::path aside = file.parent_path() / (stem + file.extension().string());
+  for (int number = 2; AnyOf(aside); ++number) {
+    aside = file.parent_path() / fmt::format("{}-{}{}", stem, number, file.extension().string());
+  }
+  std::error_code error;
+  fs::rename(file, aside, error);
+  if (error) {
+    logging::Error("{} cannot be read, nor moved aside: {}", file.string(), error.message());
+    return std::nullopt;
+  }
+  // A journal left behind would be played into the new file.
+  for (const std::string_view end : kCompanions) {
+    const fs::path companion = fs::path(file) += end;
+    if (!AnyOf(companion)) continue;
+    fs::rename(companion, fs::path(aside) += end, error);
+    if (error) logging::Error("{} cannot be moved aside: {}", companion.string(), error.message());
+  }
+  return aside;
+}
+
+/// An empty file is an empty database to SQLite. One that cannot be asked is taken to have them.
+bool HasTables(sql::Database& database) {
+  bool found = true;
+  database.Run(AsError("BeginFirstRun:"), [&](Connection& connection) {
+    found = !connection.QueryTexts("SELECT name FROM sqlite_master WHERE type = 'table'").empty();
+  });
+  return found;
+}
+
 // A table that cannot be repaired must not keep the others from being made.
 void Repair(Connection& connection, DatabaseFile file, const sql::Schema& table) {
   try {
@@ -32,7 +82,9 @@ void Repair(Connection& connection, DatabaseFile file, const sql::Schema& table)
 
 DevavaDatabase::DevavaDatabase()
     : game(std::make_unique<sql::Database>(GetTargetUri(tables::kGameFile), sql::Database::Mode::OpenOnDemand)),
-      images(std::make_unique<sql::Database>(GetTargetUri(tables::kImageFile), sql::Database::Mode::KeepOpen)) {}
+      images(std::make_unique<sql::Database>(GetTargetUri(tables::kImageFile), sql::Database::Mode::KeepOpen)) {
+  images->onDamage = [this] { return RenewPictures("it is damaged"); };
+}
 
 DevavaDatabase::~DevavaDatabase() = default;
 
@@ -40,9 +92,51 @@ std::filesystem::path DevavaDatabase::GetTargetUri(std::string_view fileName) { 
 
 bool DevavaDatabase::DBExist(DatabaseFile file) const { return files::Exists(GetTargetUri(FileName(file))); }
 
+void DevavaDatabase::CheckWritable() {
+  for (const DatabaseFile file : {DatabaseFile::GameCache, DatabaseFile::ImageCache}) {
+    const fs::path path = GetTargetUri(FileName(file));
+    std::error_code ignored;
+    // Any other thing in its place is set aside at the start.
+    if (fs::is_regular_file(path, ignored) && !files::CanChange(path)) {
+      throw std::runtime_error(fmt::format("cannot use the database {}: it cannot be written", path.string()));
+    }
+  }
+}
+
+void DevavaDatabase::SetAsideDamaged() {
+  for (const DatabaseFile file : {DatabaseFile::GameCache, DatabaseFile::ImageCache}) {
+    const bool isGame = file == DatabaseFile::GameCache;
+    const fs::path path = GetTargetUri(FileName(file));
+    std::error_code ignored;
+    if (!fs::exists(fs::symlink_status(path, ignored))) continue;
+    const sql::FileCheck check = sql::CheckFile(path, isGame);
+    if (check.finding == sql::FileCheck::Finding::Unknown) {
+      logging::Warning("{} could not be checked: {}", path.string(), check.reason);
+    }
+    if (check.finding != sql::FileCheck::Finding::Damaged) continue;
+
+    if (!isGame) {
+      RenewPictures(check.reason);
+    } else if (const std::optional<fs::path> aside = SetAside(path)) {
+      logging::Error("The game database {} cannot be read ({}); it is kept as {}, and the game starts on a new one",
+                     path.string(), check.reason, aside->string());
+    }
+  }
+}
+
+bool DevavaDatabase::RenewPictures(std::string_view damage) {
+  const fs::path path = GetTargetUri(tables::kImageFile);
+  const std::optional<fs::path> aside = SetAside(path);
+  if (!aside) return false;
+  logging::Warning("The picture cache {} cannot be read ({}); it is kept as {}, and the pictures are fetched again",
+                   path.string(), damage, aside->string());
+  CreateTables(DatabaseFile::ImageCache);
+  return true;
+}
+
 bool DevavaDatabase::BeginFirstRun() {
-  const std::filesystem::path mark = GetTargetUri(kFirstRunMark);
-  if (DBExist(DatabaseFile::GameCache) && !files::Exists(mark)) return false;
+  const fs::path mark = GetTargetUri(kFirstRunMark);
+  if (DBExist(DatabaseFile::GameCache) && !files::Exists(mark) && HasTables(*game)) return false;
   // Before the game database comes to exist, so that no moment of this start can leave one that passes for whole.
   files::Write(mark, "");
   return true;
@@ -87,25 +181,67 @@ bool DevavaDatabase::RenameListOld(DatabaseFile file, std::string_view oldName, 
   });
 }
 
+// A name in double quotes that is no column would be read as a text, so each must be one of its table's.
 bool DevavaDatabase::InsertTableFromOld(DatabaseFile file, std::string_view newTable, std::string_view oldTable,
                                         const tsl::ordered_map<std::string, std::string>& columns) {
-  std::vector<std::string> newNames;
-  std::vector<std::string> oldNames;
-  for (const auto& [newName, oldName] : columns) {
-    if (newName.empty() && oldName.empty()) continue;
-    newNames.push_back(sql::Quoted(newName));
-    oldNames.push_back(sql::Quoted(oldName));
-  }
   constexpr sql::FailureLog kLog = AsInfo("InsertTableFromOld：");
   return Of(file).Run(kLog, [&](Connection& connection) {
-    const int64_t rows = strings::Parse<int64_t>(
-                             connection.QueryTexts(fmt::format("SELECT COUNT(*) FROM {}", sql::Quoted(oldTable))).at(0))
-                             .value_or(0);
+    const std::string from = sql::Quoted(oldTable);
+    const std::string into = sql::Quoted(newTable);
+    const int64_t rows =
+        strings::Parse<int64_t>(connection.QueryTexts(fmt::format("SELECT COUNT(*) FROM {}", from)).at(0)).value_or(0);
     // Then there is nothing that could go wrong, even if the old table lacks a column named.
     if (rows == 0) return;
-    const int copied =
-        connection.Execute(fmt::format("INSERT OR IGNORE INTO {} ({}) SELECT {} FROM {}", sql::Quoted(newTable),
-                                       fmt::join(newNames, ","), fmt::join(oldNames, ","), sql::Quoted(oldTable)));
+
+    const auto columnsOf = [&](std::string_view table) {
+      std::vector<std::string> names;
+      for (const std::string& name :
+           connection.QueryTexts("SELECT name FROM pragma_table_info(?)", {std::string(table)}))
+        names.push_back(strings::ToLower(name));
+      return names;
+    };
+    const std::vector<std::string> oldColumns = columnsOf(oldTable);
+    const std::vector<std::string> newColumns = columnsOf(newTable);
+    const auto has = [](const std::vector<std::string>& names, std::string_view name) {
+      return std::ranges::count(names, strings::ToLower(name)) > 0;
+    };
+    std::vector<std::string> newNames;
+    std::vector<std::string> oldNames;
+    std::string oldKey;
+    for (const auto& [newName, oldName] : columns) {
+      if (newName.empty() && oldName.empty()) continue;
+      if (!has(oldColumns, oldName)) {
+        kLog.Write(fmt::format("{} has no column {}, so {} of {} gets nothing", oldTable, oldName, newName, newTable),
+                   "");
+        continue;
+      }
+      if (!has(newColumns, newName)) {
+        kLog.Write(fmt::format("{} has no column {}, so {} of {} is not copied", newTable, newName, oldName, oldTable),
+                   "");
+        continue;
+      }
+      if (newName == "_id") oldKey = sql::Quoted(oldName);
+      newNames.push_back(sql::Quoted(newName));
+      oldNames.push_back(sql::Quoted(oldName));
+    }
+    if (newNames.empty()) throw std::runtime_error(fmt::format("{} has none of the columns to copy", oldTable));
+
+    int copied = 0;
+    std::string free;
+    if (!oldKey.empty()) {
+      // A row whose key the new table has given to another since gets one above every key of both.
+      std::vector<std::string> renumbered = oldNames;
+      renumbered[std::ranges::find(newNames, sql::Quoted("_id")) - newNames.begin()] = fmt::format(
+          "(SELECT max(top) FROM (SELECT max(_id) AS top FROM {0} UNION ALL SELECT max({2}) FROM {1})) + "
+          "row_number() OVER (ORDER BY {2})",
+          into, from, oldKey);
+      copied += connection.Execute(
+          fmt::format("INSERT OR IGNORE INTO {} ({}) SELECT {} FROM {} WHERE {} IN (SELECT _id FROM {})", into,
+                      fmt::join(newNames, ","), fmt::join(renumbered, ","), from, oldKey, into));
+      free = fmt::format(" WHERE {} NOT IN (SELECT _id FROM {})", oldKey, into);
+    }
+    copied += connection.Execute(fmt::format("INSERT OR IGNORE INTO {} ({}) SELECT {} FROM {}{}", into,
+                                             fmt::join(newNames, ","), fmt::join(oldNames, ","), from, free));
     if (copied < rows) {
       kLog.Write(fmt::format("{} of the {} rows of {} break a rule of {} and are left out", rows - copied, rows,
                              oldTable, newTable),

@@ -51,8 +51,16 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   static std::filesystem::path GetTargetUri(std::string_view fileName);
   /// Ask before `Prepare`: a missing game database means a first run.
   bool DBExist(DatabaseFile file) const;
-  /// Ask before `Prepare`: whether this start is a first run, or must finish one that an earlier start left undone.
-  /// From here until `CopyInit` has moved the seed, the data folder holds a mark that says so.
+  /// Before the game starts: throws `std::runtime_error`, in one line, if a database of the data folder can be read but
+  /// not written.
+  static void CheckWritable();
+  /// First of all at a start: a database that SQLite cannot read is moved aside whole, under a name that tells when,
+  /// and a new one is made in its place, for the game database as on a first run. The game database has every page
+  /// read; the picture cache, which may be large, only its schema.
+  void SetAsideDamaged();
+  /// Ask before `Prepare`: whether this start is a first run, or must finish one that an earlier start left undone. A
+  /// game database without tables counts as none. From here until `CopyInit` has moved the seed, the data folder holds
+  /// a mark that says so.
   bool BeginFirstRun();
 
   /// Makes all the writes to the game database that `writes` does, or none of them, and answers whether they were
@@ -216,6 +224,8 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   static constexpr std::string_view kFirstRunMark = "FirstRun.unfinished";
 
   void EndFirstRun();
+  /// Moves a damaged picture cache aside, and makes a new one. False if it cannot be moved.
+  bool RenewPictures(std::string_view damage);
   bool HasOldPictures();
   /// Copies the rows of "Old_ImageCache" into "ImageCache" and drops it, both or neither.
   void MoveOldPictures();

@@ -38,6 +38,9 @@ std::string LineFor(ui::Text& text, char stroke, const std::vector<float>& wraps
   return line;
 }
 
+/// The air between the lowest ink of the words and the top of their underline, in ems.
+constexpr float kUnderlineGap = 0.05f;
+
 }  // namespace
 
 void UnderLineText::Describe(Properties& properties) {
@@ -67,6 +70,15 @@ void UnderLineText::CreateLink(Handle<ui::Text> text, Action onClick) {
   const auto line = underline->Get<ui::Text>();
   const std::vector<float> wraps = WrappedLineWidths(*line);
   line->SetText(LineFor(*line, underLineType == UnderLineType::Center ? '-' : '_', wraps));
+  // An underline lies below the lowest ink of its words, whose descenders and marks reach lower in some scripts than
+  // the line character's own place.
+  if (underLineType == UnderLineType::Bottom) {
+    const float drop = text->DrawnInk().below + line->DrawnInk().above + kUnderlineGap * text->FittedSize();
+    if (drop > 0) {
+      underline->SetOffsetMin({0, -drop});
+      underline->SetOffsetMax({0, -drop});
+    }
+  }
 
   if (!onClick) return;
   text->takesHits = true;

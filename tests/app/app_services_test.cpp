@@ -16,6 +16,7 @@
 #include "engine/storage/folders.h"
 #include "model/player_configuration.h"
 #include "platform/app_settings.h"
+#include "store/sql/failure_log.h"
 #include "tests/support/engine_test.h"
 
 namespace devava {
@@ -98,15 +99,18 @@ TEST_F(AppServices, OnlyKnownEffectsPlayAndOnlyWithTheSoundOn) {
   EXPECT_THAT(played, ElementsAre("Audio/ShengLi_Audio"));
 }
 
-TEST_F(AppServices, TheLogIsSilentExceptInAnInternalBuild) {
+TEST_F(AppServices, TheLogSaysItsFailuresAlwaysAndItsChatterOnlyInAnInternalBuild) {
   Wake();
-  DeBug_My::LogError("unheard {}", 1);
+  DeBug_My::LogError("said {}", 1);
+  DeBug_My::Log("unheard {}", 2);
+  sql::AsError("Store:").Write("failed", "SELECT 1");
+  sql::AsInfo("Store:").Write("unheard too", "");
+  EXPECT_THAT(logLines, ElementsAre("said 1", "Store:failed    SELECT 1"));
   Restart();
   platform::AppSettings::Set("internal_app_id", platform::AppSettings::Get("app_id"));
   Wake();
-  DeBug_My::Log("shown {}", 2);
-  EXPECT_THAT(logLines, Not(Contains(HasSubstr("unheard"))));
-  EXPECT_THAT(logLines, Contains(HasSubstr("shown 2")));
+  DeBug_My::Log("shown {}", 3);
+  EXPECT_THAT(logLines, Contains(HasSubstr("shown 3")));
 }
 
 /// How many of the app-wide services a layout holds, with every layout it builds on.

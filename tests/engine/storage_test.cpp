@@ -1,3 +1,8 @@
+#include <csignal>
+#include <future>
+
+#include <sys/resource.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/scene/component.h"
@@ -29,7 +34,7 @@ TEST_F(Storage, PreferencesAreSavedByTheEndOfTheFrameAndKeepTheirKinds) {
 }
 
 TEST_F(Storage, EveryUnreadablePreferencesFileIsSetAside) {
-  const std::string broken[] = {R"({"count": 3, "na)", "[]", R"({"count": 3, "list": []})"};
+  const std::string broken[] = {R"({"count": 3, "na)", "[]", ""};
   for (const std::string& text : broken) {
     files::Write(data.Path() / "preferences.json", text);
     EXPECT_FALSE(Preferences::Instance().Has("count"));
@@ -46,12 +51,64 @@ TEST_F(Storage, EveryUnreadablePreferencesFileIsSetAside) {
       std::size(broken));
 }
 
-TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFile) {
+TEST_F(Storage, AValueOfAnotherKindCostsThatValueAlone) {
+  files::Write(data.Path() / "preferences.json", R"({"count": 3, "name": "Ann", "zoom": 2, "odd": null, "on": true,
+      "list": [1], "nested": {"a": 1}, "huge": 1e300, "flag": "1"})");
+  Restart();
+  const Preferences& preferences = Preferences::Instance();
+  EXPECT_EQ(preferences.GetInt("count"), 3);
+  EXPECT_EQ(preferences.GetText("name"), "Ann");
+  EXPECT_EQ(preferences.GetFloat("zoom"), 2) << "a whole number is a number too";
+  for (const char* key : {"odd", "on", "list", "nested", "huge"}) EXPECT_EQ(preferences.GetInt(key, -1), -1) << key;
+  EXPECT_EQ(preferences.GetInt("flag", 7), 7);
+  EXPECT_EQ(preferences.GetInt("flag", 7), 7);
+  EXPECT_FALSE(files::Exists(data.Path() / "preferences.json.unreadable"));
+
+  // One warning names each.
+  for (const char* key : {"odd", "on", "list", "nested", "huge", "flag"}) {
+    const std::string quoted = fmt::format("\"{}\"", key);
+    EXPECT_EQ(std::ranges::count_if(logLines, [&](const std::string& line) { return line.find(quoted) != line.npos; }),
+              1)
+        << key;
+  }
+  EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("cannot be read"))));
+}
+
+TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFileAndNothingElse) {
   const auto file = data.Path() / "save";
   ASSERT_TRUE(files::Write(file, "old"));
-  std::filesystem::create_symlink("/dev/full", data.Path() / "save.tmp");
-  EXPECT_FALSE(files::Write(file, "new"));
+  // No file may grow, as on a full disk.
+  const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  rlimit none = limit;
+  none.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+  const bool wrote = files::Write(file, "new");
+  const bool kept = files::Write(file, "old");
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, keptSignal);
+
+  EXPECT_FALSE(wrote);
+  EXPECT_TRUE(kept) << "a file that holds the bytes already needs no writing";
   EXPECT_EQ(files::Read(file), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
+}
+
+TEST_F(Storage, WritersOfOneFileDoNotMeet) {
+  const auto file = data.Path() / "shot.png";
+  const auto writeMany = [&](char letter) {
+    for (int time = 0; time < 100; ++time) {
+      if (!files::Write(file, std::string(4096, letter))) return false;
+    }
+    return true;
+  };
+  auto other = std::async(std::launch::async, writeMany, 'a');
+  EXPECT_TRUE(writeMany('b'));
+  EXPECT_TRUE(other.get());
+  const std::string last = files::Read(file).value_or("");
+  EXPECT_TRUE(last == std::string(4096, 'a') || last == std::string(4096, 'b'));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
 }
 
 TEST_F(Storage, WithoutASoundDeviceClipsPlaySilently) {

@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
+#include <unicode/plurrule.h>
 
 #include "engine/core/strings.h"
 #include "engine/scene/layout_element.h"
@@ -11,6 +15,7 @@
 #include "engine/storage/folders.h"
 #include "engine/text/fonts.h"
 #include "engine/text/rich_text.h"
+#include "i18n/locale_forms.h"
 #include "tests/support/engine_test.h"
 
 namespace devava {
@@ -30,11 +35,55 @@ Table ReadTable(const std::string& file) {
   return table;
 }
 
+/// The plural categories of a language, by ICU's rules: "one" and "other" for English.
+std::set<std::string> PluralCategories(std::string_view language) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::PluralRules> rules(
+      icu::PluralRules::forLocale(icu::Locale(IcuLocaleOf(language).c_str()), status));
+  const std::unique_ptr<icu::StringEnumeration> keywords(rules->getKeywords(status));
+  std::set<std::string> categories;
+  while (const char* keyword = keywords->next(nullptr, status)) categories.insert(keyword);
+  EXPECT_TRUE(U_SUCCESS(status)) << language;
+  return categories;
+}
+
+/// A count's keys are its base and "_" and a plural category: "Banner_Puzzles_Count_other" and the rest.
+std::optional<std::string> CountBase(const std::string& key) {
+  for (const char* category : {"_zero", "_one", "_two", "_few", "_many", "_other"}) {
+    if (key.ends_with(category)) return key.substr(0, key.size() - std::strlen(category));
+  }
+  return std::nullopt;
+}
+
+/// Takes the keys of counts out of a table, as a map from base to the categories that it has.
+std::map<std::string, std::set<std::string>> TakeCounts(Table& table) {
+  std::map<std::string, std::set<std::string>> counts;
+  std::vector<std::string> keys;
+  for (const auto& [key, text] : table) {
+    const auto base = CountBase(key);
+    if (!base || !table.contains(*base + "_other")) continue;
+    EXPECT_TRUE(strings::Contains(text, "{0}")) << key << " does not show its count";
+    counts[*base].insert(key.substr(base->size() + 1));
+    keys.push_back(key);
+  }
+  for (const std::string& key : keys) table.erase(key);
+  return counts;
+}
+
 TEST_F(PackagedLanguages, EveryTableHasTheEnglishKeysAndTheirValues) {
-  const Table english = ReadTable("English.ini");
+  Table english = ReadTable("English.ini");
+  const auto englishCounts = TakeCounts(english);
+  EXPECT_FALSE(englishCounts.empty());
   for (const auto& [language, file] : ReadTable("Config.ini")) {
     EXPECT_EQ(file, language + ".ini");
     Table table = ReadTable(file);
+    // A count has a text for each plural category of the language, and no other.
+    const auto counts = TakeCounts(table);
+    for (const auto& [base, categories] : englishCounts) {
+      EXPECT_EQ(counts.contains(base) ? counts.at(base) : std::set<std::string>{}, PluralCategories(language))
+          << file << ": " << base;
+    }
+    EXPECT_EQ(counts.size(), englishCounts.size()) << file << " has counts that English lacks";
     for (const auto& [key, text] : english) {
       EXPECT_FALSE(table[key].empty()) << file << " lacks " << key;
       for (const char* value : {"{0}", "{1}", "{2}"}) {
@@ -70,7 +119,7 @@ TEST_F(PackagedLanguages, TranslatedTablesHoldNoEnglishCopies) {
   const Script ideographs{0x4E00, 0x9FFF};
   const Script cyrillic{0x0400, 0x04FF};
   const std::map<std::string, Translation> translations = {
-      {"German.ini", {{"Feedback", "Puzzles", "EVENT", "Rotation"}}},
+      {"German.ini", {{"Feedback", "Puzzles", "EVENT", "Rotation", "{0} Puzzle", "{0} Puzzles"}}},
       {"French.ini", {{"Rotation"}}},
       {"Dutch.ini", {{"Perfect!", "Feedback"}}},
       {"Danish.ini", {{"Rotation", "Start", "Feedback", "Send", "EVENT"}}},

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
@@ -33,6 +34,9 @@ TEST_F(Programs, ABadOptionGivesOneLineAndChangesNothing) {
   const std::array<std::string, 4> cases[] = {
       {puzzle, "--seed", "1", "--seed"},
       {puzzle, "--catalogue-url", "file:///etc", "not an http or https address"},
+      {puzzle, "--catalogue-url", "http://[::1", "not an http or https address"},
+      {puzzle, "--catalogue-url", "http://127.0.0.1:99999", "99999"},
+      {puzzle, "--catalogue-url", "https://", "not an http or https address"},
       {puzzle, "--settings", settings, "no_such_key"},
       {puzzle, "--settings", settings + ".absent", "does not exist"},
       {drive, "--now", "2022/02/30 10:00:00", "not a time"},
@@ -50,6 +54,21 @@ TEST_F(Programs, AnUnwritableOrHeldDataFolderIsRefused) {
   const DataFolderLock held(data);
   ExpectRefusal({drive, "--data-dir", data}, "another running copy");
   EXPECT_TRUE(std::filesystem::is_empty(data));
+}
+
+TEST_F(Programs, ADatabaseThatCannotBeWrittenIsRefused) {
+  const std::filesystem::path store = std::filesystem::path(data) / "DevavaGameCache.db";
+  files::Write(store, "");
+  std::filesystem::permissions(store, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  std::vector<std::string> command = {puzzle, "--data-dir", data};
+  // The superuser passes every permission, so the game runs as another, who owns the folder.
+  if (geteuid() == 0) {
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    for (const std::string& path : {data, store.string()}) ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  }
+  ExpectRefusal(command, store.string() + ": it cannot be written");
 }
 
 TEST_F(Programs, WithoutADisplayTheGameSaysSo) {
@@ -83,6 +102,25 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     EXPECT_THAT(answers[i], HasSubstr(R"({"ok":false,"frame":0,"scene":"FirstPage","errors":0,"error":")")) << bad[i];
   }
   EXPECT_THAT(answers.back(), HasSubstr(R"({"ok":true,"frame":3,)"));
+}
+
+// The game's warnings and errors reach standard error in every build; its chatter does not.
+TEST_F(Programs, DamagedPreferencesAreSaidOnStandardErrorAndCostOnlyTheirValues) {
+  files::Write(std::filesystem::path(data) / "preferences.json",
+               R"({"confirm_privacy": 1, "KEY_WinGameCount": 4, "KEY_SoundOnOff": null, "KEY_InstallDay": 12345})");
+  Process driver({drive, "--data-dir", data, "--catalogue-url", "HTTP://127.0.0.1:9"}, R"({"do":"step","frames":90}
+{"do":"quit"})");
+  ASSERT_EQ(driver.Wait(), 0) << driver.Errors();
+  const std::vector<std::string> lines = strings::Lines(driver.Errors());
+  for (const char* key : {"\"KEY_SoundOnOff\"", "\"KEY_InstallDay\""}) {
+    EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(key) != line.npos; }), 1)
+        << key << " in:\n"
+        << driver.Errors();
+  }
+  EXPECT_THAT(lines, testing::Each(testing::Not(testing::StartsWith("info"))));
+  const std::string kept = files::Read(std::filesystem::path(data) / "preferences.json").value_or("");
+  EXPECT_THAT(kept, HasSubstr(R"("KEY_WinGameCount": 4)"));
+  EXPECT_THAT(kept, HasSubstr(R"("KEY_SoundOnOff": 1)"));
 }
 
 }  // namespace

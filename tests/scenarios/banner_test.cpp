@@ -165,7 +165,7 @@ TEST_F(Banner, TheDailyCardStartsTodaysPuzzleContinuesItAndOnceItIsFinishedOpens
   const auto daily = Card<DailyEvent>(kDaily);
   const std::string sid = daily->mNowDaily_Puzzleinfo->PuzzleSid;
   EXPECT_TRUE(Model().GetDailyPuzzleInfoIsToday(sid));
-  EXPECT_EQ(game.TextOf(daily->mDailyName), "JUNE  15");
+  EXPECT_EQ(game.TextOf(daily->mDailyName), "JUNE 15");
   EXPECT_EQ(game.TextOf(daily->mPlayButton_txt), "PLAY");
   EXPECT_EQ(daily->PhotoImage->texture, daily->mNowDaily_Puzzleinfo->puzzleImage);
 
@@ -218,10 +218,10 @@ TEST_F(Banner, TheDailyCardOffersTheNewestEarlierDayUntilTodaysArrives) {
   }
   Model().ReplaceEveryPuzzleInfos(known);
   daily->SetEventData({});
-  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == "JUNE  14"; });
+  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == "JUNE 14"; });
 
   game.SetNetwork(true);
-  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == "JUNE  15"; }, 60s);
+  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == "JUNE 15"; }, 60s);
   const std::string today = daily->mNowDaily_Puzzleinfo->PuzzleSid;
   EXPECT_TRUE(Model().GetDailyPuzzleInfoIsToday(today));
   game.WaitUntil([&] { return daily->PhotoImage->texture == daily->mNowDaily_Puzzleinfo->puzzleImage; });
@@ -255,6 +255,34 @@ TEST_F(Banner, APictureFreedUnderACardComesBackWithinSeconds) {
         seconds + 1s);
     game.WaitUntil([&] { return puzzle->mPhoto->texture && puzzle->mPhoto_BG->texture; }, 7.5s);
     EXPECT_EQ(puzzle->mPhoto->texture, puzzle->mPuzzleinfo->thumbnail);
+  }
+}
+
+TEST_F(Banner, TheDailyCardAndACategorysCountReadInThePlayersLanguage) {
+  const struct {
+    const char* locale;
+    const char* day;
+    const char* puzzles;
+  } languages[] = {
+      {"de_DE", "15. JUNI", "{} Puzzles"},
+      {"ru_RU", "15 ИЮНЯ", "{} пазлов"},
+      {"ja_JP", "6月15日", "{}パズル"},
+      {"ar_EG", "15 يونيو", "{} لغزًا"},
+  };
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.locale);
+    if (game.IsRunning()) game.Quit();
+    game.options.now = DateTime(2022, 6, 15, 10);
+    game.options.locale = language.locale;
+    Boot();
+    EXPECT_EQ(game.TextOf(Card<DailyEvent>(kDaily)->mDailyName), language.day);
+    game.Shot(std::string("banner-daily-") + language.locale);
+    const auto flowers = Card<FreePhoto_Event>(kFreeCategory);
+    const size_t count = flowers->mCategorys->oneCategorys.size();
+    ASSERT_TRUE(count >= 11 && count % 100 >= 11 && count % 10 >= 5) << count << " is not a plural of \"many\"";
+    EXPECT_EQ(game.TextOf(flowers->mPieces_txt), fmt::format(fmt::runtime(language.puzzles), count));
+    ShowPage(kFreeCategory);
+    game.Shot(std::string("banner-category-") + language.locale);
   }
 }
 
@@ -352,7 +380,7 @@ TEST_F(Banner, AWithdrawnCardLeavesNoGapAndACardWithoutTemplateIsSkipped) {
   game.WaitUntil([&] { return Pager()->PageCount() == kCards + 1; });
   EXPECT_EQ(Dots(), kCards + 1);
   // The daily card has moved on to the new day.
-  game.WaitUntil([&] { return game.TextOf(Card<DailyEvent>(kDaily)->mDailyName) == "JUNE  16"; });
+  game.WaitUntil([&] { return game.TextOf(Card<DailyEvent>(kDaily)->mDailyName) == "JUNE 16"; });
 
   extra->shown = false;
   TurnTheDay();

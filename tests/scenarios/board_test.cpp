@@ -145,6 +145,40 @@ TEST_F(Playing, TurnedPiecesAndGroupsComeBackTurned) {
   ExpectOneStoredWin();
 }
 
+TEST_F(Playing, WhatATurnMakesIsSavedAsADropIs) {
+  const auto turnedOnItsCell = [](OneMapInfo& board) {
+    for (OnePieceInfo& piece : board.onePieceInfos) {
+      if (piece.currentRow != 2 || piece.currentCol != 2) continue;
+      piece.inList = false;
+      piece.pieceDirection = PieceDirection::RIGHT;
+    }
+  };
+  StartArrangedPuzzle(game, {P_4X4, true},
+                      {Grouped([](BoardCell c) { return c.row == 0 && c.col < 2; }, 5, {0, -300}), turnedOnItsCell});
+  const Handle<Piece> piece = PieceAt({2, 2});
+  DragPiece(game, piece, PositionOf(BoardCell{2, 2}));
+  ASSERT_FALSE(piece->inLock_Map);
+  const std::function<void()> turns[] = {
+      [&] {
+        game.TapAt(PositionOf(piece));
+        game.Wait(0.5s);
+        EXPECT_TRUE(piece->inLock_Map);
+      },
+      [&] {
+        game.TapAt(PositionOf(PieceAt({0, 0})));
+        game.Wait(0.5s);
+        EXPECT_EQ(PieceAt({0, 1})->pieceDirection, PieceDirection::LEFT);
+      },
+  };
+  for (const auto& turn : turns) {
+    turn();
+    const std::vector<std::string> before = Snapshot();
+    game.Kill();
+    ContinuePuzzle(game);
+    ASSERT_EQ(Snapshot(), before);
+  }
+}
+
 TEST_F(Playing, HintsTakeFreePiecesThenTheTrayAndAtLastEveryGroupWithAnEdge) {
   StartArrangedPuzzle(game, {},
                       {Grouped([](BoardCell cell) { return cell.row == 0; }, 1, {0, -500}),

@@ -125,13 +125,13 @@ TEST_F(Boot, ADamagedCoinFileStillReachesHomeWithTheCoinsAsTheyWere) {
   }
 }
 
-TEST_F(Boot, AnEmptyGameDatabaseCountsAsALaterStart) {
-  game.allowedErrors = {"no home list"};
+TEST_F(Boot, AnEmptyGameDatabaseCountsAsAFirstStart) {
   game.options.offline = true;
   game.prepare = [this] { files::Write(game.DataFolder() / kStore, ""); };
   ReachHome();
-  EXPECT_FALSE(files::Exists(game.DataFolder() / "InitData_p.db"));
-  EXPECT_THAT(game.Sql(kStore, "SELECT * FROM GroupNetData"), testing::IsEmpty());
+  const std::string replies = "SELECT NetId, Value FROM GroupNetData ORDER BY _id";
+  EXPECT_THAT(game.Sql(kStore, replies), testing::SizeIs(testing::Gt(5)));
+  EXPECT_EQ(game.Sql(kStore, replies), game.Sql("InitData_p.db", replies));
   EXPECT_THAT(game.Sql(kStore, "SELECT * FROM BuildingPuzzle"), testing::IsEmpty());
 }
 

@@ -217,7 +217,7 @@ TEST_F(Daily, OpenedOfflineWithoutMonthsItIsBuiltWhenTheyCome) {
   game.WaitUntilGone("Daily_NoNet");
   WaitForCardPicture();
   game.Shot("daily-german");
-  EXPECT_EQ(Header(0), "JUNE 2022");
+  EXPECT_EQ(Header(0), "JUNI 2022");
   EXPECT_TRUE(game.IsShown(Labelled("Heute")));
 }
 

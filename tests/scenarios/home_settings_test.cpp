@@ -28,11 +28,15 @@ class HomeSettings : public Scenario {
     game.Tap("TestPanel/InputField");
     game.Type(phrase);
     EXPECT_THAT(game.TextOf("TestPanel/InputField/Label"), testing::StartsWith("•••"));
-    game.Shot("pass-phrase");
+    // The first phrase's picture: the later ones are dots alike.
+    if (!phraseShown) game.Shot("pass-phrase");
+    phraseShown = true;
     game.Tap("TestPanel/ConfirmButton");
   }
   size_t Events(std::string_view name) { return game.Journal("firebase", "event", name).size(); }
   static bool DeveloperMode() { return GameConfiguration::Instance().HaveTestButtonGroup; }
+
+  bool phraseShown = false;
 };
 
 TEST_F(HomeSettings, SoundStaysOffAfterARestart) {

@@ -3,6 +3,7 @@
 #include "home/banner/my_scroll_loop.h"
 #include "home/home_panel_controler.h"
 #include "tests/support/home_steps.h"
+#include "tests/support/wheel_steps.h"
 
 namespace devava {
 namespace {
@@ -53,6 +54,19 @@ TEST_P(MirroredScreens, APanelsBalanceStandsOnTheSideOfTheHeadersOwn) {
   EXPECT_EQ(CentreOf("EarnFreeCoinsPanel/RightUp") < 540, Arabic());
   EXPECT_EQ(CentreOf("GalleryPanel/CoinRightUp") < 540, Arabic());
   ExpectFirst("RewardButton/ShowGroup/Icon", "RewardButton/ShowGroup/Label");
+}
+
+TEST_P(MirroredScreens, ADialogsCloseButtonStandsWhereTheReadingEnds) {
+  Boot();
+  game.Tap("GalleryPanel/CoinButton");
+  game.WaitFor("EarnFreeCoinsPanel");
+  game.Wait(0.5s);
+  EXPECT_EQ(CentreOf("EarnFreeCoinsPanel/ExitButton") < 540, Arabic());
+  game.Tap("EarnFreeCoinsPanel/ExitButton");
+  game.WaitUntilGone("EarnFreeCoinsPanel");
+  OpenWheel(game);
+  game.Wait(0.5s);
+  EXPECT_EQ(CentreOf("Spin/close") < 540, Arabic());
 }
 
 TEST_P(MirroredScreens, TheStartDialogReadsTheLanguagesWay) {

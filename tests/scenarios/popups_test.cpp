@@ -49,7 +49,7 @@ TEST_F(Popups, AFestivalInvitesOnceADayAndLeadsIntoItsPage) {
   game.Wait(0.5s);
   game.Shot("invitation-spring");
   EXPECT_THAT(JournalEvents("event_popup_pv"), SizeIs(1));
-  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "TIME:    2022.03.11 ~ 2022.03.31");
+  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "TIME:    Mar 11 – 31, 2022");
 
   game.Tap("ShowGroup/StartButton");
   game.WaitFor(kSpringPage);
@@ -144,7 +144,7 @@ TEST_F(Popups, AnOpenInvitationCountsDownAsTheHoursPass) {
   game.options.now = DateTime(2022, 3, 23, 23, 30, 0);
   Arrive(false, Wheel::Seen);
   game.WaitFor(kSpringInvitation);
-  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "TIME:    2022.03.11 ~ 2022.03.31");
+  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "TIME:    Mar 11 – 31, 2022");
   game.SetClock(DateTime(2022, 3, 24, 0, 30, 0));
   game.Step(2);
   EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "End In 7 days");
@@ -207,7 +207,7 @@ TEST_F(Popups, EveryInvitationReadsWellInGerman) {
        {2021, 12, 10, 10, 0, 0},
        "ShengDanJie_2021_AutoPopup",
        "BGImage/InDay",
-       "ZEIT:        2021.12.10 ~ 2021.12.31"},
+       "ZEIT:        10.–31. Dez. 2021"},
       {ActivityName_QingRenJie_2022,
        {2022, 2, 27, 23, 0, 0},
        "QingRenJie_2022_AutoPopup",
@@ -217,7 +217,7 @@ TEST_F(Popups, EveryInvitationReadsWellInGerman) {
        {2135, 3, 12, 10, 0, 0},
        "ChunJiJieRi_2022_AutoPopup",
        "ShowGroup/NormalContent/InDay",
-       "ZEIT:    2135.03.11 ~ 2135.03.31"},
+       "ZEIT:    11.–31. März 2135"},
   };
   for (const auto& [festival, now, window, dateLine, text] : cases) {
     game.SetClock(now);

@@ -53,7 +53,7 @@ TEST_F(PrivacyDialog, ButtonsUnderThePageStoreNoConsent) {
   for (const std::string button : {"AgreeButton", "RefuseButton", "CloseButton"}) {
     game.Tap("PrivacyScene/TermsOfService");
     game.WaitFor(Labelled("Coins and rewards"));
-    game.Shot("privacy-terms");
+    if (button == "AgreeButton") game.Shot("privacy-terms");
     game.Tap("AgreeOrRefuseButtonContainer/" + button);
     game.WaitUntilGone("WebViewObject");
   }

@@ -1,5 +1,6 @@
 #include "app/debug_my.h"
 #include "engine/scene/object.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "tests/support/home_steps.h"
 
 namespace devava {
@@ -109,6 +110,33 @@ TEST_F(DailyReminders, AFocusLossWhileTheGameStartsLeavesLaterTextsInTheDeviceLa
                                           "📆 Gratis-Tagespuzzle", "🧩 Juhu! Neue Puzzles sind da!"};
   ASSERT_GT(week.size(), before);
   for (size_t i = before; i < week.size(); ++i) EXPECT_TRUE(dailyTitles.contains(week[i]["name"])) << week[i];
+}
+
+TEST_F(DailyReminders, AGameClosedWithinItsFirstSecondWordsThemInTheDeviceLanguage) {
+  game.options.locale = "de_DE";
+  for (const char* shown : {"confirm_privacy", "KEY_ShowNewPlayer", "KEY_ShowFirstRoutation"}) {
+    game.preferences[shown] = 1;
+  }
+  game.preferences["KEY_GameNotification"] = "9";
+  game.platform["remote_config"]["values"]["dailypush_v1"] = "9";
+  const std::set<std::string> germanTitles{"📆 Neuer Tag, neues Puzzle!", "Spannende neue Puzzles gratis!",
+                                           "📆 Gratis-Tagespuzzle", "🧩 Juhu! Neue Puzzles sind da!"};
+  // On the first start and on a later one, when the data folder holds last run's tables.
+  for (int start = 0; start < 2; ++start) {
+    game.Start();
+    game.Step(3);
+    ASSERT_FALSE(MulitLanguageManagerText::Instance().FinishInit) << "the start has not loaded its tables yet";
+    const size_t before = Scheduled().size();
+    game.Quit();
+    const std::vector<Json> week = Scheduled();
+    ASSERT_THAT(week, SizeIs(before + 6)) << start;
+    for (size_t i = before; i < week.size(); ++i) EXPECT_TRUE(germanTitles.contains(week[i]["name"])) << week[i];
+    if (start == 0) {
+      game.Start();
+      WaitForHome(game);
+      game.Quit();
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/scene_utils.h"
 #include "engine/render/image_codec.h"
+#include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "model/game_configuration.h"
 #include "store/sql/connection.h"
@@ -11,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+namespace fs = std::filesystem;
 
 constexpr std::string_view kStore = "DevavaGameCache.db";
 constexpr std::string_view kPictures = "ImageCache.db";
@@ -80,6 +82,26 @@ TEST_F(StoreStarts, AFirstStartCutShortIsDoneAgainByTheNext) {
   EXPECT_THAT(game.SqlColumn(kStore, "SELECT NetId FROM GroupNetData WHERE NetId IN ('266', '322')"), SizeIs(2));
   EXPECT_THAT(game.SqlColumn(kStore, "SELECT ToolName FROM ToolsData"), ElementsAre("Tip", "Preview"));
   EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "FirstRun.unfinished"));
+}
+
+TEST_F(StoreStarts, AGameDatabaseThatCannotBeReadIsKeptAsideAndTheGameStartsAgainFromTheSeed) {
+  game.allowedErrors = {"The game database"};
+  game.Start();
+  game.WaitForScene("Home", 5s);
+  game.Quit();
+  const std::string bytes(40'000, 'x');
+  files::Write(game.DataFolder() / kStore, bytes);
+  game.Start();
+  game.WaitForScene("Home", 5s);
+  const std::string seed = "SELECT NetId, Value FROM GroupNetData ORDER BY _id";
+  EXPECT_EQ(game.Sql(kStore, seed), game.Sql("InitData_p.db", seed));
+  std::vector<std::optional<std::string>> aside;
+  for (const auto& entry : fs::directory_iterator(game.DataFolder())) {
+    if (entry.path().filename().string().starts_with("DevavaGameCache.unreadable-")) {
+      aside.push_back(files::Read(entry.path()));
+    }
+  }
+  EXPECT_TRUE(aside == std::vector{std::optional(bytes)});
 }
 
 /// A player of 1.3.7, whose files were made before the tools had a ledger, the replies a digest, or the picture cache

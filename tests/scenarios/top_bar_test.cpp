@@ -255,7 +255,8 @@ TEST_F(Celebrations, ABlockIsCheeredAndThenItsActionRuns) {
   for (int block = 1; block <= 2; ++block) {
     panel->ShowParticle_OneSetpPanel({panel, [&] { ++finished; }});
     game.Wait(1s);
-    game.Shot("block-cheer");
+    // The second cheer looks as the first does; one picture of it is enough.
+    if (block == 1) game.Shot("block-cheer");
     EXPECT_TRUE(game.IsShown("WinText"));
     game.Wait(1.6s);
     EXPECT_EQ(finished, block - 1);

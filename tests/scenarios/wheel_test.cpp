@@ -61,17 +61,17 @@ class SpinWheel : public Scenario {
     if (game.IsShown("ScrollBarBG")) {
       // The growing bar holds the wheel still.
       EXPECT_FALSE(game.CanTap("spinbutton"));
-      game.Shot("wheel-bar-growing");
+      ShotOnce("wheel-bar-growing");
       game.WaitUntil([&] { return settled() || !game.IsShown("ScrollBarBG"); });
       if (!game.IsShown("BigWheel/Spin")) {
         game.Wait(1s);
-        game.Shot("wheel-chest-ready");
+        ShotOnce("wheel-chest-ready");
       }
       game.WaitUntil(settled);
     }
     if (!game.IsShown("BoxspinePanel")) return;
     game.WaitFor("BoxClamp");
-    game.Shot("wheel-chest");
+    ShotOnce("wheel-chest");
     const LedgerWatch chest(game);
     const std::vector<int> boxes = WheelConfigData::Instance().GetTreasureModel()->Boxid;
     for (int tap = 0; tap < 3; ++tap) game.TapAt(game.CentreOf("BoxClamp"));
@@ -83,8 +83,16 @@ class SpinWheel : public Scenario {
     game.WaitUntil(settled);
   }
 
+  /// The first of each picture in a test, under the name of its case, if it has one: the cases are played side by
+  /// side, and each writes its own file.
+  void ShotOnce(const std::string& name) {
+    if (shotsTaken.insert(name).second) game.Shot(shotCase.empty() ? name : fmt::format("{}-{}", name, shotCase));
+  }
+
   Handle<Wheel> wheel;
   int chests = 0;
+  std::string shotCase;
+  std::set<std::string> shotsTaken;
 };
 
 TEST_F(SpinWheel, EveryPrizeLeavesExactlyItsRowsAndTheCountsRunDown) {
@@ -205,6 +213,8 @@ TEST_F(SpinWheel, AnOpeningDuringASpinNeitherRestartsItNorDropsThePrize) {
 /// When the wheel is opened again while its chest opens.
 struct ChestMoment {
   const char* name;
+  /// Ends the names of the case's shots.
+  const char* shot;
   /// Once the chest is on show, or while it waits to open.
   bool onShow;
   /// Closed first: the gear stays pending and the chest opens again.
@@ -217,6 +227,7 @@ class ChestReopened : public SpinWheel, public testing::WithParamInterface<Chest
 
 TEST_P(ChestReopened, TheChestOpensOnceAndPaysOnce) {
   const ChestMoment& moment = GetParam();
+  shotCase = moment.shot;
   Begin();
   for (int spin = 1; spin <= 4; ++spin) {
     if (spin == 4) {
@@ -259,8 +270,9 @@ TEST_P(ChestReopened, TheChestOpensOnceAndPaysOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpinWheel, ChestReopened,
-                         testing::Values(ChestMoment{"WhileItOpens", false, false}, ChestMoment{"OnShow", true, false},
-                                         ChestMoment{"ClosedWhileItOpens", false, true}),
+                         testing::Values(ChestMoment{"WhileItOpens", "while-it-opens", false, false},
+                                         ChestMoment{"OnShow", "on-show", true, false},
+                                         ChestMoment{"ClosedWhileItOpens", "closed-while-it-opens", false, true}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(SpinWheel, APictureThatIsNoLongerThereGoesBackToSpinning) {
@@ -376,6 +388,8 @@ INSTANTIATE_TEST_SUITE_P(SpinWheel, RapidTaps, kAdWeathers, [](const auto& info)
 /// One way the gift is shown.
 struct GiftCase {
   const char* name;
+  /// The name of the case's shot.
+  const char* shot;
   bool afterTutorial;
   bool newPlayer;
   int amount;
@@ -394,10 +408,10 @@ TEST_P(NewPlayerGift, IsClaimedOnce) {
   int finished = 0;
   OpenGift(game, gift.afterTutorial, gift.newPlayer, {Owner::Forever(), [&] { ++finished; }});
   EXPECT_EQ(game.TextOf("RewardText"), fmt::format("+ {}", gift.amount));
-  game.Shot(gift.afterTutorial ? "gift-tutorial" : "gift");
+  game.Shot(gift.shot);
   for (int tap = 0; tap < 3; ++tap) game.TapAt(game.CentreOf("RewardButton"));
   game.Wait(0.9s);
-  if (gift.newPlayer) game.Shot(gift.afterTutorial ? "gift-tutorial-claim" : "gift-claim");
+  if (gift.newPlayer) game.Shot(fmt::format("{}-claim", gift.shot));
   game.WaitUntilGone("NewPlayerCoinsPanel");
   EXPECT_EQ(finished, 1);
   EXPECT_THAT(ledger.Coins(), ElementsAre(fmt::format("{} NewPlayer", gift.amount)));
@@ -420,9 +434,14 @@ TEST_P(NewPlayerGift, IsClaimedOnce) {
 INSTANTIATE_TEST_SUITE_P(
     NewPlayerGift, NewPlayerGift,
     testing::Values(
-        GiftCase{"Plain", false, true, 200, {"first_coin_pv {}", R"(first_coin_claim {"amount":"200"})"}},
-        GiftCase{"PlainOldPlayer", false, false, 100, {"first_coin_pv {}", R"(first_coin_claim {"amount":"100"})"}},
-        GiftCase{"AfterTheTutorial", true, true, 200, {"guide_coin_claim {}"}}),
+        GiftCase{"Plain", "gift", false, true, 200, {"first_coin_pv {}", R"(first_coin_claim {"amount":"200"})"}},
+        GiftCase{"PlainOldPlayer",
+                 "gift-old-player",
+                 false,
+                 false,
+                 100,
+                 {"first_coin_pv {}", R"(first_coin_claim {"amount":"100"})"}},
+        GiftCase{"AfterTheTutorial", "gift-tutorial", true, true, 200, {"guide_coin_claim {}"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

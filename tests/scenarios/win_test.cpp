@@ -282,7 +282,7 @@ TEST_F(Win, CardsShowTheirPicturesStatesAndTheFirstExitHolds) {
   game.Shot("win-cards-german-tall");
   EXPECT_THAT(game.Texts("Node_1"), ElementsAre("1%"));
   EXPECT_TRUE(game.IsShown("Node_1/Image_Mysterious"));
-  EXPECT_THAT(game.Texts("Node_2"), ElementsAre("05", "05", "JUN", "JUN"));
+  EXPECT_THAT(game.Texts("Node_2"), ElementsAre("05", "05", "JUNI", "JUNI"));
   EXPECT_THAT(game.Texts("Node_3"), ElementsAre(std::to_string(priced->BasePrice)));
   EXPECT_TRUE(game.IsShown("Node_4/Event"));
 
@@ -566,7 +566,7 @@ TEST_F(WinExport, OnlyAWatchedAdRemovesTheWatermark) {
   game.Get("ShuiYin")->Child("CancelShuiYin")->SetActive(true);
   for (const auto watched : {0.5s, 3.2s}) {
     game.Tap("CancelShuiYin");
-    game.Shot("win-remove-watermark");
+    if (watched == 0.5s) game.Shot("win-remove-watermark");
     game.Tap("SureButton");
     CloseAdAfter(game, watched);
   }

@@ -128,6 +128,37 @@ TEST_F(StoreStart, ThePictureCacheMovesItsGoodRowsAndDropsTheOldTableOnlyOnceThe
   EXPECT_THAT(Sql("SELECT name FROM sqlite_master WHERE name LIKE 'Old%'", kImages), IsEmpty());
 }
 
+TEST_F(StoreStart, OldPicturesWhoseIdsTheNewTableHasTakenGetNewOnes) {
+  Store().Prepare();
+  // A copy failed, and the game cached pictures in the new table meanwhile.
+  Sql("CREATE TABLE Old_ImageCache (_id INTEGER PRIMARY KEY AUTOINCREMENT, PuzzleName TEXT, Thumbnail BLOB, "
+      "PuzzleImage BLOB, BGImage BLOB, OriginalImage BLOB)",
+      kImages);
+  Sql("INSERT INTO Old_ImageCache (_id, PuzzleName, PuzzleImage) VALUES (1, 'a', 'A'), (2, 'b', 'B'), (4, 'c', 'C'), "
+      "(5, NULL, 'D')",
+      kImages);
+  Sql("INSERT INTO ImageCache (_id, PuzzleName, Thumbnail) VALUES (1, 'new1', 'n'), (2, 'new2', 'n'), (3, 'new3', 'n')",
+      kImages);
+  Store().Prepare();
+  EXPECT_THAT(Sql("SELECT _id, PuzzleName, PuzzleImage_2048 FROM ImageCache ORDER BY _id", kImages),
+              ElementsAre("1|new1|NULL", "2|new2|NULL", "3|new3|NULL", "4|c|C", "6|a|A", "7|b|B"));
+  EXPECT_EQ(Logged("1 of the 4 rows of Old_ImageCache"), 1);
+  EXPECT_THAT(Sql("SELECT name FROM sqlite_master WHERE name LIKE 'Old%'", kImages), IsEmpty());
+  Store().SaveImageToCache("d", PuzzleImageType::Thumbnail, "next");
+  EXPECT_THAT(Sql("SELECT _id FROM ImageCache WHERE PuzzleName = 'd'", kImages), ElementsAre("8"));
+}
+
+TEST_F(StoreStart, AColumnThatTheOldTableLacksIsSkippedNotCopiedAsItsName) {
+  Sql("CREATE TABLE Pictures (_id INTEGER PRIMARY KEY, Name TEXT)");
+  Sql("INSERT INTO Pictures VALUES (5, 'a')");
+  Sql("CREATE TABLE NewPictures (_id INTEGER PRIMARY KEY, Name TEXT, Large BLOB)");
+  EXPECT_TRUE(Store().InsertTableFromOld(DatabaseFile::GameCache, "NewPictures", "Pictures",
+                                         {{"_id", "_id"}, {"Name", "name"}, {"Large", "Large"}, {"Gone", "Name"}}));
+  EXPECT_THAT(Sql("SELECT _id, Name, typeof(Large) FROM NewPictures"), ElementsAre("5|a|null"));
+  EXPECT_EQ(Logged("Pictures has no column Large"), 1);
+  EXPECT_EQ(Logged("NewPictures has no column Gone"), 1);
+}
+
 TEST_F(StoreStart, TheMigrationStepsAskTheNewestTableAndCarryRowsAcross) {
   constexpr DatabaseFile kFile = DatabaseFile::GameCache;
   Sql("CREATE TABLE Pictures (_id INTEGER PRIMARY KEY, Name TEXT, Large BLOB)");

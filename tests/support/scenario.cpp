@@ -1,6 +1,8 @@
 #include "tests/support/scenario.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -23,6 +25,10 @@ constexpr size_t kLogLinesShown = 25;
 constexpr size_t kErrorBytesShown = 2000;
 /// Where a folder of shots lists the texts that run past their holders.
 constexpr char kTextFitFile[] = "text-fit.txt";
+/// Where it lists the buttons and dialogs' cards off the screen or under the ad strip, and dialogs' parts that overlap.
+constexpr char kLayoutFitFile[] = "layout-fit.txt";
+/// Where it lists the shots that were written twice in one run, by two cases or twice by one.
+constexpr char kShotNamesFile[] = "shot-names.txt";
 
 int FramesIn(TestGame::Duration time) { return std::lround(time.count() * Time::kFramesPerSecond); }
 
@@ -45,6 +51,28 @@ std::optional<glm::ivec2> ParseScreen(std::string_view text) {
   };
   if (!read(text.substr(0, x), width) || !read(text.substr(x + 1), height)) return std::nullopt;
   return glm::ivec2(width, height);
+}
+
+/// Adds the findings to a list in the folder, each after the shot's name, in one write so that tests played side by
+/// side do not mix their lines.
+void ListFindings(const fs::path& file, std::string_view shot, const std::vector<std::string>& findings) {
+  std::string lines;
+  for (const std::string& finding : findings) lines += fmt::format("{}.png: {}\n", shot, finding);
+  if (!lines.empty()) std::ofstream(file, std::ios::app) << lines << std::flush;
+}
+
+/// Claims the shot's file for this test. The folder starts empty, so a file already there was written earlier in the
+/// same run, and one of the pictures would be lost.
+bool ClaimShot(const fs::path& file) {
+  std::FILE* claimed = std::fopen(file.c_str(), "wx");
+  if (!claimed) return errno != EEXIST;
+  std::fclose(claimed);
+  return true;
+}
+
+std::string CurrentTestName() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  return test ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "a tool";
 }
 
 /// The abuse tools play the game through the same steps, outside any test, and judge its errors themselves.
@@ -232,11 +260,12 @@ void TestGame::SetClock(DateTime now) {
 void TestGame::Shot(std::string_view name) {
   const std::string_view shots = Environment("DEVAVA_SHOTS");
   if (shots.empty()) return;
-  Running().Shot(fs::path(shots) / fmt::format("{}.png", name));
-  // One write a shot, so that tests played side by side do not mix their lines.
-  std::string lines;
-  for (const std::string& finding : TextsPastTheirHolders()) lines += fmt::format("{}.png: {}\n", name, finding);
-  if (!lines.empty()) std::ofstream(fs::path(shots) / kTextFitFile, std::ios::app) << lines << std::flush;
+  const fs::path folder(shots);
+  const fs::path file = folder / fmt::format("{}.png", name);
+  if (!ClaimShot(file)) ListFindings(folder / kShotNamesFile, name, {"written again by " + CurrentTestName()});
+  Running().Shot(file);
+  ListFindings(folder / kTextFitFile, name, TextsPastTheirHolders());
+  ListFindings(folder / kLayoutFitFile, name, PartsOffTheScreenOrOverlapping());
 }
 
 Json TestGame::Preference(std::string_view key) const {

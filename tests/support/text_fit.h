@@ -11,4 +11,13 @@ namespace devava {
 /// names the text, its holder and how far it runs past each edge.
 std::vector<std::string> TextsPastTheirHolders();
 
+/// Every button, and every card of a dialog, that runs off the screen or lies under the ad strip, and every two parts
+/// of one dialog that lie over each other. A button is judged by what it draws. A dialog is what draws a translucent
+/// scrim over the whole screen; its cards are its large opaque boxes, and its parts are its buttons, texts, photos and
+/// the small boxes that hold something (a pill), each taken whole; art, veils and backdrops are none. A part marked
+/// `MayOverlap` lies over others by design. What a list's clip hides is left out on both sides, and so is what a scroll
+/// view brings in from off the screen and a button that lies wholly off it, parked there until it slides in. Each
+/// finding is one line that names what is at fault and by how much.
+std::vector<std::string> PartsOffTheScreenOrOverlapping();
+
 }  // namespace devava

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "model/player_configuration.h"
@@ -100,6 +101,38 @@ TEST_F(UiKit, AnUnderlineIsAsLongAsItsTextAndBreaksWithIt) {
   EXPECT_NEAR(whole->PreferredWidth(), whole->WidthOf("Privacy Policies"), whole->WidthOf("_"));
   EXPECT_EQ(std::ranges::count(whole->GetText(), ' '), 0);
   EXPECT_EQ(std::ranges::count(line(220)->GetText(), ' '), 1);
+}
+
+TEST_F(UiKit, AnUnderlineLiesBelowTheLowestInkOfItsWordsInEveryScript) {
+  Screen::SetSize(1080, 1920);
+  // The lowest and the highest rows of the screen, counted from the bottom, that hold ink.
+  const auto inkRows = [] {
+    const Bitmap shot = Renderer::Instance().Snapshot(1080);
+    std::pair rows(shot.Height(), -1);
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        if (shot.Get(x, y).r < 96) continue;
+        rows = {std::min(rows.first, y), std::max(rows.second, y)};
+      }
+    }
+    return rows;
+  };
+  const char* links[] = {"プライバシーポリシー", "개인정보 처리방침", "Chính sách bảo mật",
+                         "سياسة الخصوصية",       "Privacy Policy",    "Política de privacidad"};
+  for (const char* words : links) {
+    const auto link = Show(fmt::format(
+        "<Object size='1000 200'><Text text='{}' color='#FF0000'/><UnderLineText linkText='.'/></Object>", words));
+    Step();
+    const auto line = link->Child<ui::Text>("Underline");
+    line->object->SetActive(false);
+    const int lowestInk = inkRows().first;
+    line->object->SetActive(true);
+    link->Get<ui::Text>()->color = Color::Hex(0xFF0000, 0);
+    const auto [bottom, top] = inkRows();
+    EXPECT_LT(top, lowestInk - 1) << words;
+    EXPECT_GT(bottom, lowestInk - 20) << words << ": and close under them";
+    link->DestroyNow();
+  }
 }
 
 TEST_F(UiKit, JustifiedLinesFillTheWidthButForTheLast) {

@@ -60,6 +60,8 @@ class Blocker {
       rlimit none = limit;
       none.rlim_cur = 0;
       if (setrlimit(RLIMIT_FSIZE, &none) != 0) throw std::runtime_error("cannot limit the size of files");
+      // The tool's own log may be a file too.
+      HoldOutput(true);
     } else if (geteuid() == 0) {
       setfsuid(kNobody);
       if (setfsuid(static_cast<uid_t>(-1)) != kNobody) throw std::runtime_error("cannot take another identity");
@@ -85,6 +87,7 @@ class Blocker {
   void Restore() {
     if (block == Block::Full) {
       setrlimit(RLIMIT_FSIZE, &limit);
+      HoldOutput(false);
     } else if (geteuid() == 0) {
       setfsuid(0);
     } else {
@@ -224,7 +227,7 @@ class Trial {
 
  private:
   void Remember(const std::string& what) {
-    if (run.verbose) fmt::print("seed {}, frame {}: {}\n", seed, player.Frames(), what);
+    if (run.verbose) Say(stdout, fmt::format("seed {}, frame {}: {}\n", seed, player.Frames(), what));
   }
 
   /// Plays up to that frame, starting the game if it is not running, and again whenever it asks to quit.

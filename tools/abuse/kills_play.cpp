@@ -15,6 +15,7 @@
 #include "model/pieces_count.h"
 #include "rewards/wheel/wheel.h"
 #include "store/devava_database.h"
+#include "tests/support/ad_steps.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/wheel_steps.h"
@@ -227,7 +228,7 @@ class Player {
     report("won " + sid);
     ClaimWin(game);
     game.Tap("TopBottomGroup/CloseButton");
-    WaitForHome(game);
+    ReachHome();
   }
 
   /// A hint places a piece; without one, the button offers a pack for coins.
@@ -271,8 +272,15 @@ class Player {
   void Leave() {
     const std::string sid = GameConfiguration::Instance().chooseMapname;
     Board()->BackHome();
-    WaitForHome(game);
+    ReachHome();
     ReportSave(sid);
+  }
+
+  /// The way home may pass an interstitial, which a player closes.
+  void ReachHome() {
+    game.WaitUntil([&] { return game.IsShown("AdCard/Close") || game.Scene() == SceneUtils::Home; });
+    if (game.IsShown("AdCard/Close")) CloseAdAfter(game, 0.5s);
+    WaitForHome(game);
   }
 
   void ReportSave(const std::string& sid) {
@@ -332,8 +340,12 @@ class Player {
     const PuzzleInfoPtr picture = model.GetOnePuzzleInfo((*locked)->puzzleName);
     if (!picture || model.GetCoinData() < picture->BasePrice) return EarnFreeCoins();
     ToGallery();
-    TapFeedPicture(game, locked - feed.begin());
+    const std::string tapped = TapFeedPicture(game, locked - feed.begin());
     game.Wait(0.5s);
+    // Said plainly, so that a failure tells the game's part from the tool's.
+    Check(game.IsShown("UnlockthePuzzlePanel/NoADButton"),
+          fmt::format("a tap on the feed's locked picture {} (its cell offers {}, {}) opened no unlock dialog",
+                      picture->PuzzleSid, tapped, IsLock(tapped) ? "locked" : "not locked"));
     game.Tap("UnlockthePuzzlePanel/NoADButton");
     game.WaitFor(Labelled("Start"));
     report("paid " + picture->PuzzleSid);

@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
   app.add_option("--seed", settings.seed, "The seed of the mutations");
   app.add_option("--count", settings.count, "Inputs of each kind")->check(CLI::NonNegativeNumber);
   app.add_option("--kind", settings.kind,
-                 "boards, replies, pictures, languages, tables, preferences, remote, or all [all]");
+                 "boards, replies, pictures, languages, tables, preferences, remote, databases, or all [all]");
   app.add_option("--limit", settings.limitSeconds, "Seconds that one input may take [20]");
   app.add_option("--keep", settings.keep, "A folder to write every input into, to replay one");
   app.add_flag("--verbose", settings.verbose, "Print the game's last log lines at each failure");

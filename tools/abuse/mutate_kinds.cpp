@@ -1,5 +1,10 @@
 #include "tools/abuse/mutate_kinds.h"
 
+#include <random>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include "app/scene_utils.h"
 #include "board/cutting/devava_puzzle_create.h"
 #include "board/save/saved_board.h"
@@ -10,6 +15,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/core/strings.h"
 #include "engine/render/image_codec.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -492,6 +498,207 @@ void FeedRemote(const std::string& input) {
   restore();
 }
 
+// Damaged databases
+
+constexpr std::string_view kDatabases[] = {"DevavaGameCache.db", "ImageCache.db"};
+
+std::vector<std::string> DatabaseSamples() {
+  std::vector<std::string> samples;
+  // As the game leaves them: the game database when it closes a store operation, the picture cache as it is open.
+  Store().SaveImageToCache("kept", PuzzleImageType::Thumbnail, EncodeJpeg(Bitmap(8, 8, {10, 200, 10, 255})));
+  for (const std::string_view file : kDatabases) samples.push_back(files::Read(Folders::Data() / file).value());
+  return samples;
+}
+
+/// What a file is replaced with, one after another: the mutated bytes, or a form of damage that a disk, a copy or a
+/// person would do.
+enum class Damage { Mutated, Cut, Garbage, Emptied, Folder, Page, ReadOnly, kCount };
+
+std::string Damaged(Damage damage, std::string bytes, std::mt19937_64& random) {
+  const auto below = [&](size_t bound) {
+    return bound == 0 ? 0 : std::uniform_int_distribution<size_t>(0, bound - 1)(random);
+  };
+  switch (damage) {
+    case Damage::Cut: return bytes.substr(0, below(bytes.size()));
+    case Damage::Garbage:
+      for (char& byte : bytes) byte = static_cast<char>(below(256));
+      return bytes;
+    case Damage::Emptied: return {};
+    case Damage::Page: {
+      constexpr size_t kPage = 4096;
+      const size_t page = below(bytes.size() / kPage);
+      for (size_t i = page * kPage; i < std::min(bytes.size(), (page + 1) * kPage); ++i)
+        bytes[i] = static_cast<char>(below(256));
+      return bytes;
+    }
+    default: return bytes;
+  }
+}
+
+/// Makes the file read-only to the game, which the superuser would pass: then the game's thread takes the identity of
+/// another, who owns the folder.
+class ReadOnly {
+ public:
+  ReadOnly(const fs::path& file) : file(file), above(file.parent_path().parent_path()) {
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (geteuid() != 0) return;
+    aboveMode = fs::status(above).permissions();
+    fs::permissions(above, fs::perms::others_exec, fs::perm_options::add);
+    Own(kOther);
+    setfsgid(kOther);
+    setfsuid(kOther);
+  }
+  ~ReadOnly() {
+    if (geteuid() == 0) {
+      setfsuid(0);
+      setfsgid(0);
+      Own(0);
+      fs::permissions(above, aboveMode);
+    }
+    std::error_code ignored;
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ignored);
+  }
+
+ private:
+  static constexpr uid_t kOther = 65534;
+
+  void Own(uid_t user) const {
+    const fs::path folder = file.parent_path();
+    if (chown(folder.c_str(), user, user) != 0) throw std::runtime_error("cannot give the data folder away");
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (lchown(entry.path().c_str(), user, user) != 0) throw std::runtime_error("cannot give the data folder away");
+    }
+  }
+
+  fs::path file;
+  /// The folder that holds the data folder, which the other must pass through.
+  fs::path above;
+  fs::perms aboveMode{};
+};
+
+std::set<std::string> SeedReplies(const fs::path& file) {
+  std::set<std::string> ids;
+  TestGame& game = *Game();
+  for (const char* table : {"GroupNetData", "CateiorNetData"}) {
+    for (const std::string& id : game.SqlColumn(file.string(), fmt::format("SELECT NetId FROM {}", table))) {
+      ids.insert(std::string(table) + id);
+    }
+  }
+  return ids;
+}
+
+/// The files that the data folder holds beside its own.
+std::vector<fs::path> AsideFiles(const fs::path& data) {
+  std::vector<fs::path> aside;
+  for (const auto& entry : fs::directory_iterator(data)) {
+    const std::string name = entry.path().filename().string();
+    if (strings::Contains(name, ".unreadable-") && name.ends_with(".db")) aside.push_back(entry.path());
+  }
+  return aside;
+}
+
+struct DatabaseOutcomes {
+  int setAside = 0;
+  int refused = 0;
+  int used = 0;
+};
+
+DatabaseOutcomes& Outcomes() {
+  static DatabaseOutcomes outcomes;
+  return outcomes;
+}
+
+void FeedDatabase(const std::string& input) {
+  static int fed = 0;
+  const int index = fed++;
+  TestGame& game = *Game();
+  const fs::path data = game.DataFolder();
+  const fs::path seed = Folders::Packaged() / "InitData_p.db";
+  const std::string_view name = kDatabases[index % 2];
+  const bool isGame = index % 2 == 0;
+  const auto damage = static_cast<Damage>(index / 2 % static_cast<int>(Damage::kCount));
+  std::mt19937_64 random(std::hash<std::string>()(input));
+  const std::string bytes = Damaged(damage, input, random);
+
+  const fs::path file = data / name;
+  const fs::path good = data.parent_path() / fmt::format("{}.good", name);
+  game.Quit();
+  std::error_code ignored;
+  fs::remove(good, ignored);
+  fs::rename(file, good);
+  if (damage == Damage::Folder) {
+    files::Write(file / "inside", bytes);
+  } else {
+    files::Write(file, bytes);
+  }
+
+  std::string refusal;
+  int faults = 0;
+  {
+    std::optional<ReadOnly> readOnly;
+    if (damage == Damage::ReadOnly) readOnly.emplace(file);
+    try {
+      game.Start();
+    } catch (const std::runtime_error& refused) {
+      refusal = refused.what();
+    }
+  }
+  std::string scene;
+  bool wrote = true;
+  bool foundInPlay = false;
+  std::set<std::string> replies;
+  if (refusal.empty()) {
+    game.WaitUntil([&] { return game.Scene() == "Home"; }, 20s);
+    game.Wait(1s);
+    scene = game.Scene();
+    wrote =
+        isGame ? Store().CostCoin(1, "Win", "") : Store().SaveImageToCache("new", PuzzleImageType::Thumbnail, "new");
+    faults = game.TakeFaults();
+    // The picture cache is used until an operation finds it damaged, so it may have been written to before.
+    foundInPlay = std::ranges::any_of(game.logLines, [](const std::string& line) {
+      return strings::Contains(line, "cannot be read (it is damaged)");
+    });
+    game.Quit();
+    if (isGame) replies = SeedReplies(file);
+  }
+  const std::vector<fs::path> aside = AsideFiles(data);
+  std::optional<std::string> kept;
+  if (!aside.empty()) kept = files::Read(damage == Damage::Folder ? aside[0] / "inside" : aside[0]);
+  bool sound = false;
+  try {
+    sound = game.SqlColumn(std::string(name), "PRAGMA quick_check") == std::vector<std::string>{"ok"};
+  } catch (const std::exception&) {
+  }
+
+  // Back to the good files, and home.
+  for (const fs::path& path : AsideFiles(data)) {
+    for (const std::string_view end : {"", "-journal", "-wal", "-shm"}) fs::remove_all(fs::path(path) += end, ignored);
+  }
+  fs::remove_all(file);
+  fs::remove(fs::path(file) += "-journal", ignored);
+  fs::rename(good, file);
+  fs::remove(data / "FirstRun.unfinished", ignored);
+  BootToHome(game);
+
+  ++(!refusal.empty() ? Outcomes().refused : aside.empty() ? Outcomes().used : Outcomes().setAside);
+  Check(faults == 0, "an exception escaped while the game started on it");
+  if (damage == Damage::ReadOnly) {
+    Check(strings::Contains(refusal, "cannot be written"), "a database that cannot be written was not refused");
+    return;
+  }
+  Check(refusal.empty(), "the game refused to start: " + refusal);
+  Check(scene == "Home", "the game did not reach home, but " + scene);
+  Check(wrote, "the game could not write to its database");
+  Check(aside.size() <= 1, "a database was set aside more than once");
+  // The picture cache's pages are read as they are needed, so it may stay damaged where the game never reads it.
+  Check(!aside.empty() || sound || !isGame, "a game database that cannot be read was neither set aside nor made sound");
+  if (!aside.empty() && !foundInPlay) Check(kept == bytes, "a database set aside lost its bytes");
+  if (isGame && (!aside.empty() || damage == Damage::Emptied)) {
+    Check(std::ranges::includes(replies, SeedReplies(seed)), "a game database made anew lacks the seed's replies");
+  }
+}
+
 }  // namespace
 
 std::vector<Kind> Kinds() {
@@ -507,6 +714,13 @@ std::vector<Kind> Kinds() {
       {"tables", TableSamples, FeedTable, CheckKeptProgress},
       {"preferences", PreferenceSamples, FeedPreferences, CheckKeptProgress},
       {"remote", RemoteSamples, FeedRemote, CheckKeptProgress},
+      {"databases", DatabaseSamples, FeedDatabase,
+       [] {
+         CheckKeptProgress();
+         const DatabaseOutcomes& outcomes = Outcomes();
+         fmt::print("devava-mutate: databases set aside {}, refused {}, used as they were {}\n", outcomes.setAside,
+                    outcomes.refused, outcomes.used);
+       }},
   };
 }
 

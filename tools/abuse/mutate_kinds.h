@@ -33,7 +33,7 @@ struct Kind {
 /// Stores the progress that every kind must leave alone, in the game that runs the routines and plays the boards.
 void Prepare(TestGame& game);
 
-/// "boards", "replies", "pictures", "languages", "tables", "preferences", "remote".
+/// "boards", "replies", "pictures", "languages", "tables", "preferences", "remote", "databases".
 std::vector<Kind> Kinds();
 
 }  // namespace devava::mutate

@@ -78,7 +78,7 @@ void RandomPlayer::Step(int frames) {
 
 void RandomPlayer::Remember(std::string action) {
   actions.push_back(fmt::format("{} {} {}", played, Scenes::Instance().CurrentName(), action));
-  if (settings.trace) fmt::print("{}\n", actions.back());
+  if (settings.trace) Say(stdout, actions.back() + "\n");
   if (actions.size() > settings.remembered) actions.pop_front();
 }
 
@@ -402,11 +402,30 @@ void AddSeedOption(CLI::App& app, uint64_t& firstSeed) {
   app.add_option_function<std::string>("--seed", readSeed, "The first seed [1]")->option_text("N");
 }
 
+namespace {
+
+bool outputHeld = false;
+std::vector<std::pair<FILE*, std::string>> heldOutput;
+
+}  // namespace
+
+void Say(FILE* out, std::string_view text) {
+  if (outputHeld) return heldOutput.emplace_back(out, text), void();
+  std::fwrite(text.data(), 1, text.size(), out);
+  std::fflush(out);
+}
+
+void HoldOutput(bool hold) {
+  outputHeld = hold;
+  if (hold) return;
+  for (const auto& [out, text] : std::exchange(heldOutput, {})) Say(out, text);
+}
+
 logging::Redirect::Sink KeepLogLines(std::deque<std::string>& lines, const bool& verbose) {
   static constexpr size_t kKept = 30;
   static constexpr std::array<std::string_view, 3> kLevelMarks = {"", "warning: ", "error: "};
   return [&lines, &verbose](logging::Level level, std::string_view line) {
-    if (verbose) fmt::print(stderr, "{}{}\n", kLevelMarks[static_cast<int>(level)], line);
+    if (verbose) Say(stderr, fmt::format("{}{}\n", kLevelMarks[static_cast<int>(level)], line));
     lines.emplace_back(line);
     if (lines.size() > kKept) lines.pop_front();
   };

@@ -20,6 +20,11 @@ namespace devava::abuse {
 /// The first seed of a run, `--seed N`: read as decimal whatever its leading zeros, so that "--seed 0900" is seed 900.
 void AddSeedOption(CLI::App& app, uint64_t& firstSeed);
 
+/// The tool's own printing, which never throws. While output is held, as while the tool limits the size of files for
+/// the game, lines wait in memory, so that a log on a file does not fail under that limit; releasing prints them.
+void Say(FILE* out, std::string_view text);
+void HoldOutput(bool hold);
+
 /// Where a run sends the game's log: each line is printed at once while `verbose` is set, and the latest 30 are kept in
 /// `lines` for a failure's report. Both are read at each line, so they must outlive the redirect that uses the sink.
 logging::Redirect::Sink KeepLogLines(std::deque<std::string>& lines, const bool& verbose);

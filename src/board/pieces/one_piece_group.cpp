@@ -187,7 +187,11 @@ void OnePieceGroup::EndTurn() {
 Routine OnePieceGroup::FinishRoutation() {
   co_await NextFrame();
   // A group that was picked up as it turned is resolved when it is let go.
-  if (!IsCarried()) Group_EndDrag();
+  if (IsCarried()) co_return;
+  DevavaPuzzleController& board = Board();
+  Group_EndDrag();
+  // What the turn made, a lock or a join, lasts as a drop's does; a won board is stored as won instead.
+  board.Savemap("EndRoutation group");
 }
 
 void OnePieceGroup::SetRoutationAndDirection(PieceDirection direction) {

@@ -145,7 +145,10 @@ void Piece::One_RoutationOnce(bool isGroupRoutation) {
 Routine Piece::FinishRoutation() {
   co_await NextFrame();
   // A piece that was picked up as it turned is resolved when it is let go.
-  if (!IsCarried()) One_OnEndDrag(false);
+  if (IsCarried()) co_return;
+  One_OnEndDrag(false);
+  // What the turn made, a lock or a join, lasts as a drop's does; a won board is stored as won instead.
+  devavaPuzzleController->Savemap(fmt::format("EndRoutation {}   {}  {}", currentRow, currentCol, EnumName(fragments)));
 }
 
 }  // namespace devava

@@ -11,22 +11,28 @@ Preferences::Preferences() : file(Folders::Data() / "preferences.json") {
   if (files::Exists(file) && !Load()) SetAside();
 }
 
+namespace {
+
+constexpr std::string_view kKindNames[] = {"whole number", "number", "text"};
+
+}  // namespace
+
 bool Preferences::Load() {
   const auto object = json::Parse(files::Read(file).value_or(""));
   if (!object || !object->is_object()) return false;
-  decltype(values) loaded;
+  // One value of another kind costs that value alone.
   for (const auto& [key, value] : object->items()) {
     if (const auto text = json::As<std::string>(value)) {
-      loaded[key] = *text;
+      values[key] = *text;
     } else if (const auto whole = json::As<int>(value); whole && value.is_number_integer()) {
-      loaded[key] = *whole;
+      values[key] = *whole;
     } else if (const auto real = json::As<float>(value)) {
-      loaded[key] = *real;
+      values[key] = *real;
     } else {
-      return false;
+      logging::Warning("{} holds {} under \"{}\", which is neither a number nor a text; the default is used",
+                       file.filename().string(), value.is_number() ? "a number out of range" : value.type_name(), key);
     }
   }
-  values = std::move(loaded);
   return true;
 }
 
@@ -46,8 +52,16 @@ void Preferences::SetAside() {
 template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
   const auto found = values.find(key);
-  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-  return value ? *value : fallback;
+  if (found == values.end()) return fallback;
+  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  if constexpr (std::is_same_v<T, float>) {
+    if (const int* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
+  }
+  if (warned.insert(found->first).second) {
+    logging::Warning("{} holds a {} under \"{}\" where a {} belongs; the default is used", file.filename().string(),
+                     kKindNames[found->second.index()], key, kKindNames[Value(fallback).index()]);
+  }
+  return fallback;
 }
 
 bool Preferences::Has(std::string_view key) const { return values.contains(key); }

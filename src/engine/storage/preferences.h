@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,7 +12,8 @@
 namespace devava {
 
 /// Small values that last between runs, in "preferences.json" of the data folder. A key that is absent, or holds
-/// another kind of value, reads as the fallback. A file that cannot be read is set aside, never overwritten.
+/// another kind of value, reads as the fallback; a whole number reads as a float too. A value of another kind costs
+/// that value alone, with a warning that names its key; a file that is no JSON object is set aside, never overwritten.
 class Preferences : public Singleton<Preferences> {
  public:
   Preferences();
@@ -42,6 +44,8 @@ class Preferences : public Singleton<Preferences> {
   /// Empty while a file that cannot be read is in the way.
   std::filesystem::path file;
   std::map<std::string, Value, std::less<>> values;
+  /// Keys whose value of another kind has been warned about.
+  mutable std::set<std::string, std::less<>> warned;
   bool changed = false;
 };
 

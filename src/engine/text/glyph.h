@@ -22,4 +22,11 @@ struct PlacedGlyph {
   std::optional<Color> color;
 };
 
+/// How far the ink of laid-out lines reaches above and below their baselines, in pixels; negative for ink that lies
+/// wholly on the other side.
+struct InkExtent {
+  float above = 0;
+  float below = 0;
+};
+
 }  // namespace devava

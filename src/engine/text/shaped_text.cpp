@@ -79,10 +79,17 @@ ShapedText::ShapedText(std::string_view text, bool bold, bool rich)
     paragraphs.push_back({begin, begin + run.size()});
     FindWordStarts(characters, begin, begin + run.size(), wordStarts);
     if (!run.empty()) paragraphs.back().glyphs = Fonts::Instance().Shape(run);
-    for (Fonts::ShapedGlyph& glyph : paragraphs.back().glyphs) {
+    Paragraph& paragraph = paragraphs.back();
+    InkExtent ink;
+    for (Fonts::ShapedGlyph& glyph : paragraph.glyphs) {
       glyph.character += begin;
       advances[glyph.character] += glyph.advance;
+      ink = {std::max(ink.above, glyph.above), std::max(ink.below, glyph.below)};
     }
+    // Ink that reaches lower, as the tails of Arabic letters do, raises the baseline within the line's height, which
+    // grows only where the ink is taller than it.
+    paragraph.descent = std::max(Fonts::kDescent, ink.below);
+    paragraph.ascent = std::max(ink.above, Fonts::kAscent + Fonts::kDescent - paragraph.descent);
   }
 }
 
@@ -133,9 +140,9 @@ ShapedText::Block ShapedText::Break(const Format& format) const {
         if (characters[i].code != ' ' || line.width + advance <= format.wrapWidth + kSlack) line.width += advance;
         size = std::max(size, SizeAt(i, format));
       }
-      line.baseline = top + Fonts::kAscent * size;
-      top += (Fonts::kAscent + Fonts::kDescent) * size * format.lineSpacing;
-      block.size = {std::max(block.size.x, line.width), line.baseline + Fonts::kDescent * size};
+      line.baseline = top + paragraph.ascent * size;
+      top += (paragraph.ascent + paragraph.descent) * size * format.lineSpacing;
+      block.size = {std::max(block.size.x, line.width), line.baseline + paragraph.descent * size};
       block.lines.push_back(line);
     } while (next < paragraph.end);
   }
@@ -158,6 +165,21 @@ std::vector<PlacedGlyph> ShapedText::Place(const Block& block, const Format& for
     }
   }
   return placed;
+}
+
+InkExtent ShapedText::InkOf(const Block& block, const Format& format) const {
+  std::optional<InkExtent> reach;
+  for (const Line& line : block.lines) {
+    for (const Fonts::ShapedGlyph& glyph : paragraphs[line.paragraph].glyphs) {
+      if (glyph.character < line.begin || glyph.character >= line.end || characters[glyph.character].code == ' ') {
+        continue;
+      }
+      const float size = SizeAt(glyph.character, format);
+      const InkExtent own{glyph.above * size, glyph.below * size};
+      reach = reach ? InkExtent{std::max(reach->above, own.above), std::max(reach->below, own.below)} : own;
+    }
+  }
+  return reach.value_or(InkExtent{});
 }
 
 size_t ShapedText::OffsetOf(const Line& line) const {

@@ -43,6 +43,8 @@ class ShapedText {
   Block Break(const Format& format) const;
   /// `align` says where the lines lie in `area`, from (0, 0) bottom-left to (1, 1).
   std::vector<PlacedGlyph> Place(const Block& block, const Format& format, const Rect& area, Vec2 align) const;
+  /// The farthest that the ink of any line reaches; nothing without ink.
+  InkExtent InkOf(const Block& block, const Format& format) const;
   /// Where the line begins in the text, in bytes.
   size_t OffsetOf(const Line& line) const;
 
@@ -51,6 +53,9 @@ class ShapedText {
     size_t begin = 0;
     size_t end = 0;
     std::vector<Fonts::ShapedGlyph> glyphs;
+    /// Its lines' reach above and below their baselines, in ems: enough for the ink of all its glyphs.
+    float ascent = Fonts::kAscent;
+    float descent = Fonts::kDescent;
   };
 
   float SizeAt(size_t character, const Format& format) const;

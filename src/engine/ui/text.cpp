@@ -144,6 +144,11 @@ bool Text::Overflows() { return cache->Refreshed(*this).fitting.overflows; }
 
 Rect Text::DrawnRect() { return cache->Refreshed(*this).drawn; }
 
+InkExtent Text::DrawnInk() {
+  const Cache& laidOut = cache->Refreshed(*this);
+  return cache->shown.Of(ShownText(), *this).InkOf(laidOut.fitting.block, laidOut.fitting.format);
+}
+
 void Text::Describe(Properties& properties) {
   Graphic::Describe(properties);
   properties.Add("text", text);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/glyph.h"
 #include "engine/ui/graphic.h"
 
 namespace devava::ui {
@@ -39,6 +40,8 @@ class Text : public Graphic {
   /// Where the drawn lines lie, in the object's own space: from the left of the leftmost line to the right of the
   /// rightmost, and from the top of the first to the bottom of the last. Empty for an empty text.
   Rect DrawnRect();
+  /// How far the drawn ink reaches above and below the baselines of its lines.
+  InkExtent DrawnInk();
 
   void Describe(Properties& properties) override;
   void Draw(Painter& painter) override;

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/home_panel_controler.h"
+#include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/player_configuration.h"
 #include "services/analytic.h"
@@ -18,12 +19,10 @@ namespace {
 using enum Activity_type;
 
 constexpr InvitationDays kDays[] = {
-    {ActivityName_WanShengJie_2021, "BGImage", "        ", "{0}.10.20 ~ {0}.11.07", 10, 20, 31, 11, 1, 7, 8, false,
-     false},
-    {ActivityName_ShengDanJie_2021, "BGImage", "        ", "{0}.12.10 ~ {0}.12.31", 12, 1, 21, 12, 22, 31, 32, false,
-     false},
-    {ActivityName_QingRenJie_2022, "BGImage", "    ", "{0}.02.01 ~ {0}.02.28", 2, 1, 20, 2, 21, 28, 0, true, false},
-    {ActivityName_ChunJiJieRi_2022, "ShowGroup", "    ", "{0}.03.11 ~ {0}.03.31", 3, 1, 23, 3, 24, 31, 0, true, true},
+    {ActivityName_WanShengJie_2021, "BGImage", "        ", 10, 20, 11, 7, 10, 20, 31, 11, 1, 7, 8, false, false},
+    {ActivityName_ShengDanJie_2021, "BGImage", "        ", 12, 10, 12, 31, 12, 1, 21, 12, 22, 31, 32, false, false},
+    {ActivityName_QingRenJie_2022, "BGImage", "    ", 2, 1, 2, 28, 2, 1, 20, 2, 21, 28, 0, true, false},
+    {ActivityName_ChunJiJieRi_2022, "ShowGroup", "    ", 3, 11, 3, 31, 3, 1, 23, 3, 24, 31, 0, true, true},
 };
 
 const InvitationDays& DaysOf(Activity_type festival) {
@@ -89,10 +88,11 @@ void FestivalInvitation::ShowWindows() {
 
 std::string FestivalInvitation::TextFor(int totaldays, int year) const {
   if (totaldays == -1) {
-    return Localised("AutoPopup_Time", "TIME:") + std::string(days.blanks) + strings::Fill(days.dates, year);
+    const std::string dates = ShownDates::Active().DayRange(DateTime(year, days.firstMonth, days.firstDay),
+                                                            DateTime(year, days.lastMonth, days.lastDay));
+    return Localised("AutoPopup_Time", "TIME:") + std::string(days.blanks) + dates;
   }
-  return Localised("AutoPopup_EndIn", "End In {0}", totaldays) + " " +
-         (totaldays == 1 ? Localised("AutoPopup_Day", "day") : Localised("AutoPopup_Days", "days"));
+  return LocalisedCount("AutoPopup_EndInDays", totaldays, "End In {0} day", "End In {0} days");
 }
 
 std::optional<std::string> FestivalInvitation::EndInDaysText(DateTime now) const {

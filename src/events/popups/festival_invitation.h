@@ -21,9 +21,10 @@ struct InvitationDays {
   Activity_type festival;
   /// The child that holds the window and is scaled in.
   std::string_view box;
-  /// The festival's dates, "{0}" standing for the year, after "TIME:" and the blanks.
+  /// What stands between "TIME:" and the festival's dates.
   std::string_view blanks;
-  std::string_view dates;
+  /// The festival's first and last days, of the current year, shown in the player's language.
+  int firstMonth, firstDay, lastMonth, lastDay;
   /// The days of the month on which the dates show.
   int datesMonth, datesFirst, datesLast;
   /// The days of the month on which the days left show.

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "home/categories/category_rules.h"
 #include "home/home_panel_parent.h"
+#include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "services/analytic.h"
@@ -63,10 +64,7 @@ void CategoryBannerCard::ShowTexts() {
   const int count = std::ssize(mCategorys->oneCategorys);
   if (kind.texts == Kind::Texts::Localised) {
     if (mName_txt) mName_txt->SetText(GetCateiorsName(*mCategorys));
-    if (mPieces_txt) {
-      const std::string puzzles = MulitLanguageManagerText::Instance().GetStringByID("Banner_Puzzles_Free", "Puzzles");
-      mPieces_txt->SetText(fmt::format("{} {}", count, puzzles));
-    }
+    if (mPieces_txt) mPieces_txt->SetText(LocalisedCount("Banner_Puzzles_Count", count, "{0} Puzzle", "{0} Puzzles"));
   } else if (kind.texts == Kind::Texts::Plain) {
     if (mName_txt) mName_txt->SetText(mCategorys->categoryName);
     if (mPieces_txt) mPieces_txt->SetText(fmt::format("{} Puzzles", count));

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/debug_my.h"
+#include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/home_panel_parent.h"
+#include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "services/analytic.h"
@@ -28,6 +30,16 @@ bool HasDailyGroup() {
   const httpdata& client = httpdata::Instance();
   const auto group = client.mGroupData.find(client.DailyGid);
   return group != client.mGroupData.end() && !group->second.category.empty();
+}
+
+/// The month of the category and the day, in the player's language; a month that cannot be read shows its name's first
+/// word.
+std::string DayText(const std::string& categoryName, int day) {
+  const auto [year, month] = GameTimes::Get_Year_Month_ByString(categoryName);
+  if (month != 0) return ShownDates::Active().MonthAndDay(year, month, day);
+  std::string word;
+  std::istringstream(categoryName) >> word;
+  return fmt::format("{} {}", word, day);
 }
 
 bool IsToday(const DailyDate& date) {
@@ -117,9 +129,7 @@ Routine DailyEvent::GetNowDailyPuzzle() {
 
 void DailyEvent::ShowPuzzleInfo(int day, const CategorysPtr& category) {
   if (category) {
-    std::string month;
-    std::istringstream(category->categoryName) >> month;
-    const std::string text = fmt::format("{}  {}", month, day);
+    const std::string text = DayText(category->categoryName, day);
     if (mDailyName) mDailyName->SetText(text);
     if (mDailyName_Shadow) mDailyName_Shadow->SetText(text);
   }

@@ -1,9 +1,11 @@
 #include "home/daily/daily_item_view.h"
 
 #include "app/debug_my.h"
+#include "app/game_times.h"
 #include "engine/core/strings.h"
 #include "engine/ui/text.h"
 #include "home/daily/daily_calendar_rules.h"
+#include "i18n/locale_forms.h"
 #include "model/game_configuration.h"
 #include "services/analytic.h"
 
@@ -65,7 +67,10 @@ void DailyItem_View::ShowDate() {
   if (!puzzleInfo || !mCateory) return;
   const DailyDate date = GameConfiguration::Instance().GetDailyDateByPuzzleInfo(puzzleInfosid);
   const std::string day = DailyDayText(date.day);
-  const std::string month = strings::ToUpper(mCateory->categoryName.substr(0, 3));
+  // A month whose name cannot be read shows the name's first letters.
+  const int number = GameTimes::Get_Year_Month_ByString(mCateory->categoryName).month;
+  const std::string month =
+      number != 0 ? ShownDates::Active().ShortMonth(number) : strings::ToUpper(mCateory->categoryName.substr(0, 3));
   for (const auto& text : dayTexts) text->SetText(day);
   for (const auto& text : monthTexts) text->SetText(month);
 }

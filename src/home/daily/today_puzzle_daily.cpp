@@ -9,7 +9,6 @@
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
-#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/button.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "home/daily/daily_calendar_rules.h"
 #include "home/daily/daily_panel.h"
+#include "i18n/locale_forms.h"
 #include "services/analytic.h"
 
 namespace devava {
@@ -163,7 +163,7 @@ void TodayPuzzle_Daily::SetDayText() {
   if (!mNowDaily_Puzzleinfo) return;
   const DailyDate date = Model().GetDailyDateByPuzzleInfo(mNowDaily_Puzzleinfo->PuzzleSid);
   const std::string day = DailyDayText(date.day);
-  const std::string month = strings::ToUpper(GameTimes::SwitchMonth(date.month).substr(0, 3));
+  const std::string month = ShownDates::Active().ShortMonth(date.month);
   for (const auto& text : dayTexts) text->SetText(day);
   for (const auto& text : monthTexts) text->SetText(month);
 }

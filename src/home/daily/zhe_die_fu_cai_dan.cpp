@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "app/debug_my.h"
+#include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "home/daily/daily_panel.h"
 #include "home/lists/expand_circular_scroll_view.h"
+#include "i18n/locale_forms.h"
 
 namespace devava {
 
@@ -25,7 +27,8 @@ void ZheDie_FuCaiDan::OnEnable() {
 void ZheDie_FuCaiDan::SetTagName(CategorysPtr month, Handle<DailyPanel> panel, int) {
   mDailyPanel = panel;
   FindParts();
-  mTagName->SetText(month->categoryName);
+  const auto [year, number] = GameTimes::Get_Year_Month_ByString(month->categoryName);
+  mTagName->SetText(number != 0 ? ShownDates::Active().MonthAndYear(year, number) : month->categoryName);
   mCategorys = std::move(month);
   object->SetActive(true);
 }

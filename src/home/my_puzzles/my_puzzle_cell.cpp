@@ -1,9 +1,9 @@
 #include "home/my_puzzles/my_puzzle_cell.h"
 
 #include "app/coroutine_manger.h"
-#include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/ui/text.h"
+#include "i18n/locale_forms.h"
 #include "model/game_configuration.h"
 #include "services/analytic.h"
 #include "services/analytic_scene_data.h"
@@ -54,7 +54,7 @@ void MyPuzzleCell::ShowDateStamp() {
   if (!stamp->IsActiveSelf()) return;
   const DailyDate date = game.GetDailyDateByPuzzleInfo(puzzleInfosid);
   stamp->Child<ui::Text>("DailyName")->SetText(fmt::format("{:02}", date.day));
-  stamp->Child<ui::Text>("DailyMonth")->SetText(GameTimes::SwitchMonth(date.month).substr(0, 3));
+  stamp->Child<ui::Text>("DailyMonth")->SetText(ShownDates::Active().ShortMonth(date.month));
 }
 
 void MyPuzzleCell::RequestPicture() {

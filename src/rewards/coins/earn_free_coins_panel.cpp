@@ -5,6 +5,7 @@
 #include "config/ledger_reasons.h"
 #include "engine/scene/layout.h"
 #include "i18n/language_key.h"
+#include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/add_coin.h"
@@ -105,8 +106,7 @@ void EarnFreeCoinsPanel::ShowOffer() {
   if (!today.Pays()) offer.Settle();
   ThisReward = today.Pays() ? today.reward : 0;
   NowResidueCount = today.watched;
-  residueCount->SetText(
-      strings::Fill("{0} {1}", ThisReward, Localised(LanguageKey::EarnFreeCoin_GetReward_CanGetCoins, "Coins")));
+  residueCount->SetText(LocalisedCount("EarnFreeCoin_Reward_Count", ThisReward, "{0} Coin", "{0} Coins"));
   getCoins->SetText(strings::Fill("({0}/{1})", std::max(today.all - today.watched, 0), today.all));
 }
 

@@ -1,8 +1,8 @@
 #include "rewards/win/next_image.h"
 
-#include "app/game_times.h"
 #include "engine/ui/mirror.h"
 #include "engine/ui/text.h"
+#include "i18n/locale_forms.h"
 #include "model/game_configuration.h"
 #include "rewards/win/shown_picture.h"
 #include "rewards/win/win_scene_script.h"
@@ -62,7 +62,7 @@ void NextImage::ShowDate() {
   if (!daily) return;
   const DailyDate date = game.GetDailyDateByPuzzleInfo(shown->PuzzleSid);
   for (const auto& text : TextsOf(Child(kDay))) text->SetText(fmt::format("{:02}", date.day));
-  for (const auto& text : TextsOf(Child(kMonth))) text->SetText(GameTimes::SwitchMonth(date.month).substr(0, 3));
+  for (const auto& text : TextsOf(Child(kMonth))) text->SetText(ShownDates::Active().ShortMonth(date.month));
 }
 
 void NextImage::SetCoinCost() {

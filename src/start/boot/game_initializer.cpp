@@ -66,6 +66,7 @@ void GameInitializer::OnStart() {
 
 void GameInitializer::GetInitDataConfig(Batch& batch) {
   DevavaDatabase& store = DevavaDatabase::Instance();
+  store.SetAsideDamaged();
   isNoData = store.BeginFirstRun();
   store.DB_Init = httpdata::Instance().IsProductNet ? DevavaDatabase::kProductionSeed : DevavaDatabase::kTestSeed;
   if (isNoData) batch.push_back(store.DB_Init);

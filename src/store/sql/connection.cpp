@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace devava::sql {
 namespace {
@@ -30,6 +31,32 @@ std::string TextOf(const Cell& cell) {
   if (const auto* number = std::get_if<int64_t>(&cell)) return std::to_string(*number);
   if (const auto* text = std::get_if<std::string_view>(&cell)) return std::string(*text);
   return {};
+}
+
+bool IsDamage(const std::exception& failure) {
+  const auto* refusal = dynamic_cast<const SQLite::Exception*>(&failure);
+  const int code = refusal ? refusal->getErrorCode() & 0xff : SQLITE_OK;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+FileCheck CheckFile(const std::filesystem::path& file, bool everyPage) {
+  using Finding = FileCheck::Finding;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    return {error ? Finding::Unknown : Finding::Damaged, error ? error.message() : "it is not a file"};
+  }
+  try {
+    SQLite::Database database(std::filesystem::absolute(file).string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs);
+    SQLite::Statement check(database, everyPage ? "PRAGMA quick_check" : "SELECT count(*) FROM sqlite_master");
+    std::vector<std::string> found;
+    while (check.executeStep()) found.push_back(check.getColumn(0).getString());
+    if (everyPage && found != std::vector<std::string>{"ok"}) {
+      return {Finding::Damaged, found.empty() ? "the quick check found nothing" : found.front()};
+    }
+    return {};
+  } catch (const std::exception& failure) {
+    return {IsDamage(failure) ? Finding::Damaged : Finding::Unknown, failure.what()};
+  }
 }
 
 Connection::Connection(std::filesystem::path file, Access access) : file(std::move(file)), access(access) {}

@@ -31,6 +31,26 @@ using Cells = std::vector<Cell>;
 /// Empty for NULL.
 std::string TextOf(const Cell& cell);
 
+/// What a look at a database file found.
+struct FileCheck {
+  enum class Finding {
+    Sound,
+    /// SQLite cannot read it as a database: it is garbage, cut short, damaged inside, or no file at all.
+    Damaged,
+    /// The look itself failed, as when another program holds the file locked; that says nothing of the file.
+    Unknown,
+  };
+  Finding finding = Finding::Sound;
+  std::string reason;
+};
+
+/// Opens an existing file and reads its schema; with `everyPage`, SQLite's quick check also reads every page. Throws
+/// nothing.
+FileCheck CheckFile(const std::filesystem::path& file, bool everyPage);
+
+/// Whether a failure says that the file is no database, or a damaged one.
+bool IsDamage(const std::exception& failure);
+
 /// One SQLite file, opened by the first statement that needs it. Every failure is thrown.
 class Connection {
  public:

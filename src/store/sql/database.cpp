@@ -11,14 +11,26 @@ Database::Database(std::filesystem::path file, Mode mode)
 
 bool Database::Run(const FailureLog& log, const Operation& operation) {
   bool succeeded = true;
+  bool damaged = false;
   try {
     operation(connection);
   } catch (const std::exception& failure) {
-    log.Write(failure.what(), connection.LastStatement());
+    // The first failure of a write is its cause; those after it are its consequences.
+    const bool firstLost = transaction == Transaction::Sound && !writesFailing && log.level == logging::Level::Error;
+    if (firstLost) {
+      log.WriteEvenIfSilent(failure.what(), connection.LastStatement());
+    } else {
+      log.Write(failure.what(), connection.LastStatement());
+    }
     succeeded = false;
+    damaged = IsDamage(failure);
   }
   if (transaction == Transaction::None) {
-    if (mode != Mode::KeepOpen) connection.Close();
+    if (mode != Mode::KeepOpen || damaged) connection.Close();
+    if (damaged && onDamage && !std::exchange(renewing, true)) {
+      if (onDamage()) succeeded = Run(log, operation);
+      renewing = false;
+    }
   } else if (!succeeded) {
     transaction = Transaction::Failed;
   }
@@ -54,6 +66,7 @@ void Database::RunUnlessFailed(const FailureLog& log, const Operation& operation
 
 bool Database::EndTransaction() {
   const bool sound = std::exchange(transaction, Transaction::None) == Transaction::Sound;
+  writesFailing = !sound;
   if (!sound || mode != Mode::KeepOpen) connection.Close();
   return sound;
 }

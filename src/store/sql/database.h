@@ -24,9 +24,14 @@ class Database {
 
   Database(std::filesystem::path file, Mode mode);
 
+  /// Called, with the file closed, when an operation outside a transaction finds it damaged. If it answers that it
+  /// has put a new file in its place, the operation runs once more, on that.
+  std::function<bool()> onDamage;
+
   /// False when the operation threw. That also fails a transaction around it.
   bool Run(const FailureLog& log, const Operation& operation);
-  /// The same, whole or not at all.
+  /// The same, whole or not at all. The first write that fails, after one that did not, is logged even when the game's
+  /// log is silent, so that lost data is never lost unsaid.
   bool Write(const FailureLog& log, const Operation& operation);
   /// Commits what `operations` writes unless one of them fails or it throws. A transaction inside another joins it,
   /// and answers whether all has gone well so far.
@@ -80,6 +85,9 @@ class Database {
   Connection connection;
   Mode mode;
   Transaction transaction = Transaction::None;
+  /// Since the last write that was committed, or the start.
+  bool writesFailing = false;
+  bool renewing = false;
 };
 
 }  // namespace devava::sql

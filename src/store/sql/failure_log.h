@@ -19,6 +19,8 @@ struct FailureLog {
   std::string_view layout;
 
   void Write(std::string_view message, std::string_view statement) const;
+  /// Also when the game's log is silent.
+  void WriteEvenIfSilent(std::string_view message, std::string_view statement) const;
 };
 
 constexpr FailureLog AsError(std::string_view label, std::string_view layout = FailureLog::kMessageThenStatement) {

@@ -1,5 +1,8 @@
 #include "engine/ui/text.h"
 
+#include <map>
+
+#include "engine/core/strings.h"
 #include "engine/text/shaped_text.h"
 #include "tests/support/engine_test.h"
 
@@ -94,6 +97,7 @@ TEST_F(TextLayout, EveryDigitTakesTheRoomOfAZero) {
     }
     EXPECT_FLOAT_EQ(text->WidthOf("14 4"), text->WidthOf("88 8")) << "kerning goes too";
     EXPECT_FLOAT_EQ(text->WidthOf("\u0661\u0664"), 2 * text->WidthOf("\u0660")) << "Arabic-Indic digits";
+    EXPECT_FLOAT_EQ(text->WidthOf("Этап 14"), text->WidthOf("Этап 88")) << "in the face of a Cyrillic line";
   }
   // Each figure stands in the middle of its room.
   const ShapedText shaped("1", true, false);
@@ -117,6 +121,82 @@ TEST_F(TextLayout, FallbackFontsSupplyWhatTheTypefaceLacks) {
       for (const PlacedGlyph& glyph : glyphs) EXPECT_NE(glyph.id.index, 0u) << sample << (bold ? " in bold" : "");
     }
   }
+}
+
+/// The faces of a line's glyphs, in order.
+std::vector<uint8_t> FacesOf(std::string_view text) {
+  std::vector<uint8_t> faces;
+  std::vector<Fonts::Character> characters;
+  for (const char32_t code : strings::ToCodePoints(text)) characters.push_back({code, true});
+  for (const Fonts::ShapedGlyph& glyph : Fonts::Instance().Shape(characters)) faces.push_back(glyph.id.font);
+  return faces;
+}
+
+uint8_t FaceOf(std::string_view text) { return FacesOf(text).at(0); }
+
+TEST_F(TextLayout, EachRunOfAScriptIsSetInOneFaceWithTheDigitsAndPunctuationAroundIt) {
+  // The face of each glyph, from the left: Latin, Cyrillic, Arabic or Japanese, as each sets its own letters.
+  const std::map<char, uint8_t> faces{{'L', FaceOf("a")}, {'C', FaceOf("я")}, {'A', FaceOf("ب")}, {'J', FaceOf("あ")}};
+  EXPECT_NE(faces.at('C'), faces.at('L'));
+  const auto expect = [&](std::string_view text, std::string_view letters) {
+    std::vector<uint8_t> expected;
+    for (const char letter : letters) expected.push_back(faces.at(letter));
+    EXPECT_EQ(FacesOf(text), expected) << text;
+  };
+  // The Latin x and the figures belong to the Cyrillic line, whose face has them.
+  expect("Монеты x100", "CCCCCCCCCCC");
+  expect("Этап 2", "CCCCCC");
+  expect("Задание (3/3)", "CCCCCCCCCCCCC");
+  expect("«Ґанок», їжак, єнот, пʼять", std::string(26, 'C'));
+  // A Cyrillic word in a Latin line takes the face that has it, and the blank and figure after it.
+  expect("Level Этап 3", "LLLLLLCCCCCC");
+  expect("ステージ 2。", "JJJJJJJ");
+  expect("Tiếp tục 12", "LLLLLLLLLLL");
+  // Arabic lacks Latin letters, so the Latin word keeps the house face; the figures go with the Arabic before them.
+  // The glyphs run from the left, so the Arabic word comes last.
+  expect("لغز 12 Puzzle", "LLLLLLAAAAAAA");
+  // Figures alone are set in the face of the language's script.
+  expect("(3/3)", "LLLLL");
+  Fonts::Instance().SetLanguage("ru");
+  expect("(3/3)", "CCCCC");
+  Fonts::Instance().SetLanguage("ja");
+  expect("100", "JJJ");
+  Fonts::Instance().SetLanguage("");
+}
+
+TEST_F(TextLayout, CyrillicStemsAreAsThickAsLatinOnes) {
+  // The ink of a bare upright stroke, Latin I or Cyrillic І, over its height is the width of its stem.
+  const auto stem = [](char32_t letter, bool bold) {
+    const Fonts::Ink ink = Fonts::Instance().Rasterise(Fonts::Instance().Shape({{letter, bold}}).at(0).id, 200, 0);
+    float alpha = 0;
+    for (int y = 0; y < ink.pixels.Height(); ++y) {
+      for (int x = 0; x < ink.pixels.Width(); ++x) alpha += ink.pixels.Get(x, y).a / 255.0f;
+    }
+    return alpha / (ink.pixels.Height() - 2);
+  };
+  for (const bool bold : {false, true}) EXPECT_NEAR(stem(U'І', bold), stem(U'I', bold), 1.5f) << bold;
+}
+
+TEST_F(TextLayout, ALineHoldsTheInkOfEveryScript) {
+  const ShapedText::Format format{.size = 100, .wrapWidth = 9999};
+  const char* samples[] = {"عيد الربيع", "عيد الحب", "Ế ậ ợ", "Йї ДУ", "ฎุ ปู่", "कुछ मिलि", "プライバシー", "개인정보"};
+  for (const char* sample : samples) {
+    const ShapedText shaped(sample, true, false);
+    const ShapedText::Block block = shaped.Break(format);
+    const InkExtent ink = shaped.InkOf(block, format);
+    EXPECT_LE(block.lines[0].baseline, block.size.y);
+    EXPECT_LE(ink.above, block.lines[0].baseline) << sample;
+    EXPECT_LE(ink.below, block.size.y - block.lines[0].baseline) << sample;
+  }
+  // Latin and Arabic lines are as tall, for the Arabic tails take the room that Latin capitals leave free above; and
+  // the lines of a paragraph keep one spacing.
+  const ShapedText latin("Hg\nHg", true, false);
+  EXPECT_FLOAT_EQ(latin.Break(format).size.y, 2 * 1.25f * 100);
+  const ShapedText title("عيد الربيع", true, false);
+  EXPECT_FLOAT_EQ(title.Break(format).size.y, 1.25f * 100);
+  const ShapedText arabic("عيد\nالحب", true, false);
+  const ShapedText::Block lines = arabic.Break(format);
+  EXPECT_FLOAT_EQ(lines.lines[1].baseline - lines.lines[0].baseline, lines.size.y / 2);
 }
 
 TEST_F(TextLayout, ThaiMarksStackOnTheirLetterAndDevanagariJoinsItsConjuncts) {

@@ -1,0 +1,153 @@
+#include "i18n/locale_forms.h"
+
+#include <map>
+#include <memory>
+
+#include <unicode/dtitvfmt.h>
+#include <unicode/gregocal.h>
+#include <unicode/plurrule.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include "engine/core/singleton.h"
+#include "engine/core/strings.h"
+#include "i18n/device_language.h"
+#include "i18n/mulit_language_manager_text.h"
+
+namespace devava {
+namespace {
+
+/// ICU's formatters are slow to make and quick to use: each is made once per locale and pattern.
+class IcuFormats : public Singleton<IcuFormats> {
+ public:
+  /// From a skeleton, which the locale orders and spells ("MMMMd"), or else from a pattern, which it only spells.
+  const icu::DateFormat* Date(const std::string& locale, std::string_view form, bool skeleton) {
+    auto& format = dates[Key(locale, form) + (skeleton ? "" : "|pattern")];
+    if (!format) {
+      UErrorCode status = U_ZERO_ERROR;
+      const icu::Locale place(locale.c_str());
+      if (skeleton) {
+        format.reset(icu::DateFormat::createInstanceForSkeleton(Unicode(form), place, status));
+      } else {
+        format = std::make_unique<icu::SimpleDateFormat>(Unicode(form), place, status);
+      }
+      if (U_FAILURE(status)) format.reset();
+      if (format) format->setTimeZone(*icu::TimeZone::getGMT());
+    }
+    return format.get();
+  }
+
+  const icu::DateIntervalFormat* Interval(const std::string& locale, std::string_view skeleton) {
+    auto& format = intervals[Key(locale, skeleton)];
+    if (!format) {
+      UErrorCode status = U_ZERO_ERROR;
+      format.reset(icu::DateIntervalFormat::createInstance(Unicode(skeleton), icu::Locale(locale.c_str()), status));
+      if (U_FAILURE(status)) format.reset();
+      if (format) format->setTimeZone(*icu::TimeZone::getGMT());
+    }
+    return format.get();
+  }
+
+  const icu::PluralRules* Plurals(const std::string& locale) {
+    auto& rules = plurals[locale];
+    if (!rules) {
+      UErrorCode status = U_ZERO_ERROR;
+      rules.reset(icu::PluralRules::forLocale(icu::Locale(locale.c_str()), status));
+      if (U_FAILURE(status)) rules.reset();
+    }
+    return rules.get();
+  }
+
+ private:
+  static std::string Key(const std::string& locale, std::string_view skeleton) {
+    return locale + "|" + std::string(skeleton);
+  }
+  static icu::UnicodeString Unicode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  }
+
+  std::map<std::string, std::unique_ptr<icu::DateFormat>> dates;
+  std::map<std::string, std::unique_ptr<icu::DateIntervalFormat>> intervals;
+  std::map<std::string, std::unique_ptr<icu::PluralRules>> plurals;
+};
+
+/// Noon UTC of a date, so that no zone moves it to another day.
+UDate Noon(int year, int month, int day) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), status);
+  calendar.clear();
+  calendar.set(year, month - 1, day, 12, 0, 0);
+  const UDate date = calendar.getTime(status);
+  return U_SUCCESS(status) ? date : 0;
+}
+
+/// The thin and narrow blanks between figures and words become plain ones, which every font of the game has.
+std::string Utf8(icu::UnicodeString text) {
+  text.findAndReplace(icu::UnicodeString(static_cast<UChar32>(0x2009)), icu::UnicodeString(u' '));
+  text.findAndReplace(icu::UnicodeString(static_cast<UChar32>(0x202F)), icu::UnicodeString(u' '));
+  std::string out;
+  return text.toUTF8String(out);
+}
+
+}  // namespace
+
+std::string IcuLocaleOf(std::string_view language) {
+  std::string_view tag = LanguageTag(language);
+  if (tag.empty()) tag = "en";
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale locale =
+      icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
+  locale.setKeywordValue("calendar", "gregorian", status);
+  locale.setKeywordValue("numbers", "latn", status);
+  return U_SUCCESS(status) ? locale.getName() : "en@calendar=gregorian;numbers=latn";
+}
+
+ShownDates ShownDates::Active() { return ShownDates(MulitLanguageManagerText::Instance().CurrentLanguage()); }
+
+std::string ShownDates::Format(std::string_view form, bool skeleton, int year, int month, int day) const {
+  const icu::DateFormat* format = IcuFormats::Instance().Date(locale, form, skeleton);
+  if (!format || month < 1 || month > 12) return "";
+  icu::UnicodeString text;
+  format->format(Noon(year, month, day), text);
+  text.toUpper(icu::Locale(locale.c_str()));
+  return Utf8(text);
+}
+
+std::string ShownDates::MonthAndDay(int year, int month, int day) const {
+  return Format("MMMMd", true, year, month, day);
+}
+
+std::string ShownDates::MonthAndYear(int year, int month) const { return Format("yMMMM", true, year, month, 1); }
+
+// The month of a date, not the month alone: under the day it is read with it, so Russian writes "ИЮН." and not "ИЮНЬ".
+std::string ShownDates::ShortMonth(int month) const { return Format("MMM", false, 2000, month, 1); }
+
+std::string ShownDates::DayRange(DateTime first, DateTime last) const {
+  const icu::DateIntervalFormat* format = IcuFormats::Instance().Interval(locale, "yMMMd");
+  if (!format) return "";
+  const icu::DateInterval days(Noon(first.Year(), first.Month(), first.Day()),
+                               Noon(last.Year(), last.Month(), last.Day()));
+  icu::UnicodeString text;
+  icu::FieldPosition position;
+  UErrorCode status = U_ZERO_ERROR;
+  format->format(&days, text, position, status);
+  return U_SUCCESS(status) ? Utf8(text) : "";
+}
+
+std::string PluralCategory(std::string_view language, int64_t count) {
+  const icu::PluralRules* rules = IcuFormats::Instance().Plurals(IcuLocaleOf(language));
+  if (!rules) return "other";
+  std::string category;
+  return rules->select(static_cast<double>(count)).toUTF8String(category);
+}
+
+std::string LocalisedCount(std::string_view key, int64_t count, std::string_view defaultOne,
+                           std::string_view defaultOther) {
+  const MulitLanguageManagerText& texts = MulitLanguageManagerText::Instance();
+  const std::string base(key);
+  const std::string* text = texts.Find(base + "_" + PluralCategory(texts.CurrentLanguage(), count));
+  if (!text) text = texts.Find(base + "_other");
+  return strings::Fill(text ? std::string_view(*text) : count == 1 ? defaultOne : defaultOther, count);
+}
+
+}  // namespace devava
