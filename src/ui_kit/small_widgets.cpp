@@ -102,6 +102,17 @@ void FitsHeight::OnStart() {
   object->SetScale(scale);
 }
 
+void KeepsScreenScale::OnStart() {
+  const Handle<Object> parent = object->Parent();
+  const Handle<FitsHeight> fit = parent ? parent->GetInParents<FitsHeight>() : nullptr;
+  const float scale = fit ? fit->object->Scale().y : 1;
+  if (scale <= 0 || scale >= 1) return;
+  const Vec2 shrunk = parent->Size() * (1 - scale) / 2.0f;
+  object->SetPivot({0.5f, 0.5f});
+  object->Stretch({shrunk.x, shrunk.y, shrunk.x, shrunk.y});
+  object->SetScale(1 / scale);
+}
+
 void AnimEvents::OnWake() {
   Child<Animator>(".")->onEvent.Add(this, [](const std::string& message) { DeBug_My::Log("{}", message); });
 }

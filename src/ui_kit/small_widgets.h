@@ -118,6 +118,13 @@ class FitsHeight : public Component {
   float height = 0;
 };
 
+/// Undoes the `FitsHeight` above it, for a part that the screen's own height suits, such as a list that scrolls: the
+/// object fills its parent, the fitted object or a part that fills it, at the screen's own scale.
+class KeepsScreenScale : public Component {
+ protected:
+  void OnStart() override;
+};
+
 /// Logs the events of its object's clips.
 class AnimEvents : public Component {
  protected:

@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "events/heng/heng_activity.h"
 #include "events/heng/jie_ri_select_categroy.h"
 #include "events/heng/jie_ri_select_one.h"
@@ -16,9 +17,10 @@ constexpr const char* kValentine = "Activity_QingRenJie_2022_Selection";
 /// The home screen and a festival's page on screens wider, taller and shorter than the design.
 class ScreenShapes : public Scenario, public testing::WithParamInterface<glm::ivec2> {
  protected:
-  void SetUp() override {
-    game.options.screen = GetParam();
-    game.options.now = DateTime(2022, 2, 5, 10, 0, 0);
+  void SetUp() override { game.options.screen = GetParam(); }
+  /// On Valentine's Day unless another day is given.
+  void Boot(DateTime now = DateTime(2022, 2, 5, 10, 0, 0)) {
+    game.options.now = now;
     BootToHome(game);
   }
   float Middle() const { return GetParam().x / 2.0f; }
@@ -44,17 +46,19 @@ class ScreenShapes : public Scenario, public testing::WithParamInterface<glm::iv
     EXPECT_TRUE(overlap.IsEmpty()) << one->Path() << " and " << other->Path() << " share "
                                    << overlap.max.x - overlap.min.x << " by " << overlap.max.y - overlap.min.y;
   }
-  void OpenValentinesDay() {
+  void OpenFestival(const std::string& name, const std::string& page) {
     game.Get<HomePanelControler>("Panel")->ShowHomePanel(
-        {.ShowChoosePanel = HomeTabId::Activity, .WhichCateor_Two = "ActivityName_QingRenJie_2022", .SendEvent = true});
-    game.WaitFor(kValentine);
-    const auto row = game.Get<HengActivity>(kValentine)->mScrollView;
+        {.ShowChoosePanel = HomeTabId::Activity, .WhichCateor_Two = name, .SendEvent = true});
+    game.WaitFor(page);
+    const auto row = game.Get<HengActivity>(page)->mScrollView;
     game.WaitUntil([&] { return !row->Cards().empty() && !game.IsShown("BlokeScreen"); });
     game.Wait(1s);
   }
+  void OpenValentinesDay() { OpenFestival("ActivityName_QingRenJie_2022", kValentine); }
 };
 
 TEST_P(ScreenShapes, TheFeedsColumnsStandInTheMiddleFromTheFirstView) {
+  Boot();
   Shot("feed");
   const float left = game.CentreOf("GalleryScrollView/Content/0/EveryItem").x;
   const float right = game.CentreOf("GalleryScrollView/Content/1/EveryItem").x;
@@ -64,6 +68,7 @@ TEST_P(ScreenShapes, TheFeedsColumnsStandInTheMiddleFromTheFirstView) {
 }
 
 TEST_P(ScreenShapes, AFestivalsSceneFillsTheWidthAndItsMiddleCardStandsInTheMiddle) {
+  Boot();
   OpenValentinesDay();
   Shot("valentine");
   const auto row = game.Get<HengActivity>(kValentine)->mScrollView;
@@ -78,7 +83,28 @@ TEST_P(ScreenShapes, AFestivalsSceneFillsTheWidthAndItsMiddleCardStandsInTheMidd
   EXPECT_LE(play.min.y, 0.2f * GetParam().y);
 }
 
+TEST_P(ScreenShapes, AFestivalsSceneKeepsTheTopOfItsArtAndItsTitleStandsBelowTheBackButton) {
+  Boot(DateTime(2022, 3, 12, 10, 0, 0));
+  const std::string page = "Activity_ChunJiJieRi_2022_Selection";
+  OpenFestival("ActivityName_ChunJiJieRi_2022", page);
+  Shot("spring");
+  const Rect hero = game.Get(page + "/Hero")->WorldBounds();
+  const Vec2 art = game.Get<ui::Image>(page + "/Hero")->sprite.size;
+  EXPECT_GE(hero.max.y, GetParam().y - 1);
+  // The scene is cropped about its middle: showing four fifths of its art at least, it loses a tenth at most above.
+  EXPECT_GE(hero.Height() / hero.Width(), 0.8f * art.y / art.x) << "the scene shows too little of its art";
+  const Rect title = game.Get(page + "/Title")->WorldBounds();
+  EXPECT_LE(title.max.y, game.Get(page + "/BackButton")->WorldBounds().min.y);
+  EXPECT_GE(title.min.y, hero.min.y);
+  // The leaves and their bar stand on the scene, clear of the title and of the carousel's cards.
+  const auto row = game.Get<HengActivity>(page)->mScrollView;
+  ExpectApart(game.Get(page + "/Collect/CollectButtonGroup"), row->Cards().at(row->CurrentIndex)->object);
+  ExpectApart(game.Get(page + "/Collect/CollectButtonGroup"), game.Get(page + "/Title"));
+  ExpectWhole({game.Get(page + "/ShowContent/Scroll View/PlayButton"), game.Get(page + "/BackButton")});
+}
+
 TEST_P(ScreenShapes, TheWheelItsPrizeAndItsChestAreWholeAndApart) {
+  Boot();
   const Handle<Wheel> wheel = OpenWheel(game);
   Shot("wheel");
   const auto part = [&](const std::string& path) { return Part(path); };
@@ -93,6 +119,7 @@ TEST_P(ScreenShapes, TheWheelItsPrizeAndItsChestAreWholeAndApart) {
                hidden("BoxspinePanel/RewardList"), hidden("BoxspinePanel/BoxClamp")});
   ExpectApart(part("Spin/spinbutton"), hidden("ADNoticeImage"));
   ExpectApart(hidden("BoxspinePanel/Title"), hidden("BoxspinePanel/BoxAnimation"));
+  ExpectApart(hidden("BoxspinePanel/Title"), part("BigWheel/Title"));
   ExpectApart(hidden("BoxspinePanel/RewardList"), hidden("BoxspinePanel/BoxClamp"));
   // On a taller screen the wheel's room is shared out rather than left above and below it.
   EXPECT_LE(part("BigWheel/Title")->WorldBounds().min.y - part("ScaleGroupZhuanPan/Pointer")->WorldBounds().max.y,
