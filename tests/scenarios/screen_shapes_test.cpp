@@ -1,3 +1,4 @@
+#include "app/scene_utils.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -5,6 +6,7 @@
 #include "events/heng/jie_ri_select_categroy.h"
 #include "events/heng/jie_ri_select_one.h"
 #include "home/home_panel_controler.h"
+#include "model/game_configuration.h"
 #include "rewards/wheel/wheel.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/wheel_steps.h"
@@ -65,6 +67,22 @@ TEST_P(ScreenShapes, TheFeedsColumnsStandInTheMiddleFromTheFirstView) {
   EXPECT_NEAR((left + right) / 2, Middle(), 1);
   EXPECT_GE(game.Get<ui::Canvas>("Canvas")->ScaleFactor(), std::min(GetParam().x / 1080.0f, 1.0f))
       << "a screen at least as wide as the design draws it at its own size at least";
+}
+
+TEST_P(ScreenShapes, AnEmptyFeedsLoadingDotsStandClearOfTheBanner) {
+  Boot();
+  game.Wait(2s);
+  const HomePuzzleInfoList feed = std::exchange(GameConfiguration::Instance().showHomePuzzleInfos, {});
+  const Handle<Object> oldScene = InScene("Panel");
+  SceneUtils::JumpScene(SceneUtils::Home);
+  game.WaitUntil([&] { return !oldScene; });
+  WaitForHome(game);
+  game.WaitFor("Gallary_NoNet/NoData/Image/Loading");
+  Shot("feed-empty");
+  ExpectApart(game.Get("GalleryScrollView/Content/Banner"), game.Get("Gallary_NoNet/NoData/Image/Loading"));
+  ExpectApart(game.Get("Gallary_NoNet/NoData/Image/Text"), game.Get("Gallary_NoNet/NoData/Image/Loading"));
+  ExpectApart(game.Get("BottomNavigationBar"), game.Get("Gallary_NoNet/NoData/Image/Loading"));
+  GameConfiguration::Instance().showHomePuzzleInfos = feed;
 }
 
 TEST_P(ScreenShapes, AFestivalsSceneFillsTheWidthAndItsMiddleCardStandsInTheMiddle) {
