@@ -85,6 +85,27 @@ TEST_P(ScreenShapes, AnEmptyFeedsLoadingDotsStandClearOfTheBanner) {
   GameConfiguration::Instance().showHomePuzzleInfos = feed;
 }
 
+TEST_P(ScreenShapes, TheAboutPageSharesItsHeightOutWithoutLargeEmptyBands) {
+  Boot();
+  OpenHomeTab(game, HomeTabId::MyPuzzles);
+  game.Tap("MyPuzzlesButtonGroup/SettingButton");
+  game.Wait(0.3s);
+  game.Tap("AboutButton");
+  game.Wait(0.5s);
+  Shot("about");
+  const Rect title = game.Get("AboutPanel/Title")->WorldBounds();
+  const Rect logo = game.Get("AboutPanel/Icon")->WorldBounds();
+  const Rect version = game.Get("Icon/Version")->WorldBounds();
+  const Rect links = game.Get("AboutPanel/Doc")->WorldBounds();
+  ExpectWhole({game.Get("AboutPanel/Doc"), game.Get("Icon/Name")});
+  const float band = 0.2f * GetParam().y;
+  EXPECT_GT(title.min.y, logo.max.y);
+  EXPECT_LE(title.min.y - logo.max.y, band);
+  EXPECT_GT(version.min.y, links.max.y);
+  EXPECT_LE(version.min.y - links.max.y, band);
+  EXPECT_LE(links.min.y, band);
+}
+
 TEST_P(ScreenShapes, AFestivalsSceneFillsTheWidthAndItsMiddleCardStandsInTheMiddle) {
   Boot();
   OpenValentinesDay();
