@@ -113,6 +113,18 @@ void KeepsScreenScale::OnStart() {
   object->SetScale(1 / scale);
 }
 
+void KeepsToColumn::Describe(Properties& properties) { properties.Add("width", width); }
+
+void KeepsToColumn::OnStart() {
+  const Handle<Object> parent = object->Parent();
+  const float margin = parent ? (parent->Width() - width) / 2 : 0;
+  if (margin <= 0) return;
+  // An edge anchored at the left moves right, one at the right moves left, one in the middle stays.
+  const auto inwards = [margin](float anchor) { return margin * (1 - 2 * anchor); };
+  object->SetOffsetMin({object->OffsetMin().x + inwards(object->AnchorMin().x), object->OffsetMin().y});
+  object->SetOffsetMax({object->OffsetMax().x + inwards(object->AnchorMax().x), object->OffsetMax().y});
+}
+
 void AnimEvents::OnWake() {
   Child<Animator>(".")->onEvent.Add(this, [](const std::string& message) { DeBug_My::Log("{}", message); });
 }

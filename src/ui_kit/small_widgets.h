@@ -125,6 +125,20 @@ class KeepsScreenScale : public Component {
   void OnStart() override;
 };
 
+/// Keeps a part of a page within the page's middle `width`, where its lists stand in a centred column: on a parent
+/// wider than that, the part's distance from the side it hangs from, or each of its insets, grows by half the
+/// difference. A part in the middle stays where it is.
+class KeepsToColumn : public Component {
+ public:
+  void Describe(Properties& properties) override;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  float width = 1080;
+};
+
 /// Logs the events of its object's clips.
 class AnimEvents : public Component {
  protected:

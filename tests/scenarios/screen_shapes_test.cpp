@@ -26,6 +26,8 @@ class ScreenShapes : public Scenario, public testing::WithParamInterface<glm::iv
     BootToHome(game);
   }
   float Middle() const { return GetParam().x / 2.0f; }
+  /// Screen pixels to one unit of the design.
+  float Scale() const { return game.Get<ui::Canvas>("Canvas")->ScaleFactor(); }
   void Shot(std::string_view name) { game.Shot(fmt::format("{}-{}x{}", name, GetParam().x, GetParam().y)); }
   /// The shown part at the path, or a hidden one under `within`.
   Handle<Object> Part(const std::string& path, const Handle<Object>& within = {}) const {
@@ -67,6 +69,20 @@ TEST_P(ScreenShapes, TheFeedsColumnsStandInTheMiddleFromTheFirstView) {
   EXPECT_NEAR((left + right) / 2, Middle(), 1);
   EXPECT_GE(game.Get<ui::Canvas>("Canvas")->ScaleFactor(), std::min(GetParam().x / 1080.0f, 1.0f))
       << "a screen at least as wide as the design draws it at its own size at least";
+  // The header, its pills and the resume bar stand in the column, the header flush with its edges.
+  const float columnFrom = game.Get("GalleryScrollView/Content/0/EveryItem")->WorldBounds().min.x;
+  const float columnTo = game.Get("GalleryScrollView/Content/1/EveryItem")->WorldBounds().max.x;
+  float headerFrom = GetParam().x, headerTo = 0;
+  for (const char* part : {"GalleryPanel/Title", "GalleryPanel/WheelButton", "GalleryPanel/CoinRightUp"}) {
+    const Rect bounds = game.Get(part)->WorldBounds();
+    headerFrom = std::min(headerFrom, bounds.min.x);
+    headerTo = std::max(headerTo, bounds.max.x);
+  }
+  EXPECT_NEAR(headerFrom, columnFrom, 2);
+  EXPECT_NEAR(headerTo, columnTo, 2);
+  const Rect resume = InScene("ChoosePanel")->Child("SuspensionPanel")->WorldBounds();
+  EXPECT_NEAR(resume.min.x, columnFrom - 18 * Scale(), 2);
+  EXPECT_NEAR(resume.max.x, columnTo + 18 * Scale(), 2);
 }
 
 TEST_P(ScreenShapes, AnEmptyFeedsLoadingDotsStandClearOfTheBanner) {
