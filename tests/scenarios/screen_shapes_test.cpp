@@ -8,6 +8,7 @@
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
 #include "rewards/wheel/wheel.h"
+#include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/wheel_steps.h"
 
@@ -120,6 +121,20 @@ TEST_P(ScreenShapes, TheAboutPageSharesItsHeightOutWithoutLargeEmptyBands) {
   EXPECT_GT(version.min.y, links.max.y);
   EXPECT_LE(version.min.y - links.max.y, band);
   EXPECT_LE(links.min.y, band);
+}
+
+TEST_P(ScreenShapes, AThemesUnlockedNoticeStandsClearOfTheTiles) {
+  Boot();
+  StartPuzzle(game);
+  game.Tap("changeBGButton");
+  game.Tap("GameSetting/4");
+  game.WaitFor("AdCard");
+  game.Wait(3.2s);
+  game.Tap("AdCard/Close");
+  game.WaitFor(Labelled("Unlocked!"));
+  Shot("theme-unlocked");
+  ExpectApart(game.Get("GameSettingImage"), game.Get("Canvas/Toast"));
+  ExpectWhole({game.Get("Canvas/Toast")});
 }
 
 TEST_P(ScreenShapes, AFestivalsSceneFillsTheWidthAndItsMiddleCardStandsInTheMiddle) {
