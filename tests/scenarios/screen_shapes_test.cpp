@@ -71,8 +71,9 @@ TEST_P(ScreenShapes, TheFeedsColumnsStandInTheMiddleFromTheFirstView) {
   EXPECT_GE(game.Get<ui::Canvas>("Canvas")->ScaleFactor(), std::min(GetParam().x / 1080.0f, 1.0f))
       << "a screen at least as wide as the design draws it at its own size at least";
   // The header, its pills and the resume bar stand in the column, the header flush with its edges.
-  const float columnFrom = game.Get("GalleryScrollView/Content/0/EveryItem")->WorldBounds().min.x;
-  const float columnTo = game.Get("GalleryScrollView/Content/1/EveryItem")->WorldBounds().max.x;
+  const Rect first = game.Get("GalleryScrollView/Content/0/EveryItem")->WorldBounds();
+  const Rect second = game.Get("GalleryScrollView/Content/1/EveryItem")->WorldBounds();
+  const float columnFrom = std::min(first.min.x, second.min.x), columnTo = std::max(first.max.x, second.max.x);
   float headerFrom = GetParam().x, headerTo = 0;
   for (const char* part : {"GalleryPanel/Title", "GalleryPanel/WheelButton", "GalleryPanel/CoinRightUp"}) {
     const Rect bounds = game.Get(part)->WorldBounds();
@@ -131,7 +132,7 @@ TEST_P(ScreenShapes, AThemesUnlockedNoticeStandsClearOfTheTiles) {
   game.WaitFor("AdCard");
   game.Wait(3.2s);
   game.Tap("AdCard/Close");
-  game.WaitFor(Labelled("Unlocked!"));
+  game.WaitFor("Canvas/Toast");
   Shot("theme-unlocked");
   ExpectApart(game.Get("GameSettingImage"), game.Get("Canvas/Toast"));
   ExpectWhole({game.Get("Canvas/Toast")});
