@@ -14,7 +14,9 @@ std::string ToJson(const std::vector<T>& items, bool prettyPrint = false) {
   return json::Write(Json{{"Items", items}}, prettyPrint ? 4 : -1);
 }
 
-/// Throws for a text of any other form.
+/// Strict: throws for a text of any other form, and for any record that does not read, so a caller never goes on with
+/// part of a list. The framework's `zorvan::JsonHelper::FromJson` is the forgiving one, which skips what it cannot
+/// read.
 template <class T>
 std::vector<T> FromJson(std::string_view text) {
   return json::Parse(text).value().at("Items").get<std::vector<T>>();

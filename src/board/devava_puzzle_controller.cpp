@@ -71,7 +71,7 @@ void DevavaPuzzleController::FindParts() {
   const Handle<Object> canvas = InScene("Canvas");
   devavaItemManger = InScene<DevavaItemManger>("DevavaItemManger");
   mButtonPanel = canvas->Child<GameButtonPanel>("ButtonPanel");
-  mScalePanel = canvas->Child("ScalePanel");
+  mScalePanel = canvas->Child("BoardRoom/BoardFit/ScalePanel");
   initScalePanelPos = mScalePanel->AnchoredPosition();
   GridPanel = mScalePanel->Child("GridPanel");
   NoParentPanel = mScalePanel->Child("NoParentPanel");

@@ -72,7 +72,7 @@ void DevavaPuzzleController::FinishNormal() {
     const Handle<Object> root = piece->GetMoveRectTransform();
     const Vec2 away = root->Position() - LastPos;
     const float distance = glm::length(away);
-    const Vec2 offset = distance > 0 ? away / distance * root->Size() * root->Scale() : Vec2(0, 0);
+    const Vec2 offset = distance > 0 ? away / distance * root->Size() * root->WorldScale() : Vec2(0, 0);
     piece->ShowAnimation_Win(kWaveSeconds, kWaveSeconds * distance / diagonal, offset);
   }
 }

@@ -13,7 +13,7 @@ constexpr float kFlightSeconds = 0.7f;
 
 void FirstShowImagePanel::StartAnimation(Texture picture, Action finished) {
   finishAction = std::move(finished);
-  const auto image = Child<ui::RawImage>("FirstShowImageMovePanel/FirstShowImage");
+  const auto image = Child<ui::RawImage>("BoardRoom/BoardFit/FirstShowImageMovePanel/FirstShowImage");
   image->texture = std::move(picture);
   image->SetAlpha(0);
   const Handle<Object> button = InScene("PreviewImageButton");

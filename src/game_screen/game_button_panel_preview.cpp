@@ -11,7 +11,6 @@ namespace devava {
 namespace {
 
 constexpr float kFadeSeconds = 0.4f;
-constexpr float kTrayTop = 390;
 
 void CopyView(const Object& from, Object& to) {
   to.SetPivot(from.Pivot());
@@ -23,9 +22,8 @@ void CopyView(const Object& from, Object& to) {
 
 void GameButtonPanel::FindPreview() {
   ShowImagePanel = InScene<ui::Image>("ShowImagePanel");
-  MovePanel = ShowImagePanel->Child("MovePanel");
+  MovePanel = ShowImagePanel->Child("BoardRoom/BoardFit/MovePanel");
   ShowImage = MovePanel->Child<ui::RawImage>("ShowImage");
-  MovePanel->SetOffsetMin({MovePanel->OffsetMin().x, kTrayTop});
   MovePanel->Child<PreviewScaleManger>(".")->Init();
   GetShowTexture();
 }

@@ -1,26 +1,42 @@
 #include "i18n/csv_stream_reader_rt.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
-#include <fmt/format.h>
-
-#include "config/table_parser.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 
 namespace devava {
 namespace {
 
+/// A run of an odd number of double quotes at the start opens a quoted cell, and one at the end closes it.
 bool HasOddQuotes(std::string_view text) { return std::ranges::count(text, '"') % 2 == 1; }
+bool Opens(std::string_view text) { return HasOddQuotes(text.substr(0, text.find_first_not_of('"'))); }
+bool Closes(std::string_view text) { return HasOddQuotes(text.substr(text.find_last_not_of('"') + 1)); }
 
-/// The cells of a row, cut as the design tables cut theirs.
+std::string Unquoted(const std::string& cell) {
+  if (Opens(cell) && !Closes(cell)) throw std::runtime_error("数据引号无法匹配" + cell);
+  const bool quoted = Opens(cell) || (cell.size() > 2 && cell.starts_with('"'));
+  return quoted ? strings::ReplaceAll(cell.substr(1, cell.size() - 2), "\"\"", "\"") : cell;
+}
+
 std::vector<std::string> CellsOf(std::string_view line) {
-  try {
-    return TableParser::ParseLine(line);
-  } catch (const std::invalid_argument& error) {
-    throw std::runtime_error(fmt::format("数据格式有问题 {}", error.what()));
+  std::vector<std::string> cells;
+  std::optional<std::string> open;
+  for (const std::string& piece : strings::Split(line, ',')) {
+    if (open) {
+      *open += "," + piece;
+      if (Closes(piece)) cells.push_back(Unquoted(*std::exchange(open, {})));
+    } else if (Opens(piece) && !(Closes(piece) && piece.size() > 2 && !HasOddQuotes(piece))) {
+      open = piece;
+    } else {
+      cells.push_back(Unquoted(piece));
+    }
   }
+  if (open) throw std::runtime_error("数据格式有问题");
+  return cells;
 }
 
 }  // namespace

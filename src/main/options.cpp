@@ -17,8 +17,11 @@ std::string CheckNotEmpty(const std::string& text) { return text.empty() ? "it i
 std::string CheckBaseUrl(const std::string& url) {
   const std::string refusal = "\"" + url + "\" is not an http or https address";
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
-    return refusal;
+  const auto ports = "\"" + url + "\" names a port that is not one of 1 to 65535";
+  if (!parsed) return refusal;
+  if (const CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME);
+      code != CURLUE_OK) {
+    return code == CURLUE_BAD_PORT_NUMBER ? ports : refusal;
   }
   const auto part = [&](CURLUPart which) {
     char* text = nullptr;
@@ -31,8 +34,7 @@ std::string CheckBaseUrl(const std::string& url) {
   if ((scheme != "http" && scheme != "https") || part(CURLUPART_HOST).empty()) return refusal;
   if (const std::string port = part(CURLUPART_PORT); !port.empty()) {
     const auto number = strings::Parse<int>(port);
-    if (!number || *number < 1 || *number > 65535)
-      return "\"" + url + "\" names the port " + port + ", not one of 1 to 65535";
+    if (!number || *number < 1 || *number > 65535) return ports;
   }
   return "";
 }

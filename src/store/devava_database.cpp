@@ -211,13 +211,13 @@ bool DevavaDatabase::InsertTableFromOld(DatabaseFile file, std::string_view newT
     for (const auto& [newName, oldName] : columns) {
       if (newName.empty() && oldName.empty()) continue;
       if (!has(oldColumns, oldName)) {
-        kLog.Write(fmt::format("{} has no column {}, so {} of {} gets nothing", oldTable, oldName, newName, newTable),
-                   "");
+        logging::Warning("{}{} has no column {}, so {} of {} gets nothing", kLog.label, oldTable, oldName, newName,
+                         newTable);
         continue;
       }
       if (!has(newColumns, newName)) {
-        kLog.Write(fmt::format("{} has no column {}, so {} of {} is not copied", newTable, newName, oldName, oldTable),
-                   "");
+        logging::Warning("{}{} has no column {}, so {} of {} is not copied", kLog.label, newTable, newName, oldName,
+                         oldTable);
         continue;
       }
       if (newName == "_id") oldKey = sql::Quoted(oldName);

@@ -40,6 +40,26 @@ TEST_F(SavedBoard, KeepsTheStoredFormat) {
   EXPECT_EQ(json::Parse(WriteBoard({}))->at("oneGroupInfos"), R"({"Items":[]})");
 }
 
+TEST_F(SavedBoard, AGameSavedByAnEarlierVersionLoadsAndIsWrittenBackTheSame) {
+  const std::string text = R"({
+    "mapid": "p",
+    "onePieceInfos": "{\"Items\":[{\"mapid\":\"p\",\"anchorsPos\":{\"x\":1.1,\"y\":-3.0},\"gameScale\":{\"x\":0.5,\"y\":0.5,\"z\":0.0},\"groupIndex\":7,\"currentCol\":0,\"currentRow\":0,\"inLock_Map\":false,\"inList\":false,\"edgeShape_Top\":1,\"edgeShape_Down\":0,\"edgeShape_Left\":4,\"edgeShape_Right\":5,\"fragments\":28,\"pieceDirection\":3}]}",
+    "oneGroupInfos": "{\"Items\":[{\"mapid\":\"p\",\"groupIndex\":7,\"anchorsPos\":{\"x\":4.0,\"y\":5.0},\"localScale\":{\"x\":1.0,\"y\":1.0,\"z\":1.0},\"groupDirection\":1}]}"
+})";
+  const OneMapInfo board = ReadBoard(text, 1);
+  ASSERT_EQ(board.onePieceInfos.size(), 1u);
+  const OnePieceInfo& piece = board.onePieceInfos[0];
+  EXPECT_EQ(piece.anchorsPos, Vec2(1.1f, -3));
+  EXPECT_EQ(piece.groupIndex, 7);
+  EXPECT_FALSE(piece.inList);
+  EXPECT_EQ(piece.edgeShape_Right, PieceEdgeShape::Shape5);
+  EXPECT_EQ(piece.pieceDirection, PieceDirection::RIGHT);
+  ASSERT_EQ(board.oneGroupInfos.size(), 1u);
+  EXPECT_EQ(board.oneGroupInfos[0].anchorsPos, Vec2(4, 5));
+  EXPECT_EQ(board.oneGroupInfos[0].groupDirection, PieceDirection::LEFT);
+  EXPECT_EQ(WriteBoard(board), text);
+}
+
 TEST_F(SavedBoard, ReadsBackWhatWasWritten) {
   const std::string text = WriteBoard(BoardWithAGroup());
   EXPECT_EQ(WriteBoard(ReadBoard(text, 3)), text);

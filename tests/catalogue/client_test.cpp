@@ -1,3 +1,4 @@
+#include "app/debug_my.h"
 #include "catalogue/client/attempt.h"
 #include "catalogue/client/down_load_util.h"
 #include "engine/core/clock.h"
@@ -223,6 +224,12 @@ TEST(AnalyticsText, LosesItsPunctuation) {
       {"", ""},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(ReplaceSpicaleString(text), value) << text;
+}
+
+TEST_F(CatalogueTest, CleaningAFailureTextLogsItBeforeAndAfter) {
+  DeBug_My::ForceShow();
+  ReplaceSpicaleString("a-b");
+  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("ReplaceSpicaleString:olda-b  new:a b")));
 }
 
 class DownloadQueue : public CatalogueTest {

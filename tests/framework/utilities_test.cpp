@@ -1,5 +1,6 @@
 #include "framework/core/base_panel.h"
 #include "framework/core/json_storage.h"
+#include "framework/core/object_pool.h"
 #include "framework/core/sync_context_util.h"
 #include "framework/core/time_util.h"
 #include "framework/core/web_util.h"
@@ -71,11 +72,31 @@ TEST_F(FrameworkUtilities, UnreadableRecordIsLoggedAndLivesInMemory) {
 }
 
 TEST_F(FrameworkUtilities, MalformedItemIsSkipped) {
-  const auto items = JsonHelper::TryFromJson<Tally>(R"({"Items": [{"count": "x"}, 4, {"count": 2}]})");
+  const auto items = JsonHelper::FromJson<Tally>(R"({"Items": [{"count": "x"}, 4, {"count": 2}]})");
   ASSERT_THAT(items.value(), SizeIs(1));
   EXPECT_EQ(items->front().count, 2);
-  EXPECT_FALSE(JsonHelper::TryFromJson<Tally>("{}"));
-  EXPECT_FALSE(JsonHelper::TryFromJson<Tally>("{"));
+  EXPECT_FALSE(JsonHelper::FromJson<Tally>("{}"));
+  EXPECT_FALSE(JsonHelper::FromJson<Tally>("{"));
+}
+
+TEST_F(FrameworkUtilities, PoolMakesObjectsUpToItsCapacityAndHandsOutTheOldestFreeOne) {
+  ObjectPool<int> pool{[] { return std::make_shared<int>(); }, 2};
+  EXPECT_FALSE(pool.GetObject(false));
+  const auto first = pool.GetObject(true);
+  const auto second = pool.GetObject(true);
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(pool.GetObject(true));
+  EXPECT_EQ(pool.UsingSet.size(), 2);
+
+  pool.UsingSet.clear();
+  pool.FreeQueue = {second, first};
+  EXPECT_EQ(pool.GetObject(false), second);
+  EXPECT_EQ(pool.GetObject(true), first);
+  EXPECT_FALSE(pool.GetObject(true));
+
+  ObjectPool<int> unlimited{[] { return std::make_shared<int>(); }, -1};
+  EXPECT_FALSE(unlimited.GetObject(false));
+  EXPECT_TRUE(unlimited.GetObject(true));
 }
 
 TEST_F(FrameworkUtilities, UnixTimeRoundsHalvesToEven) {

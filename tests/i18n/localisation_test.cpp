@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/device.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout.h"
@@ -126,8 +128,32 @@ TEST_F(Localisation, TheSpreadsheetMayQuoteCommasQuotesAndLineBreaks) {
 
   Write("broken.csv", "Key,English\nA,\"never closed\n");
   EXPECT_THROW(CsvStreamReader_RT(data.Path() / "broken.csv"), std::runtime_error);
-  Write("broken.csv", "Key,English\nA,\"ab\"c\n");
-  EXPECT_THROW(CsvStreamReader_RT(data.Path() / "broken.csv"), std::runtime_error);
+}
+
+TEST_F(Localisation, TheSpreadsheetUnquotesByItsOwnRules) {
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {R"(A,"")", {"A", R"("")"}},           {R"(A,""x)", {"A", R"(")"}},     {R"(A,"x""y",z)", {"A", R"(x"y)", "z"}},
+      {R"(A,"a,b,c",)", {"A", "a,b,c", ""}}, {R"(A,x""y)", {"A", R"(x""y)"}},
+  };
+  for (const auto& [row, cells] : cases) {
+    Write("sheet.csv", fmt::format("Key,English\n{}\n", row));
+    EXPECT_EQ(CsvStreamReader_RT(data.Path() / "sheet.csv").rows.at(0), cells) << row;
+  }
+
+  const std::pair<std::string_view, std::string_view> failures[] = {
+      {"Key,English\nA,\"ab\"c\n", "数据格式有问题"},
+      {"Key,English\nA,\"open\n", "CSV文件的格式有错误"},
+  };
+  for (const auto& [text, failure] : failures) {
+    Write("sheet.csv", text);
+    EXPECT_THAT([&] { CsvStreamReader_RT(data.Path() / "sheet.csv"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(failure)))
+        << text;
+  }
+  EXPECT_THAT([] { CsvStreamReader_RT(""); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StrEq("请指定要载入的CSV文件名")));
+  EXPECT_THAT([&] { CsvStreamReader_RT(data.Path() / "none.csv"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StrEq("指定的CSV文件不存在")));
 }
 
 }  // namespace

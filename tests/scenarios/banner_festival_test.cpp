@@ -7,6 +7,7 @@
 #include "home/banner/festival_events.h"
 #include "home/banner/my_scroll_loop.h"
 #include "home/feed/gallery_panel.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/banner_kinds.h"
 #include "model/game_configuration.h"
 #include "tests/support/board_steps.h"
@@ -36,7 +37,6 @@ class FestivalBanner : public Scenario {
     // Quitting keeps the clock going, so the new date is set once the last run is over.
     if (game.IsRunning()) game.Quit();
     game.options.now = now;
-    game.options.locale = locale;
     BootToHome(game);
     OpenHomeTab(game, HomeTabId::Gallery);
     game.WaitUntil([&] { return Pager()->PageCount() == cards; });
@@ -45,8 +45,11 @@ class FestivalBanner : public Scenario {
   Handle<BannerControl> Strip() { return game.Get<BannerControl>(kStrip); }
   Handle<MyScrollLoop> Pager() { return Strip()->Pager(); }
   Handle<Object> CardAt(int page) { return Pager()->prefabs.at(page); }
-
-  std::string locale = "en_US";
+  /// The card's label while its festival runs, and with that much of it left, in the language of the run.
+  static std::string EventLabel() { return Localised("Banner_Festival_Event", "EVENT"); }
+  static std::string Countdown(int days, int hours) {
+    return Localised("Banner_Festival_Countdown", "{0}d {1}h", days, hours);
+  }
 };
 
 TEST_F(FestivalBanner, TheOpenFestivalsCardStandsFirstCountsDownAndLeadsIntoItsPage) {
@@ -54,16 +57,17 @@ TEST_F(FestivalBanner, TheOpenFestivalsCardStandsFirstCountsDownAndLeadsIntoItsP
     DateTime now;
     Activity_type festival;
     std::string_view page;
-    std::string label;
+    /// The days and hours left; none while the festival runs.
+    std::optional<std::pair<int, int>> left;
     std::string_view shot;
   } cases[] = {
       {DateTime(2022, 2, 5, 10), Activity_type::ActivityName_QingRenJie_2022, "Activity_QingRenJie_2022_Selection",
-       "EVENT", "banner-festival-valentine"},
+       std::nullopt, "banner-festival-valentine"},
       {DateTime(2022, 2, 21, 11, 30), Activity_type::ActivityName_QingRenJie_2022, "Activity_QingRenJie_2022_Selection",
-       "7d 12h", "banner-festival-valentine-ending"},
+       std::pair(7, 12), "banner-festival-valentine-ending"},
       // In a later year the countdown runs to that year's end of the festival.
       {DateTime(2027, 3, 25, 9, 30), Activity_type::ActivityName_ChunJiJieRi_2022,
-       "Activity_ChunJiJieRi_2022_Selection", "6d 14h", "banner-festival-spring-2027"},
+       "Activity_ChunJiJieRi_2022_Selection", std::pair(6, 14), "banner-festival-spring-2027"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.now.Format());
@@ -73,7 +77,7 @@ TEST_F(FestivalBanner, TheOpenFestivalsCardStandsFirstCountsDownAndLeadsIntoItsP
     EXPECT_EQ(card->GetKind().festival, row.festival);
     EXPECT_TRUE(CardAt(1)->Get<DailyEvent>());
     EXPECT_TRUE(CardAt(2)->Get<FreePhoto_Event>());
-    EXPECT_EQ(game.TextOf(card->EndingText), row.label);
+    EXPECT_EQ(game.TextOf(card->EndingText), row.left ? Countdown(row.left->first, row.left->second) : EventLabel());
     EXPECT_TRUE(card->mImage_BG->texture);
     game.Shot(row.shot);
 
@@ -188,10 +192,10 @@ TEST_F(FestivalBanner, TheLabelTurnsToTheCountdownAtTheDayChangeAndTheCardLeaves
   Boot(DateTime(2022, 2, 20, 23, 30), kOthers + 1);
   const auto card = CardAt(0)->Get<QingRenJie_2022_Event>();
   ASSERT_TRUE(card);
-  EXPECT_EQ(game.TextOf(card->EndingText), "EVENT");
+  EXPECT_EQ(game.TextOf(card->EndingText), EventLabel());
   game.SetClock(DateTime(2022, 2, 21, 9, 30));
   game.Wait(3s);
-  EXPECT_EQ(game.TextOf(card->EndingText), "7d 14h");
+  EXPECT_EQ(game.TextOf(card->EndingText), Countdown(7, 14));
   game.SetClock(DateTime(2022, 3, 1, 9, 30));
   game.Wait(3s);
   EXPECT_EQ(Pager()->PageCount(), kOthers);
@@ -199,7 +203,7 @@ TEST_F(FestivalBanner, TheLabelTurnsToTheCountdownAtTheDayChangeAndTheCardLeaves
 }
 
 TEST_F(FestivalBanner, ReadsWellInGerman) {
-  locale = "de_DE";
+  game.options.locale = "de_DE";
   Boot(DateTime(2022, 2, 22, 7, 30), kOthers + 1);
   game.Shot("banner-festival-german");
   EXPECT_EQ(game.TextOf(CardAt(0)->Get<FestivalBannerCard>()->EndingText), "6 T. 16 Std.");

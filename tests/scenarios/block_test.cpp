@@ -4,6 +4,8 @@
 #include "board/tray/list_grid.h"
 #include "board/tray/list_manger_bloke.h"
 #include "engine/ui/raw_image.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "rewards/win/one_step_finish_panel.h"
 #include "services/ad_manager.h"
@@ -332,7 +334,8 @@ TEST_F(BlockMode, TheBlockCoinPanelPaysABlockPlainlyOrMultipliedByAWatchedAd) {
   game.Wait(0.5s);
   game.Tap("AdCard/Close");
   game.Wait(0.5s);
-  EXPECT_EQ(game.TextOf("OneStepFinishPanel/ADNoticeImage"), "Network fail, please try again.");
+  EXPECT_EQ(game.TextOf("OneStepFinishPanel/ADNoticeImage"),
+            Localised(LanguageKey::EarnFreeCoin_Net_Fail_TryAgain, "Network fail, please try again."));
   EXPECT_TRUE(game.IsInteractable("OneStepFinishPanel/ADGetCoin"));
   game.Tap("OneStepFinishPanel/ADGetCoin");
   game.WaitFor("AdCard");

@@ -83,7 +83,40 @@ TEST_F(BoardInput, WithoutSnappingADropStaysWhereItFallsAndComesBackWithinTheBoa
   game.MoveTo(PositionOf(piece) + Vec2(0, 150), 0.05s);
   game.MoveTo({board.min.x - 10, 1000}, 0.05s);
   game.Release();
-  EXPECT_THAT(PositionOf(piece), IsAt(Vec2(board.min.x, 1000))) << "in the frame of the drop, with no glide";
+  // The whole piece, not only its centre, comes back within the board area.
+  EXPECT_THAT(PositionOf(piece), IsAt(Vec2(board.min.x + kCell / 2, 1000)))
+      << "in the frame of the drop, with no glide";
+}
+
+// The board's rules are kept in its own units: on a room too short for the board, which shows it smaller, a drop joins
+// at the same distance in cells, and a piece let go past an edge stays whole within the room.
+TEST_F(BoardInput, ADropJoinsAndComesBackInCellsOfTheBoardAsItIsShown) {
+  game.preferences["KEY_Game_AutoAttach_Test"] = "B";
+  for (const glm::ivec2& screen : {glm::ivec2(1080, 1920), glm::ivec2(1080, 1350)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    game.options.screen = screen;
+    StartArrangedPuzzle(game, {.size = P_6X6}, {Loose({2, 2}, {-300, -380}), Loose({2, 3}, {300, 200})});
+    const float cell = Board()->GetGridPanel()->WorldBounds().Width() / 6;
+    const Handle<Piece> still = PieceAt({2, 2});
+    const Handle<Piece> moved = PieceAt({2, 3});
+    const Vec2 beside = PositionOf(still);
+
+    DragPiece(game, moved, beside + Vec2(1.55f * cell, 0));
+    EXPECT_TRUE(moved->IsFree()) << "a piece and a half away is too far";
+    DragPiece(game, moved, beside + Vec2(1.45f * cell, 0.45f * cell));
+    EXPECT_EQ(moved->groupIndex, still->groupIndex);
+    EXPECT_GE(moved->groupIndex, 0);
+    EXPECT_THAT(PositionOf(moved), IsAt(beside + Vec2(cell, 0)));
+
+    const Handle<Piece> loose = PieceAt({0, 0});
+    const Rect room = Boundary::Instance()->GetNoMoveBoundary();
+    DragPiece(game, loose, {room.max.x + 30, room.min.y + 10});
+    const Rect kept = loose->GetMoveRectTransform()->WorldBounds();
+    EXPECT_NEAR(kept.max.x, room.max.x, 0.1f);
+    EXPECT_NEAR(kept.min.y, room.min.y, 0.1f);
+    EXPECT_NEAR(kept.Width(), cell, 0.1f);
+    game.Quit();
+  }
 }
 
 TEST_F(BoardInput, APieceFollowsTheFingerInTheFrameOfEachMove) {

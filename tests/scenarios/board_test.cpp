@@ -1,4 +1,5 @@
 #include "app/scene_utils.h"
+#include "board/pieces/boundary.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/tray/list_manger.h"
 #include "engine/render/screen.h"
@@ -267,18 +268,31 @@ TEST_F(Playing, PlayBeginsAfterTheStartInterstitialAndIsNotPausedByIt) {
   EXPECT_THAT(JournalEvents("game_load_leave"), IsEmpty());
 }
 
-TEST_F(Playing, TheBoardLiesBetweenBarAndTrayOnTallAndWideScreens) {
-  for (const glm::ivec2& screen : {glm::ivec2(1080, 2400), glm::ivec2(1536, 2048)}) {
+// A room too short for the board shows it smaller, so that no row lies under the bar or the tray.
+TEST_F(Playing, TheBoardLiesBetweenBarAndTrayOnEveryShape) {
+  for (const glm::ivec2& screen : {glm::ivec2(1080, 1920), glm::ivec2(1080, 2400), glm::ivec2(1440, 1920),
+                                   glm::ivec2(1080, 1350), glm::ivec2(1536, 2048)}) {
+    const std::string name = fmt::format("{}x{}", screen.x, screen.y);
+    SCOPED_TRACE(name);
     game.options.screen = screen;
     StartPuzzle(game, {P_4X4});
     PlaceFromTray(game, 3);
     const Rect board = Board()->GetGridPanel()->WorldBounds();
-    EXPECT_NEAR(game.Get("ButtonPanel")->WorldBounds().min.y - board.max.y,
-                board.min.y - Board()->GetDownListManger()->GetUpEdge(), 1);
+    const float barBottom = game.Get("ButtonPanel")->WorldBounds().min.y;
+    const float trayTop = Board()->GetDownListManger()->GetUpEdge();
+    EXPECT_GT(board.min.y, trayTop);
+    EXPECT_NEAR(barBottom - board.max.y, board.min.y - trayTop, 1);
+    EXPECT_NEAR(board.min.x, Screen::Width() - board.max.x, 1);
+    EXPECT_GE(board.min.x, 0);
+    // Where the room has it, the board keeps its full size.
+    if (barBottom - trayTop >= 1120) EXPECT_NEAR(board.Width(), 1024 * game.Get("Canvas")->WorldScale().x, 1);
     EXPECT_LT(glm::distance(game.CentreOf("GridLT"), Vec2(board.min.x, board.max.y)), 0.01f);
-    // The touch area ends below the bar: 200 of the design's 1920 units, of the height that the canvas shows.
-    EXPECT_NEAR(-game.Get("MutilLayer")->OffsetMax().y, game.Get("Canvas")->Height() * 200 / 1920, 0.01f);
-    game.Shot(fmt::format("board-{}x{}", screen.x, screen.y));
+    // The touch area ends at the bar, and the pieces' bounds are the room between bar and tray.
+    EXPECT_NEAR(game.Get("MutilLayer")->WorldBounds().max.y, barBottom, 0.01f);
+    const Rect bounds = Boundary::Instance()->GetMoveBoundary();
+    EXPECT_NEAR(bounds.max.y, barBottom, 0.01f);
+    EXPECT_NEAR(bounds.min.y, trayTop, 0.01f);
+    game.Shot(fmt::format("board-{}", name));
     game.Quit();
   }
 }

@@ -5,6 +5,8 @@
 #include "home/home_panel_controler.h"
 #include "home/lists/ui_circular_scroll_view.h"
 #include "home/picture_cell.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
@@ -31,9 +33,12 @@ class Categories : public Scenario {
     OpenHomeTab(game, HomeTabId::Cateories);
     game.Wait(1s);
   }
+  /// A category's name as the list and the header show it, in the language that the test runs in.
+  static std::string Named(const std::string& name) { return Localised("Categories_Item_" + name, name); }
+  /// The tile of the category of that name.
   Handle<Object> Tile(const std::string& name) {
     for (const auto& tile : game.All<CateoriesItem>()) {
-      if (game.TextOf(tile->Child("ImageParent/MaskImage/Image/CateorName_Text")) == name) return tile->object;
+      if (game.TextOf(tile->Child("ImageParent/MaskImage/Image/CateorName_Text")) == Named(name)) return tile->object;
     }
     throw std::runtime_error("no tile " + name);
   }
@@ -76,7 +81,7 @@ TEST_F(Categories, ATileOpensItsGridAndLosesItsDot) {
 
   Open("Landscapes");
   game.Shot("category-grid");
-  EXPECT_EQ(game.TextOf("CateoriesTitle"), "Landscapes");
+  EXPECT_EQ(game.TextOf("CateoriesTitle"), Named("Landscapes"));
   EXPECT_FALSE(game.IsShown(kList));
   EXPECT_FALSE(game.IsShown("CateoriesPanel/WheelButton"));
   EXPECT_FALSE(game.IsShown("Cateories/NewPoint"));
@@ -90,7 +95,7 @@ TEST_F(Categories, ATileOpensItsGridAndLosesItsDot) {
   StoreGame({.sid = entries[1].PuzzleSid}, "");
   GoBack();
   game.Shot("categories-seen");
-  EXPECT_EQ(game.TextOf("CateoriesTitle"), "Categories");
+  EXPECT_EQ(game.TextOf("CateoriesTitle"), Localised(LanguageKey::Home_Categories_Title, "Categories"));
   EXPECT_FALSE(HasDot("Landscapes"));
   EXPECT_TRUE(HasDot("Flowers"));
   EXPECT_EQ(CountOf("Landscapes"), fmt::format("1/{}", entries.size()));
@@ -162,7 +167,7 @@ TEST_F(Categories, AGameReturnsToItsCategoryWithItsProgress) {
   Board()->BackHome();
   WaitForHome(game);
 
-  EXPECT_EQ(game.TextOf("CateoriesTitle"), "Flowers");
+  EXPECT_EQ(game.TextOf("CateoriesTitle"), Named("Flowers"));
   EXPECT_THAT(game.Texts(Cell(index)), ElementsAre(testing::EndsWith("%")));
   EXPECT_THAT(JournalEvents("list_subitem_click"), SizeIs(1));
   EXPECT_THAT(JournalEvents("list_item_click"), ElementsAre(testing::HasSubstr("504")));
@@ -220,7 +225,7 @@ TEST_F(Categories, ACategoryOpenedFromTheFeedLeadsBackThere) {
   for (const char* target : {"506", "Animals", "Selection"}) {
     SCOPED_TRACE(target);
     OpenFromFeed(target);
-    EXPECT_EQ(game.TextOf("CateoriesTitle"), target == std::string("506") ? "Animals" : target);
+    EXPECT_EQ(game.TextOf("CateoriesTitle"), Named(target == std::string("506") ? "Animals" : target));
     GoBack();
     EXPECT_TRUE(game.IsShown("GalleryPanel"));
   }

@@ -1,10 +1,15 @@
+#include <cmath>
+
 #include "catalogue/client/httpdata.h"
 #include "engine/ui/button.h"
+#include "engine/ui/mirror.h"
 #include "events/heng/heng_activity.h"
 #include "events/heng/jie_ri_heng_one_selection.h"
 #include "events/heng/jie_ri_select_categroy.h"
 #include "events/heng/jie_ri_select_one.h"
 #include "home/home_panel_controler.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
@@ -28,9 +33,10 @@ constexpr const char* kOverlay = "JieRiBaoXiang_Panel";
 
 class SpringPage : public Scenario {
  protected:
-  void Boot(std::string collectTest = "B", int animated = -1, std::string locale = "en_US") {
+  /// Without a locale the page is read in the one that the test runs in.
+  void Boot(std::string collectTest = "B", int animated = -1, std::string locale = {}) {
     game.options.now = DateTime(2022, 3, 12, 10, 0, 0);
-    game.options.locale = std::move(locale);
+    if (!locale.empty()) game.options.locale = std::move(locale);
     game.preferences["KEY_Game_Collect_Test"] = std::move(collectTest);
     game.preferences["KEY_ChunJiJieRiDongHuaFinish2022"] = animated;
     BootToHome(game);
@@ -107,8 +113,9 @@ TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
   EXPECT_THAT(game.Texts(Page()->mScrollView->Cards().front()), testing::Contains("3/4"));
   EXPECT_FALSE(game.IsShown(Point(1)->Child("PointBG"))) << "no group finished, no chest yet";
 
-  // A group not reached yet offers the way back to the current one.
-  game.TapAt({1040, game.CentreOf(Page()->mScrollView->Cards()[0]).y});
+  // A group not reached yet offers the way back to the current one. The next card peeks in where the reading goes.
+  const auto along = [](float x) { return ui::Mirror::RightToLeft() ? 1080 - x : x; };
+  game.TapAt({along(1040), game.CentreOf(Page()->mScrollView->Cards()[0]).y});
   game.Wait(1s);
   EXPECT_EQ(Page()->Current_Categorys_Index, 1);
   game.Shot("spring-page-locked-group");
@@ -119,7 +126,7 @@ TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
 
   // A fling coasts, then the row settles with one card exactly in the middle.
   const float y = game.CentreOf(Page()->mScrollView->Cards()[0]).y;
-  game.Swipe({900, y}, {300, y});
+  game.Swipe({along(900), y}, {along(300), y});
   game.Wait(3s);
   const int settled = Page()->Current_Categorys_Index;
   EXPECT_GT(settled, 0);
@@ -156,9 +163,10 @@ TEST_F(SpringPage, AWinThatFinishesAGroupUnlocksTheNextAndOpensItsChest) {
   EXPECT_EQ(game.Preference("KEY_ChunJiJieRiDongHuaFinish2022"), 1);
   EXPECT_EQ(Page()->Current_Categorys_Index, 1);
   // The points share the bar evenly, and the fill stops 10 short of the last: one group of five is a fifth of the rest.
+  // Read from right to left, the bar runs the other way.
   const float bar = Point(5)->AnchoredPosition().x;
   EXPECT_FLOAT_EQ(Point(2)->AnchoredPosition().x, bar * 2 / 5);
-  EXPECT_FLOAT_EQ(game.Get("ShowContent/AllProcess_Slider_BG/Process_Slider")->Width(), (bar - 10) / 5);
+  EXPECT_FLOAT_EQ(game.Get("ShowContent/AllProcess_Slider_BG/Process_Slider")->Width(), (std::abs(bar) - 10) / 5);
   EXPECT_TRUE(game.IsShown(Point(1)->Child("PointBG")));
   EXPECT_THAT(JournalEvents("event_chest1_active"), Not(IsEmpty()));
   game.Shot("spring-chest-ready");
@@ -202,7 +210,7 @@ TEST_F(SpringPage, TheBarGrowsFromTheLastAnimatedCountToTheFinishedOne) {
     });
     ASSERT_THAT(Page()->mProcessPoint_List, SizeIs(6));
     const auto fill = game.Get("ShowContent/AllProcess_Slider_BG/Process_Slider");
-    const float step = (Point(5)->AnchoredPosition().x - 10) / 5;
+    const float step = (std::abs(Point(5)->AnchoredPosition().x) - 10) / 5;
     EXPECT_FLOAT_EQ(fill->Width(), step * one.animated);
     EXPECT_EQ(game.Preference("KEY_ChunJiJieRiDongHuaFinish2022"), std::max(one.animated, one.finished));
     if (one.finished < one.animated) {
@@ -296,7 +304,9 @@ TEST_F(SpringPage, AChestTappedOfflineStaysTappableAndOpensOnceItsPictureComes) 
   for (const int chest : {1, 3}) {
     game.Tap(Point(chest));
     game.Wait(0.5s);
-    EXPECT_TRUE(game.IsShown(Labelled("Please check your internet."))) << chest;
+    EXPECT_TRUE(
+        game.IsShown(Labelled(Localised(LanguageKey::Home_NotNet_Retry_Content, "Please check your internet."))))
+        << chest;
   }
   game.Wait(60s);  // every attempt at the pictures has failed by now
   EXPECT_FALSE(game.IsShown(kOverlay));

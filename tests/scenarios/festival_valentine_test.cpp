@@ -6,6 +6,8 @@
 #include "events/heng/jie_ri_dong_hua_2022.h"
 #include "events/heng/jie_ri_select_categroy.h"
 #include "home/home_panel_controler.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "tests/support/direct_start.h"
@@ -26,7 +28,6 @@ class ValentinePage : public Scenario {
  protected:
   void Boot() {
     game.options.now = DateTime(2022, 2, 5, 10, 0, 0);
-    game.options.locale = locale;
     BootToHome(game);
   }
   static const QingRenJie_2022_Data& Valentine() { return QingRenJie_2022_Data::Instance(); }
@@ -43,8 +44,6 @@ class ValentinePage : public Scenario {
   std::vector<std::string> Rewards() const {
     return game.SqlColumn("DevavaGameCache.db", "SELECT PuzzleName || ' ' || Source FROM ActivityRewardPuzzle");
   }
-
-  std::string locale = "en_US";
 };
 
 TEST_F(ValentinePage, AFinishedFirstGroupUnlocksTheSecondAndItsChestOpensOnceHoweverOftenItIsTapped) {
@@ -102,7 +101,7 @@ TEST_F(ValentinePage, AChestWhosePictureComesLateOpensOnTheBarAsItIsThen) {
   game.Tap(Page()->mProcessPoint_List.at(1));
   game.Wait(0.5s);
   EXPECT_FALSE(game.IsShown(kOverlay)) << "offline the picture cannot come";
-  EXPECT_TRUE(game.IsShown(Labelled("Please check your internet.")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised(LanguageKey::Home_NotNet_Retry_Content, "Please check your internet."))));
 
   Page()->CreatePoints();
   game.SetNetwork(true);
@@ -117,7 +116,7 @@ TEST_F(ValentinePage, AChestWhosePictureComesLateOpensOnTheBarAsItIsThen) {
 
 TEST_F(ValentinePage, AFirstVisitWithoutGroupsGivesInputBackAfterTwoSeconds) {
   game.allowedErrors = {"The network is off"};
-  locale = "de_DE";
+  game.PreferLocale("de_DE");
   Boot();
   game.SetNetwork(false);
   httpdata::Instance().Activity_QingRenJie_2022_GID = 999999;

@@ -7,6 +7,7 @@
 #include "game_screen/dialogs/selection_panel.h"
 #include "home/home_panel_controler.h"
 #include "home/lists/expand_circular_scroll_view.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/jie_ri_data.h"
 #include "model/player_configuration.h"
@@ -29,6 +30,8 @@ GameConfiguration& Model() { return GameConfiguration::Instance(); }
 /// host as the game would once a festival's dates allow it.
 class FestivalVertical : public Scenario {
  protected:
+  /// A stage header's count, in the language of the run.
+  static std::string Stage(int number) { return Localised("Activity_Stage", "Stage {0}", number); }
   static constexpr std::string_view kHalloween = "Activity_WanShengJie_2021";
   static constexpr std::string_view kChristmas = "Activity_ShengDanJie_2021";
 
@@ -94,7 +97,7 @@ TEST_F(FestivalVertical, ChristmasListsItsStagesAndOpensAtTheFirstUnfinished) {
   game.Shot("christmas-vertical");
 
   EXPECT_NEAR(HeaderDepth(kChristmas, 2), 50, 1) << "the page opens at stage 3";
-  EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage"), "Stage 3");
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage"), Stage(3));
   EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title"),
             Activity_DataManger::Instance().mShengDanJie_2021.Groups()[2]->categoryName);
   EXPECT_EQ(page->LastAllUnLockGroup(), 1);
@@ -146,7 +149,7 @@ TEST_F(FestivalVertical, HalloweenGreysALockedStageAndOpensAtTheStageBeingPlayed
   EXPECT_FALSE(game.IsShown(header(1, "/GourpText")));
   EXPECT_TRUE(game.IsShown(header(1, "/Medal/Lock")));
   EXPECT_FALSE(game.IsShown(header(1, "/Title/FirstImage")));
-  EXPECT_EQ(game.TextOf(header(1, "/Title/Stage")), "Stage 2");
+  EXPECT_EQ(game.TextOf(header(1, "/Title/Stage")), Stage(2));
   EXPECT_EQ(game.Get(header(1, "/ShuImage"))->Height(), 2 * 440 + 140);
   EXPECT_TRUE(LockShown(kHalloween, "1-0"));
 
@@ -299,7 +302,7 @@ TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {
   const auto before = game.SpriteOf(Path(kChristmas, "2") + "/TitleImage");
   header->SetTagName(5, page->Activity_Categorys[2], page);
   EXPECT_EQ(game.SpriteOf(Path(kChristmas, "2") + "/TitleImage"), before);
-  EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage"), "Stage 6");
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage"), Stage(6));
 }
 
 TEST_F(FestivalVertical, ThePagesSpeakThePlayersLanguage) {

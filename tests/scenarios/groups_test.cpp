@@ -11,6 +11,7 @@ namespace {
 
 using enum PiecesCount;
 using enum PieceDirection;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -86,18 +87,20 @@ TEST_F(PieceGroups, ATurningBoardIsSolvedByRowsThatAreJoinedTurnedAndDroppedWhol
     EXPECT_EQ(group->groupIndex, row + 1);
     for (int col = 0; col < 4; ++col) EXPECT_THAT(PositionOf(PieceAt({row, col})), IsAt(PositionOf(BoardCell{3, col})));
 
-    const Vec2 centre = group->object->Position();
+    // Upright, the row would reach under the tray: it comes back whole above it as it settles.
+    sounds.clear();
     for (const PieceDirection after : {LEFT, DOWN, RIGHT, TOP}) {
-      game.TapAt(centre);
+      game.TapAt(group->object->Position());
       game.Wait(kTurn);
       EXPECT_EQ(group->groupDirection, after);
       for (const Handle<Piece>& member : group->GetAllPieces()) EXPECT_EQ(member->pieceDirection, after);
     }
-    EXPECT_THAT(group->object->Position(), IsAt(centre));
+    for (const Handle<Piece>& member : group->GetAllPieces()) {
+      EXPECT_GE(member->GetMoveRectTransform()->WorldBounds().min.y, kTrayTop - 0.1f);
+    }
 
-    sounds.clear();
     DragPiece(game, PieceAt({row, 0}), PositionOf(BoardCell{row, 0}));
-    EXPECT_THAT(sounds, ElementsAre(EndsWith("SurePos_Audio"))) << "one for the group, none for its pieces";
+    EXPECT_THAT(sounds, Contains(EndsWith("SurePos_Audio")).Times(1)) << "one for the group, none for its pieces";
     for (int col = 0; col < 4; ++col) {
       EXPECT_TRUE(PieceAt({row, col})->inLock_Map);
       EXPECT_THAT(PositionOf(PieceAt({row, col})), IsAt(PositionOf(BoardCell{row, col})));
@@ -210,8 +213,8 @@ TEST_F(PieceGroups, AGroupMergedByTheDropAfterItsTurnGoesToThePoolAndIsTakenAgai
   EXPECT_TRUE(Board()->GetIsAlreadyWin());
 }
 
-// The bounds hold a group's centre, not its pieces; a group with a piece beside the board makes no sound.
-TEST_F(PieceGroups, AGroupDroppedBeyondTheBoardComesBackWithItsCentreOnTheEdge) {
+// The bounds hold the whole of a group within the sides and above the tray, and its centre below the top.
+TEST_F(PieceGroups, AGroupDroppedBeyondTheBoardComesBackWithinIt) {
   StartArrangedPuzzle(game, {P_6X6}, {Cells({{3, 1}, {3, 2}}, 2, {0, 200})});
   ListenToSounds();
   const Handle<OnePieceGroup> group = InUse()[0];
@@ -221,8 +224,8 @@ TEST_F(PieceGroups, AGroupDroppedBeyondTheBoardComesBackWithItsCentreOnTheEdge) 
     Vec2 to;
     Vec2 centre;
   } cases[] = {
-      {{3, 2}, {20, 1000}, {bounds.min.x, 1000}},
-      {{3, 1}, {1060, 900}, {bounds.max.x, 900}},
+      {{3, 2}, {20, 1000}, {bounds.min.x + kCell, 1000}},
+      {{3, 1}, {1060, 900}, {bounds.max.x - kCell, 900}},
       {{3, 1}, {500, 1850}, {500 + kCell / 2, bounds.max.y}},
   };
   for (const auto& [held, to, centre] : cases) {
@@ -233,7 +236,8 @@ TEST_F(PieceGroups, AGroupDroppedBeyondTheBoardComesBackWithItsCentreOnTheEdge) 
     EXPECT_THAT(group->object->Position(), IsAt(centre));
     EXPECT_THAT(PositionOf(PieceAt({3, 2})) - PositionOf(PieceAt({3, 1})), IsAt(Vec2(kCell, 0)));
   }
-  EXPECT_THAT(sounds, IsEmpty());
+  // Brought back beside the board's sides, it lies over cells that are not its own; above the board, over none.
+  EXPECT_THAT(sounds, ElementsAre(EndsWith("PutPos_Audio"), EndsWith("PutPos_Audio")));
 }
 
 // Zoomed in, a carried group keeps up with the finger in every frame, and what joins it is laid out at the zoom.

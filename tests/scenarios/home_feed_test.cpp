@@ -2,7 +2,10 @@
 #include "engine/render/screen.h"
 #include "home/feed/gallery_panel.h"
 #include "home/home_panel_controler.h"
+#include "home/lists/ui_circular_scroll_view.h"
 #include "home/picture_cell.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "tests/support/ad_steps.h"
 #include "tests/support/direct_start.h"
@@ -48,7 +51,7 @@ TEST_F(HomeFeed, ScrollsByDragAndWheelToItsEndAndBackToTheTop) {
   game.Drag({540, 400}, {540, 1000});
   EXPECT_NEAR(Scrolled(), 600, 30);
   game.Wheel(kOnTheList, -400);
-  game.WaitFor(Labelled("More puzzles coming soon"));
+  game.WaitFor(Labelled(Localised("Home_Gallery_MoreComingSoon", "More puzzles coming soon")));
   game.Wait(1.5s);
   game.Shot("home-feed-end");
   EXPECT_FALSE(first->thumbnail);
@@ -134,6 +137,25 @@ TEST_F(HomeFeed, ATapChoosesThePictureAndTheFeedComesBackWhereItWas) {
     EXPECT_TRUE(game.CanTap(ShowFeedPicture(game, 0)->Child("EveryItem")));
   }
   EXPECT_THAT(Events("main_home_pv"), SizeIs(4));
+}
+
+// A player looks before tapping; so does the step that shows a picture, which a tap on a gliding list would miss.
+TEST_F(HomeFeed, ThePictureIsHandedOverOnlyOnceTheFlungFeedRests) {
+  BootToHome(game);
+  game.Wait(1.5s);
+  const auto list = game.Get<UICircularScrollView>("GalleryScrollView");
+  game.Swipe({540, 1500}, {540, 900});
+  ASSERT_NE(list->ScrollRect()->velocity, Vec2(0));
+  const auto cells = list->GetAllCell();
+  const auto shown = std::ranges::find_if(
+      cells, [&](const Handle<Object>& cell) { return cell && game.CanTap(cell->Child("EveryItem")); });
+  ASSERT_NE(shown, cells.end());
+
+  const Handle<Object> face = ShowFeedPicture(game, shown - cells.begin())->Child("EveryItem");
+  EXPECT_EQ(list->ScrollRect()->velocity, Vec2(0));
+  const Vec2 at = game.CentreOf(face);
+  game.Step(5);
+  EXPECT_EQ(game.CentreOf(face), at);
 }
 
 TEST_F(HomeFeed, APictureThatIsUnknownOrNotLoadedIgnoresTapsUntilItArrives) {
@@ -232,7 +254,7 @@ TEST_F(HomeUnlock, OnlyAWatchedAdLowersThePriceAndARecycledCellStillStartsTheBou
   OpenDialog(-1);
   game.Tap("UnlockthePuzzlePanel/ADButton");
   WatchAd(1s);
-  EXPECT_TRUE(game.IsShown(Labelled("Network error. Please try later.")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised("Unlock_Net_Fail_TryAgain", "Network error. Please try later."))));
   EXPECT_THAT(Charges(), IsEmpty());
 
   game.Tap("UnlockthePuzzlePanel/ADButton");
@@ -248,7 +270,7 @@ TEST_F(HomeUnlock, WithoutCoinsOrAdsLeftNothingIsBought) {
   OpenDialog(-1);
   while (Model().GetEveryDaySeeADData_Today_Residue() > 0) Model().SetEveryDaySeeADData();
   game.Tap("UnlockthePuzzlePanel/NoADButton");
-  EXPECT_TRUE(game.IsShown(Labelled("Not enough coins")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised(LanguageKey::Unlock_NotEnough_Coins, "Not enough coins"))));
   game.Tap("UnlockthePuzzlePanel/ExitButton");
   game.WaitUntilGone("UnlockthePuzzlePanel");
   EXPECT_THAT(Charges(), IsEmpty());

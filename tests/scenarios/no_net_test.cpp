@@ -1,4 +1,6 @@
 #include "home/categories/cateories_item.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "tests/support/home_steps.h"
 
@@ -27,16 +29,18 @@ TEST_F(NoNet, OfflineTheListAsksForTheNetworkAndRetriesOnceItIsBack) {
   OpenEmptyCategories();
   game.Wait(5.5s);
   game.Shot("no-net");
-  EXPECT_TRUE(game.IsShown(Labelled("Please check your internet.")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised(LanguageKey::Home_NotNet_Retry_Content, "Please check your internet."))));
   EXPECT_TRUE(game.CanTap(kRetry));
 
   game.Tap(kRetry);
   game.Wait(4.5s);
   EXPECT_TRUE(Busy());
   game.Shot("no-net-retrying");
-  EXPECT_TRUE(game.IsShown(Labelled("Retry"))) << "while it waits it still reads as the Retry button";
+  EXPECT_TRUE(game.IsShown(Labelled(Localised("Home_NotNet_Retry_Button", "Retry"))))
+      << "while it waits it still reads as the Retry button";
   game.Wait(1s);
-  EXPECT_TRUE(game.IsShown(Labelled("Please check your internet."))) << "still offline";
+  EXPECT_TRUE(game.IsShown(Labelled(Localised(LanguageKey::Home_NotNet_Retry_Content, "Please check your internet."))))
+      << "still offline";
   EXPECT_TRUE(game.CanTap(kRetry));
 
   game.SetNetwork(true);
@@ -53,7 +57,7 @@ TEST_F(NoNet, OnlineAnEmptyListShowsItIsLoading) {
   OpenHomeTab(game, HomeTabId::Cateories);
   game.Step(3);
   game.Shot("loading-categories");
-  EXPECT_TRUE(game.IsShown(Labelled("Loading…")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised(LanguageKey::Home_NotNet_Retry_Loading, "Loading…"))));
   EXPECT_FALSE(game.IsShown(kRetry));
 }
 

@@ -2,12 +2,15 @@
 
 #include "app/audio_manger.h"
 #include "board/cutting/edge_texture_data.h"
+#include "board/pieces/boundary.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece_group_manger.h"
 #include "board/tray/list_manger.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/raw_image.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "tests/support/board_steps.h"
 
 namespace devava {
@@ -174,9 +177,9 @@ TEST_F(Pieces, APiecePickedUpAsItTurnsStaysInTheHand) {
 TEST_F(Pieces, EverySecondTapSaysThatRotationIsOff) {
   Start({Free({2, 2}, {0, 0})});
   Turn(PieceAt({2, 2}));
-  EXPECT_FALSE(game.IsShown(Labelled("Rotation is Off")));
+  EXPECT_FALSE(game.IsShown(Labelled(Localised(LanguageKey::Game_NoticeText_ShowNoRoutation, "Rotation is Off"))));
   Turn(PieceAt({2, 2}));
-  EXPECT_TRUE(game.IsShown(Labelled("Rotation is Off")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised(LanguageKey::Game_NoticeText_ShowNoRoutation, "Rotation is Off"))));
   EXPECT_EQ(PieceAt({2, 2})->pieceDirection, TOP);
 }
 
@@ -244,7 +247,7 @@ TEST_F(Pieces, AGroupTurnsAboutItsCentreAndJoinsOnlyWhatIsTurnedAlike) {
 TEST_F(Pieces, AGroupNeverEntersTheTrayAndAHintCanTakeItAsItTurns) {
   Start({Row(1, 1, 2, 1, {0, 0})}, true);
   DragPiece(game, PieceAt({1, 1}), SlotAt(1));
-  EXPECT_THAT(PositionOf(PieceAt({1, 1})), IsAt(Vec2(SlotAt(1).x, kTrayTop)));
+  EXPECT_THAT(PositionOf(PieceAt({1, 1})), IsAt(Vec2(SlotAt(1).x, kTrayTop + kCell / 2)));
   EXPECT_THAT(sounds, IsEmpty());
 
   game.TapAt(PositionOf(PieceAt({1, 1})) + Vec2(0, 50));
@@ -312,6 +315,13 @@ TEST_F(Pieces, HastyPlayLeavesEveryPieceWhereItsStateSays) {
       EXPECT_THAT(PositionOf(piece), IsAt(PositionOf(piece->GetRightRowCol())));
     } else {
       EXPECT_TRUE(root->IsInside(Board()->GetNoParentPanel()));
+      // A loose piece lies whole in the play area, neither past the screen's sides nor under the tray.
+      const Rect cell = root->WorldBounds();
+      const Rect room = Boundary::Instance()->GetNoMoveBoundary();
+      EXPECT_GE(cell.min.x, room.min.x);
+      EXPECT_LE(cell.max.x, room.max.x);
+      EXPECT_GE(cell.min.y, room.min.y);
+      EXPECT_LE(cell.Centre().y, room.max.y);
     }
     if (!piece->onePieceGroup) continue;
     const Handle<Piece> anchor = piece->onePieceGroup->GetAllPieces().front();

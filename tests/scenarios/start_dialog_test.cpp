@@ -115,7 +115,7 @@ TEST_F(StartDialog, StartsAGameOfTheChosenSizeAndRotationAndRemembersTheSize) {
 
 TEST_F(StartDialog, OfflineItOffersRetryInPlaceOfStart) {
   game.allowedErrors = {"The network is off"};
-  game.options.locale = "de_DE";
+  game.PreferLocale("de_DE");
   game.options.screen = {1080, 2400};
   BootToHome(game, 0);
   game.SetNetwork(false);
@@ -130,7 +130,7 @@ TEST_F(StartDialog, OfflineItOffersRetryInPlaceOfStart) {
 }
 
 TEST_F(StartDialog, ReopenedWhileLeavingItStaysAndShowsTheNewPicture) {
-  game.options.locale = "ar_EG";
+  game.PreferLocale("ar_EG");
   BootToHome(game, 0);
   PuzzleInfoPtr daily;
   game.WaitUntil([&] { return (daily = Model().GetDailyPuzzleInfoByDate(2022, 6, 15)) != nullptr; });

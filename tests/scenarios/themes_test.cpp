@@ -1,4 +1,7 @@
+#include "engine/render/shape.h"
 #include "engine/ui/raw_image.h"
+#include "i18n/language_key.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "settings/themes/bg_theme.h"
@@ -52,12 +55,26 @@ TEST_F(Themes, ThemeAndSoundAreKeptAfterARestart) {
   EXPECT_FALSE(game.IsShown("GameSetting/1/EdgeImage"));
 }
 
+// A table top covers the screen. Its art lies in bands along its height, so it is wide enough for a 3:4 screen to
+// show the whole height, and only a narrower one loses some of the width instead.
+TEST_F(Themes, EveryTableTopShowsItsWholeHeightOnEveryShape) {
+  StartPuzzle(game);
+  for (const BGStyleDataPtr& style : GameConfiguration::Instance().GetStyleData()) {
+    SCOPED_TRACE(style->BGTexture->Name());
+    for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1440, 1920), Vec2(1536, 2048), Vec2(1080, 2400)}) {
+      const Rect shown = CoveringPart({{0, 0}, {1, 1}}, style->BGTexture->Size(), screen);
+      EXPECT_LE(shown.min.y, 0.001f) << screen.x << "x" << screen.y;
+      EXPECT_GE(shown.max.y, 0.999f) << screen.x << "x" << screen.y;
+    }
+  }
+}
+
 TEST_F(Themes, ALockedThemeNeedsAFinishedAd) {
   StartPuzzle(game);
   game.Tap("changeBGButton");
   game.TapAt(game.Get("GameSetting/4")->WorldBounds().min + 8.0f);
   game.Tap("AdCard/Close");
-  game.WaitFor(Labelled("Network error. Please try later."));
+  game.WaitFor(Labelled(Localised(LanguageKey::Game_Rreward_NetError_AD, "Network error. Please try later.")));
   EXPECT_EQ(Background(), "Themes/Light/BG");
   EXPECT_EQ(Flags(4), "ad 1 dot 1 unlocked 0");
 
@@ -65,7 +82,7 @@ TEST_F(Themes, ALockedThemeNeedsAFinishedAd) {
   game.WaitFor("AdCard");
   game.Wait(3.2s);
   game.Tap("AdCard/Close");
-  game.WaitFor(Labelled("Unlocked!"));
+  game.WaitFor(Labelled(Localised("BackGround_UnLock", "Unlocked!")));
   game.Shot("theme-unlocked");
   EXPECT_EQ(Background(), "Themes/Felt/BG");
   EXPECT_EQ(Flags(4), "ad 0 dot 0 unlocked 1");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/raw_image.h"
@@ -51,6 +53,32 @@ class FirstTutorial : public Scenario {
     game.WaitUntil([] { return !FindInScene("NewPlayerCoinsPanel"); }, 10s);
   }
 };
+
+// The board stands in the middle of the room between the tray and the bar on every shape, and the drag hint just
+// above it, clear of both.
+class TutorialLayout : public Scenario {};
+
+TEST_F(TutorialLayout, TheBoardStandsInTheMiddleOfItsRoomWithTheHintAboveIt) {
+  for (const glm::ivec2& screen :
+       {glm::ivec2(1080, 1920), glm::ivec2(1080, 2400), glm::ivec2(1440, 1920), glm::ivec2(1080, 1350)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    game.options.screen = screen;
+    BootAsNewPlayer(game);
+    OpenFirstTutorial(game);
+    PassOpeningHint(game);
+    game.Wait(0.8s);
+    const Rect board = InScene("NewPlayerPanel")->Child("PiecesPanel/ScalePanel/BGGroup/Board")->WorldBounds();
+    const float trayTop = InScene("NewPlayerPanel")->Child("PiecesPanel/ListPanel")->WorldBounds().max.y;
+    const float barBottom = InScene("NewPlayerPanel")->Child("TopPanel")->WorldBounds().min.y;
+    const float unit = InScene("NewPlayerPanel")->WorldScale().y;
+    EXPECT_NEAR(board.Centre().y, (trayTop + barBottom) / 2, 20 * unit);
+    const Rect hint = InScene("NewPlayerPanel")->Child("Step2_Panel/Caption")->WorldBounds();
+    EXPECT_GT(hint.min.y, board.max.y);
+    EXPECT_LT(hint.min.y - board.max.y, 40 * unit) << "the hint floats far above the board";
+    EXPECT_LT(hint.max.y, barBottom);
+    game.Quit();
+  }
+}
 
 TEST_F(FirstTutorial, ThreePiecesFinishItAndMoreLeadsHome) {
   game.Wait(0.4s);

@@ -4,6 +4,7 @@
 #include "config/design_tables.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/new_player_coins_panel.h"
 #include "tests/support/ad_steps.h"
@@ -180,7 +181,8 @@ TEST_F(SpinWheel, ClosingCancelsTheAdWaitAndAFailedAdSpendsNothing) {
   game.WaitFor("AdCard/Close", 11s);
   game.Tap("AdCard/Close");
   game.WaitFor("BigWheel/ADNoticeImage");
-  EXPECT_EQ(game.TextOf("BigWheel/ADNoticeImage"), "Network fail, please try again.");
+  EXPECT_EQ(game.TextOf("BigWheel/ADNoticeImage"),
+            Localised("TurnTable_NotNet_Retry_Content", "Network fail, please try again."));
   game.Shot("wheel-ad-failed");
   // The notice covers neither the chest at the end of the bar nor the button.
   const Rect notice = game.Get<Object>("BigWheel/ADNoticeImage")->WorldBounds();

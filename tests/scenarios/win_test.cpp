@@ -106,7 +106,7 @@ TEST_F(Win, ASolvedPuzzleIsCelebratedPaidOnceAndLeftForHome) {
 }
 
 TEST_F(Win, AnAdClosedEarlyPaysNothingAndAWatchedOneMultipliesAllBlocks) {
-  game.options.locale = "ar_EG";
+  game.PreferLocale("ar_EG");
   Boot();
   JumpToWin(game, {.size = PiecesCount::P_12X12, .rotation = true, .mode = GameMode::BLOKE});
   WaitForWinCoins(game);

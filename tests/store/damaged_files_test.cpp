@@ -195,23 +195,32 @@ TEST_F(DamagedFiles, ADatabaseThatCannotBeWrittenIsRefused) {
   EXPECT_EQ(refusal(), "");
 }
 
-TEST_F(DamagedFiles, TheFirstWriteThatFailsIsLoggedWhenTheLogIsSilent) {
+TEST_F(DamagedFiles, EveryFailedWriteOrReadIsLoggedWhenTheLogIsSilent) {
   ASSERT_FALSE(DeBug_My::IsForceShow());
   RefuseInserts("OrderData");
   EXPECT_FALSE(Store().CostCoin(5, "Win", ""));
   EXPECT_FALSE(Store().CostCoin(5, "Win", ""));
-  EXPECT_THAT(logLines, ElementsAre(HasSubstr("full")));
+  EXPECT_THAT(logLines, ElementsAre(HasSubstr("full"), HasSubstr("full")));
 
   Sql("DROP TRIGGER RefuseOrderData");
   EXPECT_TRUE(Store().CostCoin(5, "Win", ""));
-  RefuseInserts("OrderData");
-  EXPECT_FALSE(Store().CostCoin(5, "Win", ""));
   EXPECT_EQ(Logged("full"), 2);
-  // A read that fails is not lost data.
-  EXPECT_TRUE(Store().GetCoinData() > 0);
   Sql("DROP TABLE OrderData");
   Store().GetCoinData();
-  EXPECT_EQ(std::ssize(logLines), 2);
+  EXPECT_THAT(logLines.back(), HasSubstr("no such table"));
+  EXPECT_EQ(std::ssize(logLines), 3);
+}
+
+TEST_F(DamagedFiles, ASaveThatFailsIsAnErrorThoughItsOtherFailuresAreInformation) {
+  std::vector<std::string> errors;
+  const logging::Redirect redirect([&](logging::Level level, std::string_view line) {
+    if (level == logging::Level::Error) errors.emplace_back(line);
+  });
+  RefuseInserts("BuildingPuzzle");
+  BuildingPuzzleInfo save;
+  save.puzzleName = "0001";
+  EXPECT_FALSE(Store().SetBuildingPuzzleInformation(save));
+  EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("SetBuildingPuzzleInformation"), HasSubstr("full"))));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/game_times.h"
 #include "config/coin_data.h"
+#include "engine/ui/scroll_view.h"
 #include "home/lists/ui_circular_scroll_view.h"
 #include "home/picture_cell.h"
 #include "model/game_configuration.h"
@@ -61,9 +62,23 @@ Handle<PictureCell> ShowFeedPicture(TestGame& game, int index) {
     list->ShowItem(std::min(index / list->m_Row * list->m_CellGameObject->Height(), end));
     game.Step();
   }
-  const auto cell = list->GetAllCell()[index]->Get<PictureCell>();
-  game.WaitUntil([&] { return cell->puzzleInfo && cell->puzzleInfo->thumbnail; });
-  return cell;
+  // A player looks before tapping: the thumbnail is in, the list has stopped, and the cell stands where it stood a
+  // few frames ago.
+  constexpr int kStillFrames = 3;
+  std::optional<Vec2> last;
+  int still = 0;
+  game.WaitUntil([&] {
+    const Handle<ui::ScrollView> view = list->ScrollRect();
+    const Handle<Object> bound = list->GetAllCell()[index];
+    const auto shown = bound && bound->IsActive() ? bound->Get<PictureCell>() : nullptr;
+    const bool ready = shown && shown->puzzleInfo && shown->puzzleInfo->thumbnail;
+    const auto at = ready ? std::optional(game.CentreOf(bound->Child("EveryItem"))) : std::nullopt;
+    const bool steady = at && last && glm::distance(*at, *last) < 0.5f;
+    still = steady && !view->IsDragging() && view->velocity == Vec2(0) ? still + 1 : 0;
+    last = at;
+    return still >= kStillFrames;
+  });
+  return list->GetAllCell()[index]->Get<PictureCell>();
 }
 
 std::string TapFeedPicture(TestGame& game, int index) {

@@ -108,6 +108,10 @@ TestGame::TestGame()
   fs::create_directory(options.dataFolder);
 }
 
+void TestGame::PreferLocale(std::string locale) {
+  if (Environment("DEVAVA_LOCALE").empty()) options.locale = std::move(locale);
+}
+
 TestGame::~TestGame() {
   if (driver) Quit();
   if (!testing::Test::HasFailure()) return;

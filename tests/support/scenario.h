@@ -55,6 +55,9 @@ class TestGame {
   /// `now` (2022/06/15 10:00:00), `seed` (1), `screen` (1080x1920, or the environment's DEVAVA_SCREEN), `locale`
   /// ("en_US", or DEVAVA_LOCALE), `offline`, `catalogueUrl`.
   DriverOptions options;
+  /// Sets `options.locale` unless the environment names one: for a test that shows a language of its choice in the
+  /// suite, and whose shots follow the language of the screenshot run.
+  void PreferLocale(std::string locale);
   /// Laid over the saved preferences, once: `game.preferences["Sound"] = 0`.
   Json preferences = Json::object();
   /// Becomes platform.json: `game.platform["ads"]["rewarded"]["fill"] = false`.

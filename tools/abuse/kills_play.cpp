@@ -340,12 +340,9 @@ class Player {
     const PuzzleInfoPtr picture = model.GetOnePuzzleInfo((*locked)->puzzleName);
     if (!picture || model.GetCoinData() < picture->BasePrice) return EarnFreeCoins();
     ToGallery();
-    const std::string tapped = TapFeedPicture(game, locked - feed.begin());
+    OpenUnlockDialog(locked - feed.begin(), picture->PuzzleSid);
+    // The dialog takes taps once it has slid in.
     game.Wait(0.5s);
-    // Said plainly, so that a failure tells the game's part from the tool's.
-    Check(game.IsShown("UnlockthePuzzlePanel/NoADButton"),
-          fmt::format("a tap on the feed's locked picture {} (its cell offers {}, {}) opened no unlock dialog",
-                      picture->PuzzleSid, tapped, IsLock(tapped) ? "locked" : "not locked"));
     game.Tap("UnlockthePuzzlePanel/NoADButton");
     game.WaitFor(Labelled("Start"));
     report("paid " + picture->PuzzleSid);
@@ -353,6 +350,31 @@ class Player {
     game.Tap(Labelled("Start"));
     WaitForPlay(game);
     Leave();
+  }
+
+  /// Taps the locked picture at rest. A banner that comes in, or the feed laid out again, while the finger is down
+  /// moves the picture from under it, and the game rightly takes no tap: the player looks again and taps again. A tap
+  /// on a picture that stood still must open the dialog.
+  void OpenUnlockDialog(int index, const std::string& sid) {
+    constexpr int kLooks = 3;
+    constexpr int kDialogFrames = 60;
+    for (int look = 1;; ++look) {
+      const Handle<PictureCell> cell = ShowFeedPicture(game, index);
+      const Handle<Object> face = cell->Child("EveryItem");
+      const Vec2 before = game.CentreOf(face);
+      game.Tap(face);
+      const bool moved = !face->IsActive() || glm::distance(game.CentreOf(face), before) >= 1;
+      for (int frame = 0; frame < kDialogFrames; ++frame, game.Step()) {
+        if (game.IsShown("UnlockthePuzzlePanel/NoADButton")) return;
+      }
+      // Said plainly, so that a failure tells the game's part from the tool's.
+      const std::string offered = cell->OfferedSid();
+      Check(moved, fmt::format("a tap on the feed's locked picture {} (its cell offers {}, {}), which stood still, "
+                               "opened no unlock dialog",
+                               sid, offered, IsLock(offered) ? "locked" : "not locked"));
+      Check(look < kLooks, fmt::format("the locked picture {} moved under each of {} taps", sid, kLooks));
+      report(fmt::format("retap {}: it moved from ({}, {}) under the finger", sid, before.x, before.y));
+    }
   }
 
   void ToGallery() {

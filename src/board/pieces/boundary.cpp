@@ -33,15 +33,20 @@ void Boundary::ResetPosLTRB() {
   ScaleRB->SetPosition({fixed.max.x, fixed.min.y});
 }
 
-void Boundary::KeepInside(Handle<Object> loose, std::optional<float> floor) const {
+void Boundary::KeepInside(Handle<Object> loose, const Rect& extent, std::optional<float> floor) const {
   Rect board = GetMoveBoundary();
   if (floor) board.min.y = std::max(board.min.y, *floor);
-  Vec2 at = Confine(loose->Position(), board);
   if (GameConfiguration::Instance().gameMode == GameMode::BLOKE) {
     const Rect view = GetNoMoveBoundary();
-    at = Confine(at, {{0, view.min.y}, {Screen::Width(), view.max.y}});
+    board = board.Intersection({{0, view.min.y}, {Screen::Width(), view.max.y}});
   }
-  if (at != loose->Position()) loose->SetPosition(at);
+  // The whole of it stays within the sides and above the tray, where a part of it would be lost: its position keeps
+  // as far from those edges as the extent reaches from it. At the top only its centre is held, below the bar.
+  const Vec2 at = loose->Position();
+  const Vec2 reachLow = at - extent.min;
+  const Vec2 reachHigh(extent.max.x - at.x, 0);
+  const Vec2 kept = Confine(at, {board.min + reachLow, board.max - reachHigh});
+  if (kept != at) loose->SetPosition(kept);
 }
 
 }  // namespace devava

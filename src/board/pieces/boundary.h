@@ -16,8 +16,10 @@ class Boundary : public UniqueComponent<Boundary> {
   /// Puts the moving corners on the fixed ones.
   void ResetPosLTRB();
 
-  /// Puts a loose piece or group back into the board area, no lower than `floor`; in the block mode also into view.
-  void KeepInside(Handle<Object> loose, std::optional<float> floor = std::nullopt) const;
+  /// Puts a loose piece or group back into the board area, no lower than `floor`, in the block mode also into view, so
+  /// that the whole of `extent` (where it lies on the screen) is within the sides and above the bottom, and its
+  /// position below the top. What is larger than the area keeps its right and bottom edges within.
+  void KeepInside(Handle<Object> loose, const Rect& extent, std::optional<float> floor = std::nullopt) const;
 
  protected:
   void OnWake() override;

@@ -163,7 +163,12 @@ void OnePieceGroup::PlayDropSound() {
 }
 
 void OnePieceGroup::Group_InOutArea() {
-  Boundary::Instance()->KeepInside(object, Board().GetDownListManger()->GetUpEdge());
+  Rect extent{object->Position(), object->Position()};
+  for (const Handle<Piece>& piece : NoMove_pieces) {
+    const Rect cell = piece->GetMoveRectTransform()->WorldBounds();
+    extent = {glm::min(extent.min, cell.min), glm::max(extent.max, cell.max)};
+  }
+  Boundary::Instance()->KeepInside(object, extent, Board().GetDownListManger()->GetUpEdge());
 }
 
 void OnePieceGroup::Group_RoutationOnce() {

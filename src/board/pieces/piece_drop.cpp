@@ -105,7 +105,7 @@ void Piece::InOutArea() {
   if (onePieceGroup) {
     onePieceGroup->Group_InOutArea();
   } else if (IsFree()) {
-    Boundary::Instance()->KeepInside(moveRectTransform);
+    Boundary::Instance()->KeepInside(moveRectTransform, moveRectTransform->WorldBounds());
   }
 }
 

@@ -81,7 +81,10 @@ void ListManger::WillInList(Handle<Piece> piece, Handle<ListGrid> target) {
 void ListManger::WillOutList(Handle<Piece> piece) {
   if (isInList(piece)) {
     piece->StopMoving();
-    piece->GetMoveRectTransform()->SetScale(piece->gameScale * devavaPuzzleController->GetScalePanel()->Scale());
+    // As large on the screen as on the board, with the board's fit and zoom.
+    const Handle<Object> root = piece->GetMoveRectTransform();
+    root->SetScale(piece->gameScale * devavaPuzzleController->GetScalePanel()->WorldScale() /
+                   root->Parent()->WorldScale());
     const Handle<ListGrid> slot = piece->listGrid;
     const bool inStrip = slot->object->Parent() == content;
     Rearrange(inStrip ? slot->object->SiblingIndex() + 1 : content->ChildCount(), [&] { GridInFactory(slot); });

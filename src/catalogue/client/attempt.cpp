@@ -23,6 +23,7 @@ std::string ReplaceSpicaleString(std::string_view text) {
   std::string cleaned(text);
   std::ranges::replace_if(
       cleaned, [](char c) { return kSpecialCharacters.find(c) != kSpecialCharacters.npos; }, ' ');
+  DeBug_My::Log("ReplaceSpicaleString:old{}  new:{}", text, cleaned);
   return cleaned;
 }
 
@@ -46,7 +47,9 @@ void Attempt::StampError(int step) const { gate.StampError(fmt::format("{}{} {}"
 
 void Attempt::Fail(int step, std::string_view text, std::string_view logLine) const {
   const std::string cleaned = ReplaceSpicaleString(text);
-  DeBug_My::LogError("{}", strings::Fill(logLine, cleaned));
+  // Being offline or meeting a server that fails is no fault of the game: the request and its answer are for
+  // developers.
+  DeBug_My::Log("{}", strings::Fill(logLine, cleaned));
   Analytic::NetError(cleaned);
   StampError(step);
   done(GetNetDateType::Error);

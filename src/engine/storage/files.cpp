@@ -63,10 +63,15 @@ bool Write(const fs::path& file, std::string_view bytes) {
   std::error_code error;
   // A copy made at every start finds itself there already, and costs no trip to the disk.
   if (fs::file_size(file, error) == bytes.size() && !error && Read(file) == bytes) return true;
-  const fs::path temporary = TemporaryBeside(file);
+  fs::path temporary = TemporaryBeside(file);
   error.clear();
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   if (!error) error = WriteDurably(temporary, bytes);
+  // One left behind by a process that was killed, whose number this one has now.
+  for (int tries = 0; error == std::errc::file_exists && tries < 8; ++tries) {
+    temporary = TemporaryBeside(file);
+    error = WriteDurably(temporary, bytes);
+  }
   if (!error) fs::rename(temporary, file, error);
   if (!error) {
     SyncFolder(file.parent_path());

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/core/singleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace devava::ui {
 namespace {
 
-bool rightToLeft = false;
+/// Which way the game reads. It ends with the game, as a start in another language must not inherit it.
+struct Reading : Singleton<Reading> {
+  bool rightToLeft = false;
+};
 
 Text::Align Mirrored(Text::Align align) {
   using enum Text::Align;
@@ -54,8 +58,8 @@ void MirrorBelow(Object& object, const std::vector<Handle<Object>>& keep) {
 
 }  // namespace
 
-void Mirror::SetRightToLeft(bool on) { rightToLeft = on; }
-bool Mirror::RightToLeft() { return rightToLeft; }
+void Mirror::SetRightToLeft(bool on) { Reading::Instance().rightToLeft = on; }
+bool Mirror::RightToLeft() { return Reading::Existing() && Reading::Existing()->rightToLeft; }
 
 float Mirror::Along(const Object& part, float distance) { return part.AnchorMin().x > 0.5f ? -distance : distance; }
 
@@ -69,9 +73,11 @@ void Mirror::Describe(Properties& properties) {
 
 void Mirror::OnWake() {
   // A copy of a mirrored object is mirrored already.
-  if (!rightToLeft || mirrored) return;
+  if (!RightToLeft() || mirrored) return;
   mirrored = true;
   if (movesOver) MirrorPlacement(*object);
+  // Its own clips move what is below it, which now lies mirrored.
+  if (const Handle<Animator> animator = object->Get<Animator>()) animator->mirrored = true;
   MirrorBelow(*object, keep);
   if (turnsOver) {
     // About its centre, so that it stays where it was laid out.

@@ -9,8 +9,9 @@ namespace devava::ui {
 /// Lays everything below its object out mirrored, left for right, while the game reads from right to left: at every
 /// level the rectangles swap sides in their parent, texts align to the other side and shades fade the other way.
 /// Layout groups and filled images read the direction by themselves. Pictures, and the glyphs of a text, stay as they
-/// are. `turnsOver` also turns the object itself over, as an arrow that points the way the reading goes. It acts once,
-/// when it wakes; a mirror further down acts for what is below it.
+/// are, and the clips of an animator on its object or below play mirrored. `turnsOver` also turns the object itself
+/// over, as an arrow that points the way the reading goes. It acts once, when it wakes; a mirror further down acts for
+/// what is below it.
 class Mirror final : public Component {
  public:
   /// Set by the game once it knows its language, before it builds its screens.

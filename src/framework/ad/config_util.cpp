@@ -50,7 +50,7 @@ void ConfigUtil::LoadConfig() {
   const auto text = files::Read(path);
   if (!text) return AdLog(LogLevel::Error, "Cannot read {}", path.string());
   AdLog(LogLevel::Debug, "Read Ad Config Json=> {}", *text);
-  const auto items = JsonHelper::TryFromJson<AdConfig>(*text);
+  const auto items = JsonHelper::FromJson<AdConfig>(*text);
   if (!items) return AdLog(LogLevel::Error, "{} holds no list of items", path.string());
   configs = *items;
   std::set<std::string, std::less<>> names;

@@ -69,10 +69,10 @@ Json WriteRecords(const std::vector<T>& records) {
 
 namespace JsonHelper {
 
-/// The records of {"Items": [...]}; nothing, rather than a throw, when there is no such array. A malformed record is
-/// logged and skipped.
+/// The records of {"Items": [...]}. It forgives: a text that is no such object gives nothing rather than a throw, and a
+/// malformed record is logged and skipped. The game's `devava::JsonHelper::FromJson` is the strict one, which throws.
 template <class T>
-std::optional<std::vector<T>> TryFromJson(std::string_view text) {
+std::optional<std::vector<T>> FromJson(std::string_view text) {
   const Json root = json::Parse(text).value_or(nullptr);
   const Json& items = json::Member(root, "Items");
   if (!items.is_array()) return std::nullopt;

@@ -14,8 +14,9 @@ void KeepOnScreen(const GestureTarget& target, ClampForm form) {
   const Rect board = Boundary::Instance()->GetMoveBoundary();
   const Rect window = Boundary::Instance()->GetNoMoveBoundary();
   const Vec2 size = board.Size();
-  // The panel reaches up behind the top bar, where the board area does not.
-  const float behindTopBar = (Screen::Height() - window.max.y) * target.view->Scale().y;
+  // The panel reaches up behind the top bar, where the board area does not: as far on the screen as the board's fit
+  // and its zoom make it.
+  const float behindTopBar = target.board->WorldBounds().max.y - board.max.y;
 
   Vec2 at = target.board->Position();
   if (board.min.x > 0) at.x = size.x / 2;

@@ -1,8 +1,6 @@
 #include "game_screen/arbiter/ui_scale_manger1.h"
 
 #include "board/pieces/boundary.h"
-#include "engine/render/screen.h"
-#include "engine/ui/canvas.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "services/analytic.h"
@@ -11,8 +9,6 @@ namespace devava {
 namespace {
 
 constexpr float kTrayHeight = 390;
-/// Of the screen's height.
-constexpr float kTopBarShare = 200.0f / Screen::kDesignHeight;
 constexpr float kReportedZoom = 1.01f;
 
 }  // namespace
@@ -22,8 +18,8 @@ void UIScaleManger1::OnStart() {
   const Handle<Object> touchArea = InScene("MutilLayer");
   const float left = touchArea->OffsetMin().x;
   touchArea->SetOffsetMin({left, kTrayHeight});
-  // The top bar's share of the height that the canvas shows, however the screen is fitted.
-  touchArea->SetOffsetMax({left, -ui::ScreenFit::Current().size.y * kTopBarShare});
+  // Up to the top bar, which keeps its height on every screen, as the board's room does.
+  touchArea->SetOffsetMax({left, -InScene("ButtonPanel")->Height()});
   Boundary::Instance()->ResetPosLTRB();
 }
 

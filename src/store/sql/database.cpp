@@ -15,12 +15,11 @@ bool Database::Run(const FailureLog& log, const Operation& operation) {
   try {
     operation(connection);
   } catch (const std::exception& failure) {
-    // The first failure of a write is its cause; those after it are its consequences.
-    const bool firstLost = transaction == Transaction::Sound && !writesFailing && log.level == logging::Level::Error;
-    if (firstLost) {
-      log.WriteEvenIfSilent(failure.what(), connection.LastStatement());
-    } else {
+    // A write that fails loses what it held, whatever its line's level says of its other failures.
+    if (transaction == Transaction::None || log.level >= logging::Level::Error) {
       log.Write(failure.what(), connection.LastStatement());
+    } else {
+      FailureLog{logging::Level::Error, log.label, log.layout}.Write(failure.what(), connection.LastStatement());
     }
     succeeded = false;
     damaged = IsDamage(failure);
@@ -66,7 +65,6 @@ void Database::RunUnlessFailed(const FailureLog& log, const Operation& operation
 
 bool Database::EndTransaction() {
   const bool sound = std::exchange(transaction, Transaction::None) == Transaction::Sound;
-  writesFailing = !sound;
   if (!sound || mode != Mode::KeepOpen) connection.Close();
   return sound;
 }

@@ -85,8 +85,6 @@ class Database {
   Connection connection;
   Mode mode;
   Transaction transaction = Transaction::None;
-  /// Since the last write that was committed, or the start.
-  bool writesFailing = false;
   bool renewing = false;
 };
 

@@ -6,11 +6,7 @@
 namespace devava::sql {
 
 void FailureLog::Write(std::string_view message, std::string_view statement) const {
-  if (DeBug_My::IsShown(level)) WriteEvenIfSilent(message, statement);
-}
-
-void FailureLog::WriteEvenIfSilent(std::string_view message, std::string_view statement) const {
-  logging::Write(level, std::string(label) + strings::Fill(layout, message, statement));
+  if (DeBug_My::IsShown(level)) logging::Write(level, std::string(label) + strings::Fill(layout, message, statement));
 }
 
 }  // namespace devava::sql

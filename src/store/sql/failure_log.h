@@ -18,9 +18,8 @@ struct FailureLog {
   std::string_view label;
   std::string_view layout;
 
+  /// An error or a warning is written in every run; a line of information only where the game's log shows chatter.
   void Write(std::string_view message, std::string_view statement) const;
-  /// Also when the game's log is silent.
-  void WriteEvenIfSilent(std::string_view message, std::string_view statement) const;
 };
 
 constexpr FailureLog AsError(std::string_view label, std::string_view layout = FailureLog::kMessageThenStatement) {

@@ -26,6 +26,12 @@ class Mirroring : public TouchTest {
   Rect BoundsOf(std::string_view path) { return canvas->Child(path)->WorldBounds(); }
 };
 
+TEST_F(Mirroring, TheDirectionEndsWithTheGame) {
+  Mirror::SetRightToLeft(true);
+  Restart();
+  EXPECT_FALSE(Mirror::RightToLeft());
+}
+
 TEST_F(Mirroring, LeftToRightLeavesTheRowAsWritten) {
   BuildRow();
   EXPECT_EQ(BoundsOf("Row/Icon"), (Rect{{20, 20}, {80, 80}}));
@@ -77,6 +83,20 @@ TEST_F(Mirroring, AClipOfAMirroredPartPlaysMirrored) {
     chest->Get<Animator>()->Pose("Ready", 1);
     EXPECT_EQ(chest->AnchoredPosition(), Vec2(0, 80));
     EXPECT_NEAR(std::remainder(chest->Angle(), 360.0f), rightToLeft ? -30 : 30, 1e-3);
+    canvas->DestroyNow();
+  }
+}
+
+TEST_F(Mirroring, TheClipsOfTheMirroredObjectItselfMoveItsPartsMirrored) {
+  for (const bool rightToLeft : {false, true}) {
+    SCOPED_TRACE(rightToLeft);
+    Mirror::SetRightToLeft(rightToLeft);
+    Build(R"(<Object name="List" size="900 300"><Mirror/>
+               <Animator autoPlay="false"><Clip name="In"><Track path="First" position="0: 0 0, 1: -300 0"/></Clip></Animator>
+               <Object name="First" size="100"/>
+             </Object>)");
+    canvas->Child("List")->Get<Animator>()->Pose("In", 1);
+    EXPECT_EQ(canvas->Child("List/First")->AnchoredPosition(), Vec2(rightToLeft ? 300 : -300, 0));
     canvas->DestroyNow();
   }
 }
