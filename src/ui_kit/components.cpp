@@ -18,7 +18,8 @@ namespace devava {
 
 void RegisterUiKitComponents(ComponentRegistry& registry) {
   registry.Add<AuToFade, Button_My, MyOnPoint, SliderToggle>();
-  registry.Add<TwoPointText, UnderLineText, LineToMidPos, FitsHeight, appversion, boxAnimationEvent>();
+  registry.Add<TwoPointText, UnderLineText, LineToMidPos, FitsHeight, KeepsScreenScale, KeepsToColumn, appversion,
+               boxAnimationEvent>();
   registry
       .Add<AnimEvents, ChangeAnimationTexture, FlashBall, FollowTransFrom, SafeAreaAdapt, SelfRotation, ShowImage>();
   registry.Add<UiPanelZoom, UiPinchZoom, MyDrag, coll>();

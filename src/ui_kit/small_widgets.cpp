@@ -102,6 +102,29 @@ void FitsHeight::OnStart() {
   object->SetScale(scale);
 }
 
+void KeepsScreenScale::OnStart() {
+  const Handle<Object> parent = object->Parent();
+  const Handle<FitsHeight> fit = parent ? parent->GetInParents<FitsHeight>() : nullptr;
+  const float scale = fit ? fit->object->Scale().y : 1;
+  if (scale <= 0 || scale >= 1) return;
+  const Vec2 shrunk = parent->Size() * (1 - scale) / 2.0f;
+  object->SetPivot({0.5f, 0.5f});
+  object->Stretch({shrunk.x, shrunk.y, shrunk.x, shrunk.y});
+  object->SetScale(1 / scale);
+}
+
+void KeepsToColumn::Describe(Properties& properties) { properties.Add("width", width); }
+
+void KeepsToColumn::OnStart() {
+  const Handle<Object> parent = object->Parent();
+  const float margin = parent ? (parent->Width() - width) / 2 : 0;
+  if (margin <= 0) return;
+  // An edge anchored at the left moves right, one at the right moves left, one in the middle stays.
+  const auto inwards = [margin](float anchor) { return margin * (1 - 2 * anchor); };
+  object->SetOffsetMin({object->OffsetMin().x + inwards(object->AnchorMin().x), object->OffsetMin().y});
+  object->SetOffsetMax({object->OffsetMax().x + inwards(object->AnchorMax().x), object->OffsetMax().y});
+}
+
 void AnimEvents::OnWake() {
   Child<Animator>(".")->onEvent.Add(this, [](const std::string& message) { DeBug_My::Log("{}", message); });
 }

@@ -118,6 +118,27 @@ class FitsHeight : public Component {
   float height = 0;
 };
 
+/// Undoes the `FitsHeight` above it, for a part that the screen's own height suits, such as a list that scrolls: the
+/// object fills its parent, the fitted object or a part that fills it, at the screen's own scale.
+class KeepsScreenScale : public Component {
+ protected:
+  void OnStart() override;
+};
+
+/// Keeps a part of a page within the page's middle `width`, where its lists stand in a centred column: on a parent
+/// wider than that, the part's distance from the side it hangs from, or each of its insets, grows by half the
+/// difference. A part in the middle stays where it is.
+class KeepsToColumn : public Component {
+ public:
+  void Describe(Properties& properties) override;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  float width = 1080;
+};
+
 /// Logs the events of its object's clips.
 class AnimEvents : public Component {
  protected:

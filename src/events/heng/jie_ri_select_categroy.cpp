@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "events/core/activity_base.h"
@@ -94,8 +93,8 @@ void JieRi_SelectCategroy::UIAdapt() {
   mSR->movement = ui::ScrollView::Movement::Unrestricted;
   if (selectDiffItems.empty()) return;
   const float w = selectDiffItems.front()->object->Width();
-  // The width that the canvas shows, whose middle is the screen's.
-  const float designWidth = ui::ScreenFit::Current().size.x;
+  // The row's own width, whose middle is the screen's; a page scaled down to fit a short screen shows more of it.
+  const float designWidth = mSR->object->Width();
   // The row runs the language's way, so in a right-to-left language the first card is its last slot.
   const int cards = std::ssize(selectDiffItems);
   const float pitch = w + layout->spacing;

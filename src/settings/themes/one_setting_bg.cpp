@@ -1,7 +1,10 @@
 #include "settings/themes/one_setting_bg.h"
 
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "i18n/language_key.h"
 #include "i18n/mulit_language_manager_text.h"
@@ -15,13 +18,24 @@
 namespace devava {
 namespace {
 
-/// All tiles share the canvas's one toast.
-void ShowToast(std::string text) {
+/// Between the settings box and the toast under it, in the design's units.
+constexpr float kToastGap = 24;
+
+/// All tiles share the canvas's one toast. It stands under the box of tiles that `tile` lies in, so as to hide none
+/// of them, and on the screen.
+void ShowToast(std::string text, const Handle<Object>& tile) {
   const Handle<Object> canvas = InScene("Canvas");
   Handle<AuToFade> toast = canvas->FindChild<AuToFade>("Toast");
   if (!toast) toast = Instantiate<AuToFade>("Prefabs/Toast/Toast", canvas);
   ShowNotice(toast, std::move(text), 2, 0.5f);
   toast->object->SetAnchoredPosition(Vec2(0, Screen::Height() / 3));
+  Handle<Object> box = tile;
+  while (box && box->Name() != "GameSettingImage") box = box->Parent();
+  if (!box) return;
+  const float scale = canvas->Get<ui::Canvas>()->ScaleFactor();
+  const Rect shown = toast->object->WorldBounds();
+  const float below = box->WorldBounds().min.y - kToastGap * scale - shown.max.y;
+  toast->object->SetPosition(toast->object->Position() + Vec2(0, std::max(below, -shown.min.y)));
 }
 
 }  // namespace
@@ -80,11 +94,11 @@ void OneSettingBG::ShowAD_Succeed() {
   BGTheme::Instance().UnLockTheme(mBGStyleData->StyleID, 0, true);
   ChangeButton();
   ShowAD_Button(false);
-  ShowToast(Localised("BackGround_UnLock", "Unlock Successfully!"));
+  ShowToast(Localised("BackGround_UnLock", "Unlock Successfully!"), object);
 }
 
 void OneSettingBG::ShowAD_Faild() {
-  ShowToast(Localised(LanguageKey::Game_Rreward_NetError_AD, "Network error. Please try later."));
+  ShowToast(Localised(LanguageKey::Game_Rreward_NetError_AD, "Network error. Please try later."), object);
   SetADLoading(false);
 }
 
