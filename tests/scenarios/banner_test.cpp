@@ -3,6 +3,7 @@
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mirror.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/banner/banner_control.h"
@@ -76,6 +77,8 @@ class Banner : public Scenario {
     return CardAt(page)->Get<T>();
   }
   float CentreX(int page) { return game.CentreOf(CardAt(page)).x; }
+  /// The way the pages run on the screen: 1 from left to right, -1 in a language read from the right.
+  static float Onward() { return ui::Mirror::RightToLeft() ? -1.0f : 1.0f; }
   int Dots() { return std::ssize(game.Get(kDots)->Children()); }
   bool DotIsSelected(int page) {
     return game.Get(kDots)->ChildAt(page)->Get<BannerIndexButton>()->mButtonImage->sprite.texture.Name().ends_with(
@@ -121,11 +124,11 @@ TEST_F(Banner, ShowsTheServersCardsInOrderAndPagesByItselfRoundAndRound) {
   game.WaitUntil([&] { return Pager()->CurrentIndex == 4; }, 11s);
   game.Wait(1.1s);
   EXPECT_NEAR(CentreX(4), kMiddle, 1);
-  // After the last card the first comes again, from the right.
+  // After the last card the first comes again, from the side the pages run to.
   game.WaitUntil([&] { return Pager()->CurrentIndex == 0; }, 5s);
   game.Wait(1.1s);
   EXPECT_NEAR(CentreX(0), kMiddle, 1);
-  EXPECT_GT(CentreX(0), CentreX(4));
+  EXPECT_GT(Onward() * CentreX(0), Onward() * CentreX(4));
   EXPECT_TRUE(DotIsSelected(0));
 }
 
@@ -134,7 +137,12 @@ TEST_F(Banner, OnAWideScreenTheNextCardStaysOutOfSight) {
   Boot();
   EXPECT_EQ(Pager()->space, 255);
   EXPECT_NEAR(CentreX(kDaily), 720, 1);
-  EXPECT_GE(CardAt(kFreeCategory)->WorldBounds().min.x, 1440);
+  const Rect next = CardAt(kFreeCategory)->WorldBounds();
+  if (ui::Mirror::RightToLeft()) {
+    EXPECT_LE(next.max.x, 0);
+  } else {
+    EXPECT_GE(next.min.x, 1440);
+  }
 }
 
 TEST_F(Banner, ADragTurnsThePageAndAShortOneSnapsBack) {
@@ -143,7 +151,7 @@ TEST_F(Banner, ADragTurnsThePageAndAShortOneSnapsBack) {
   const Handle<Object> pressed = CardAt(kDaily)->Child("Mask/Pressed");
   game.Press(centre);
   EXPECT_TRUE(pressed->IsActive());
-  game.MoveTo(centre - Vec2(80, 0));
+  game.MoveTo(centre - Vec2(80 * Onward(), 0));
   EXPECT_FALSE(pressed->IsActive());
   game.MoveTo(centre);
   game.Release();
@@ -156,7 +164,7 @@ TEST_F(Banner, ADragTurnsThePageAndAShortOneSnapsBack) {
   } drags[] = {{-150, 1}, {-50, 1}, {150, 0}, {150, 4}, {-150, 0}};
   for (const auto& drag : drags) {
     SCOPED_TRACE(drag.by);
-    game.Drag(centre, centre + Vec2(drag.by, 0));
+    game.Drag(centre, centre + Vec2(drag.by * Onward(), 0));
     game.Wait(1.1s);
     EXPECT_EQ(Pager()->CurrentIndex, drag.page);
     EXPECT_NEAR(CentreX(drag.page), kMiddle, 1);
