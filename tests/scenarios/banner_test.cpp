@@ -3,6 +3,7 @@
 #include "catalogue/client/httpdata.h"
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mirror.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/banner/banner_control.h"
@@ -11,6 +12,8 @@
 #include "home/banner/daily_event.h"
 #include "home/banner/my_scroll_loop.h"
 #include "home/banner/one_puzzle_events.h"
+#include "i18n/locale_forms.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/banner_kinds.h"
 #include "model/game_configuration.h"
 #include "services/analytic_scene_data.h"
@@ -34,6 +37,16 @@ enum Page { kDaily, kFreeCategory, kMysteryCategory, kFreePuzzle, kMysteryPuzzle
 constexpr float kMiddle = 540;
 
 GameConfiguration& Model() { return GameConfiguration::Instance(); }
+
+/// Texts as the cards show them in the language of the run; the game's today is June 15, 2022.
+std::string DayOfJune(int day) { return ShownDates::Active().MonthAndDay(2022, 6, day); }
+std::string CategoryName(const std::string& name) { return Localised("Categories_Item_" + name, name); }
+std::string PuzzleCount(size_t count) {
+  return LocalisedCount("Banner_Puzzles_Count", static_cast<int64_t>(count), "{0} Puzzle", "{0} Puzzles");
+}
+std::string PlayLabel() { return Localised("Banner_Daily_Play", "PLAY"); }
+std::string MoreLabel() { return Localised("Banner_Daily_More", "MORE"); }
+bool InEnglish() { return MulitLanguageManagerText::Instance().CurrentLanguage() == "English"; }
 
 /// A daily banner that the test can withdraw.
 class SwitchableBanner : public Daily_BannerData {
@@ -64,6 +77,8 @@ class Banner : public Scenario {
     return CardAt(page)->Get<T>();
   }
   float CentreX(int page) { return game.CentreOf(CardAt(page)).x; }
+  /// The way the pages run on the screen: 1 from left to right, -1 in a language read from the right.
+  static float Onward() { return ui::Mirror::RightToLeft() ? -1.0f : 1.0f; }
   int Dots() { return std::ssize(game.Get(kDots)->Children()); }
   bool DotIsSelected(int page) {
     return game.Get(kDots)->ChildAt(page)->Get<BannerIndexButton>()->mButtonImage->sprite.texture.Name().ends_with(
@@ -109,11 +124,11 @@ TEST_F(Banner, ShowsTheServersCardsInOrderAndPagesByItselfRoundAndRound) {
   game.WaitUntil([&] { return Pager()->CurrentIndex == 4; }, 11s);
   game.Wait(1.1s);
   EXPECT_NEAR(CentreX(4), kMiddle, 1);
-  // After the last card the first comes again, from the right.
+  // After the last card the first comes again, from the side the pages run to.
   game.WaitUntil([&] { return Pager()->CurrentIndex == 0; }, 5s);
   game.Wait(1.1s);
   EXPECT_NEAR(CentreX(0), kMiddle, 1);
-  EXPECT_GT(CentreX(0), CentreX(4));
+  EXPECT_GT(Onward() * CentreX(0), Onward() * CentreX(4));
   EXPECT_TRUE(DotIsSelected(0));
 }
 
@@ -122,7 +137,12 @@ TEST_F(Banner, OnAWideScreenTheNextCardStaysOutOfSight) {
   Boot();
   EXPECT_EQ(Pager()->space, 255);
   EXPECT_NEAR(CentreX(kDaily), 720, 1);
-  EXPECT_GE(CardAt(kFreeCategory)->WorldBounds().min.x, 1440);
+  const Rect next = CardAt(kFreeCategory)->WorldBounds();
+  if (ui::Mirror::RightToLeft()) {
+    EXPECT_LE(next.max.x, 0);
+  } else {
+    EXPECT_GE(next.min.x, 1440);
+  }
 }
 
 TEST_F(Banner, ADragTurnsThePageAndAShortOneSnapsBack) {
@@ -131,7 +151,7 @@ TEST_F(Banner, ADragTurnsThePageAndAShortOneSnapsBack) {
   const Handle<Object> pressed = CardAt(kDaily)->Child("Mask/Pressed");
   game.Press(centre);
   EXPECT_TRUE(pressed->IsActive());
-  game.MoveTo(centre - Vec2(80, 0));
+  game.MoveTo(centre - Vec2(80 * Onward(), 0));
   EXPECT_FALSE(pressed->IsActive());
   game.MoveTo(centre);
   game.Release();
@@ -144,7 +164,7 @@ TEST_F(Banner, ADragTurnsThePageAndAShortOneSnapsBack) {
   } drags[] = {{-150, 1}, {-50, 1}, {150, 0}, {150, 4}, {-150, 0}};
   for (const auto& drag : drags) {
     SCOPED_TRACE(drag.by);
-    game.Drag(centre, centre + Vec2(drag.by, 0));
+    game.Drag(centre, centre + Vec2(drag.by * Onward(), 0));
     game.Wait(1.1s);
     EXPECT_EQ(Pager()->CurrentIndex, drag.page);
     EXPECT_NEAR(CentreX(drag.page), kMiddle, 1);
@@ -165,8 +185,12 @@ TEST_F(Banner, TheDailyCardStartsTodaysPuzzleContinuesItAndOnceItIsFinishedOpens
   const auto daily = Card<DailyEvent>(kDaily);
   const std::string sid = daily->mNowDaily_Puzzleinfo->PuzzleSid;
   EXPECT_TRUE(Model().GetDailyPuzzleInfoIsToday(sid));
-  EXPECT_EQ(game.TextOf(daily->mDailyName), "JUNE 15");
-  EXPECT_EQ(game.TextOf(daily->mPlayButton_txt), "PLAY");
+  EXPECT_EQ(game.TextOf(daily->mDailyName), DayOfJune(15));
+  EXPECT_EQ(game.TextOf(daily->mPlayButton_txt), PlayLabel());
+  if (InEnglish()) {
+    EXPECT_EQ(game.TextOf(daily->mDailyName), "JUNE 15");
+    EXPECT_EQ(game.TextOf(daily->mPlayButton_txt), "PLAY");
+  }
   EXPECT_EQ(daily->PhotoImage->texture, daily->mNowDaily_Puzzleinfo->puzzleImage);
 
   game.Tap(CardAt(kDaily));
@@ -185,7 +209,9 @@ TEST_F(Banner, TheDailyCardStartsTodaysPuzzleContinuesItAndOnceItIsFinishedOpens
   StoreWin({.sid = sid, .referrer = GameReferrer::EVERYDAY});
   Boot();
   game.Shot("banner-daily-finished");
-  EXPECT_EQ(game.TextOf(Card<DailyEvent>(kDaily)->mPlayButton_txt), "MORE");
+  EXPECT_EQ(game.TextOf(Card<DailyEvent>(kDaily)->mPlayButton_txt), MoreLabel());
+  EXPECT_NE(MoreLabel(), PlayLabel());
+  if (InEnglish()) EXPECT_EQ(MoreLabel(), "MORE");
   game.Tap(CardAt(kDaily));
   game.Wait(0.5s);
   EXPECT_THAT(game.SpriteOf("BottomNavigationBar/Daily/Icon"), EndsWith("Daily_Select"));
@@ -193,7 +219,7 @@ TEST_F(Banner, TheDailyCardStartsTodaysPuzzleContinuesItAndOnceItIsFinishedOpens
   // Begun again after its win, it still reads "MORE", and a tap goes on with the game.
   StoreGame({.sid = sid, .referrer = GameReferrer::EVERYDAY}, std::vector<Arrangement>{});
   Boot();
-  EXPECT_EQ(game.TextOf(Card<DailyEvent>(kDaily)->mPlayButton_txt), "MORE");
+  EXPECT_EQ(game.TextOf(Card<DailyEvent>(kDaily)->mPlayButton_txt), MoreLabel());
   game.Tap(CardAt(kDaily));
   game.WaitFor("PuzzleInfo/ContinueButton");
 }
@@ -218,10 +244,10 @@ TEST_F(Banner, TheDailyCardOffersTheNewestEarlierDayUntilTodaysArrives) {
   }
   Model().ReplaceEveryPuzzleInfos(known);
   daily->SetEventData({});
-  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == "JUNE 14"; });
+  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == DayOfJune(14); });
 
   game.SetNetwork(true);
-  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == "JUNE 15"; }, 60s);
+  game.WaitUntil([&] { return game.TextOf(daily->mDailyName) == DayOfJune(15); }, 60s);
   const std::string today = daily->mNowDaily_Puzzleinfo->PuzzleSid;
   EXPECT_TRUE(Model().GetDailyPuzzleInfoIsToday(today));
   game.WaitUntil([&] { return daily->PhotoImage->texture == daily->mNowDaily_Puzzleinfo->puzzleImage; });
@@ -289,8 +315,11 @@ TEST_F(Banner, TheDailyCardAndACategorysCountReadInThePlayersLanguage) {
 TEST_F(Banner, CategoryCardsOpenTheirCategoryAndLeadBackToTheFeed) {
   Boot();
   const auto flowers = Card<FreePhoto_Event>(kFreeCategory);
-  EXPECT_EQ(game.TextOf(flowers->mName_txt), "Flowers");
-  EXPECT_EQ(game.TextOf(flowers->mPieces_txt), fmt::format("{} Puzzles", flowers->mCategorys->oneCategorys.size()));
+  EXPECT_EQ(game.TextOf(flowers->mName_txt), CategoryName("Flowers"));
+  EXPECT_EQ(game.TextOf(flowers->mPieces_txt), PuzzleCount(flowers->mCategorys->oneCategorys.size()));
+  if (InEnglish()) {
+    EXPECT_EQ(game.TextOf(flowers->mPieces_txt), fmt::format("{} Puzzles", flowers->mCategorys->oneCategorys.size()));
+  }
   EXPECT_EQ(flowers->mPhoto->texture, flowers->mCategorys->categoryTexture);
   const auto mystery = Card<MyStery_Event>(kMysteryCategory);
   EXPECT_EQ(mystery->mPhoto_BG->texture, mystery->mBannerData->smallTexture);
@@ -301,7 +330,7 @@ TEST_F(Banner, CategoryCardsOpenTheirCategoryAndLeadBackToTheFeed) {
     game.Tap(CardAt(page));
     game.WaitFor("CateoriesPanel/BackButton");
     game.Wait(0.6s);
-    EXPECT_EQ(game.TextOf("CateoriesTitle"), title);
+    EXPECT_EQ(game.TextOf("CateoriesTitle"), CategoryName(title));
     game.Tap("CateoriesPanel/BackButton");
     game.Wait(0.6s);
     EXPECT_TRUE(game.IsShown("GalleryPanel"));
@@ -329,7 +358,7 @@ TEST_F(Banner, OnePuzzleCardsStartTheirPicture) {
     game.Tap("SelectionPanel/BackButton");
     game.WaitUntilGone("SelectionPanel");
   }
-  EXPECT_EQ(game.TextOf(Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle)->mName_txt), "Landscapes");
+  EXPECT_EQ(game.TextOf(Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle)->mName_txt), CategoryName("Landscapes"));
   EXPECT_THAT(JournalEvents("home_banner_click"),
               ElementsAre(R"({"name":"Landscapes_Banner_C"})", R"({"name":"Mystery_Banner_F_One"})"));
 }
@@ -353,14 +382,14 @@ TEST_F(Banner, AReusedCardForgetsItsOldCategory) {
   Boot();
   const auto category = Card<FreePhoto_Event>(kFreeCategory);
   category->SetEventData(506);
-  game.WaitUntil([&] { return game.TextOf(category->mName_txt) == "Animals"; });
+  game.WaitUntil([&] { return game.TextOf(category->mName_txt) == CategoryName("Animals"); });
   game.WaitUntil([&] { return category->mPhoto->texture == Model().GetOneCategorie(506)->categoryTexture; });
 
   const auto puzzle = Card<FreePhoto_OnePuzzle_Event>(kFreePuzzle);
   // As when the old category had no puzzle left to offer.
   puzzle->mName_txt->object->SetActive(false);
   puzzle->SetEventData(504);
-  game.WaitUntil([&] { return game.TextOf(puzzle->mName_txt) == "Flowers"; });
+  game.WaitUntil([&] { return game.TextOf(puzzle->mName_txt) == CategoryName("Flowers"); });
   EXPECT_TRUE(puzzle->mName_txt->object->IsActiveSelf());
   EXPECT_TRUE(Model().GetOneCategorie(504)->Holds(puzzle->mPuzzleinfo->PuzzleSid));
 }
@@ -380,7 +409,7 @@ TEST_F(Banner, AWithdrawnCardLeavesNoGapAndACardWithoutTemplateIsSkipped) {
   game.WaitUntil([&] { return Pager()->PageCount() == kCards + 1; });
   EXPECT_EQ(Dots(), kCards + 1);
   // The daily card has moved on to the new day.
-  game.WaitUntil([&] { return game.TextOf(Card<DailyEvent>(kDaily)->mDailyName) == "JUNE 16"; });
+  game.WaitUntil([&] { return game.TextOf(Card<DailyEvent>(kDaily)->mDailyName) == DayOfJune(16); });
 
   extra->shown = false;
   TurnTheDay();

@@ -6,6 +6,8 @@
 #include "home/daily/today_puzzle_daily.h"
 #include "home/home_panel_controler.h"
 #include "home/lists/expand_circular_scroll_view.h"
+#include "i18n/locale_forms.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
@@ -23,6 +25,9 @@ std::string DayOf(int year, int month, int day) {
   const auto picture = Model().GetDailyPuzzleInfoByDate(year, month, day);
   return picture ? picture->PuzzleSid : "";
 }
+
+/// A month's header in the language of the run.
+std::string MonthHeader(int year, int month) { return ShownDates::Active().MonthAndYear(year, month); }
 
 class Daily : public Scenario {
  protected:
@@ -70,17 +75,18 @@ TEST_F(Daily, ADayIsPlayedFromItsCellAndTheTabComesBack) {
   OpenOnTheDay(2022, 6, 15);
   WaitForCardPicture();
   game.Shot("daily");
-  EXPECT_EQ(Header(0), "JUNE 2022");
+  EXPECT_EQ(Header(0), MonthHeader(2022, 6));
+  if (MulitLanguageManagerText::Instance().CurrentLanguage() == "English") EXPECT_EQ(Header(0), "JUNE 2022");
   EXPECT_EQ(CountOf(0), 14);
   EXPECT_EQ(CountOf(1), 31);
   // The older months come when their headers are shown.
   game.WaitUntil([&] { return CountOf(3) == 31; });
-  EXPECT_EQ(Header(3), "MARCH 2022");
+  EXPECT_EQ(Header(3), MonthHeader(2022, 3));
   EXPECT_EQ(Cells()[0]->OfferedSid(), DayOf(2022, 6, 14));
   EXPECT_EQ(Cells()[1]->OfferedSid(), DayOf(2022, 6, 13));
   EXPECT_THAT(game.Texts(Cells()[0]), Contains("14"));
-  EXPECT_THAT(game.Texts(Cells()[0]), Contains("JUN"));
-  EXPECT_TRUE(game.IsShown(Labelled("Today")));
+  EXPECT_THAT(game.Texts(Cells()[0]), Contains(ShownDates::Active().ShortMonth(6)));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised("Home_Daily_Today", "Today"))));
   EXPECT_FALSE(game.IsShown("BackButton"));
 
   const Handle<DailyItem_View> day = Cells()[1];
@@ -183,7 +189,7 @@ TEST_F(Daily, AtNewYearTheCardKeepsToTheMonthsItKnows) {
   game.SetClock({2023, 1, 1, 0, 0, 5});
   game.Wait(5s);
   EXPECT_EQ(Card()->mNowDaily_Puzzleinfo->PuzzleSid, DayOf(2022, 9, 30));
-  EXPECT_EQ(Header(0), "DECEMBER 2022");
+  EXPECT_EQ(Header(0), MonthHeader(2022, 12));
   EXPECT_EQ(CountOf(0), 30);
 }
 
@@ -192,7 +198,7 @@ TEST_F(Daily, OnAMonthsFirstDayTheListBeginsWithTheMonthBefore) {
   OpenOnTheDay(2022, 7, 1);
   WaitForCardPicture();
   game.Shot("daily-first-of-month");
-  EXPECT_EQ(Header(0), "JUNE 2022");
+  EXPECT_EQ(Header(0), MonthHeader(2022, 6));
   EXPECT_EQ(CountOf(0), 30);
   EXPECT_EQ(Cells()[0]->OfferedSid(), DayOf(2022, 6, 30));
   EXPECT_THAT(game.Texts(Cells()[0]), Contains("30"));

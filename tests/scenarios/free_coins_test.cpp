@@ -1,6 +1,8 @@
 #include "config/coin_config.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "i18n/locale_forms.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/payment.h"
 #include "tests/support/ad_steps.h"
@@ -17,6 +19,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 GameConfiguration& Model() { return GameConfiguration::Instance(); }
+
+/// Texts as the panels show them in the language of the run.
+std::string CoinsOffered(int coins) {
+  return LocalisedCount("EarnFreeCoin_Reward_Count", coins, "{0} Coin", "{0} Coins");
+}
+std::string StartLabel() { return Localised("Home_SelectionDifficulty_Start", "Start"); }
 
 class FreeCoins : public Scenario {
  protected:
@@ -63,16 +71,19 @@ TEST_F(FreeCoins, EachAdOfTheDayPaysTheNextAmountUntilTheListEnds) {
   Boot(200);
   OpenFromHeader();
   game.Shot("free-coins");
-  EXPECT_THAT(Offer(), ElementsAre("50 Coins", "(3/3)"));
+  EXPECT_THAT(Offer(), ElementsAre(CoinsOffered(50), "(3/3)"));
+  if (MulitLanguageManagerText::Instance().CurrentLanguage() == "English") {
+    EXPECT_THAT(Offer(), ElementsAre("50 Coins", "(3/3)"));
+  }
   EXPECT_EQ(game.TextOf("EarnFreeCoinsPanel/CoinCount"), "200");
-  for (const auto& [next, left] : {std::pair{"100 Coins", "(2/3)"}, {"150 Coins", "(1/3)"}, {"0 Coins", "(0/3)"}}) {
+  for (const auto& [next, left] : {std::pair{100, "(2/3)"}, {150, "(1/3)"}, {0, "(0/3)"}}) {
     Hammer(game, "EarnFreeCoinsPanel/RewardButton");
     CloseAdAfter(game, 3.2s);
     Hammer(game, "EarnFreeCoinsPanel/RewardButton");
     game.Wait(0.4s);
     if (std::string_view(left) == "(2/3)") game.Shot("free-coins-paying");
     game.Wait(2s);
-    EXPECT_THAT(Offer(), ElementsAre(next, left));
+    EXPECT_THAT(Offer(), ElementsAre(CoinsOffered(next), left));
   }
   EXPECT_FALSE(game.IsInteractable("EarnFreeCoinsPanel/RewardButton"));
   EXPECT_EQ(game.TextOf("EarnFreeCoinsPanel/CoinCount"), "500");
@@ -84,7 +95,7 @@ TEST_F(FreeCoins, EachAdOfTheDayPaysTheNextAmountUntilTheListEnds) {
   game.WaitUntilGone("EarnFreeCoinsPanel");
   game.SetClock({2022, 6, 16, 9, 0, 0});
   OpenFromHeader();
-  EXPECT_THAT(Offer(), ElementsAre("50 Coins", "(3/3)"));
+  EXPECT_THAT(Offer(), ElementsAre(CoinsOffered(50), "(3/3)"));
 }
 
 TEST_F(FreeCoins, TheButtonReadsTheDayAgainAndAFailedAdPaysNothing) {
@@ -95,17 +106,18 @@ TEST_F(FreeCoins, TheButtonReadsTheDayAgainAndAFailedAdPaysNothing) {
   game.Tap("EarnFreeCoinsPanel/RewardButton");
   game.Wait(1s);
   EXPECT_FALSE(game.IsShown("AdCard"));
-  EXPECT_THAT(Offer(), ElementsAre("0 Coins", "(0/3)"));
+  EXPECT_THAT(Offer(), ElementsAre(CoinsOffered(0), "(0/3)"));
   EXPECT_FALSE(game.IsInteractable("EarnFreeCoinsPanel/RewardButton"));
 
   game.Tap("EarnFreeCoinsPanel/ExitButton");
   game.WaitUntilGone("EarnFreeCoinsPanel");
   game.SetClock({2022, 6, 16, 9, 0, 0});
   OpenFromHeader();
-  EXPECT_THAT(Offer(), ElementsAre("50 Coins", "(3/3)"));
+  EXPECT_THAT(Offer(), ElementsAre(CoinsOffered(50), "(3/3)"));
   game.Tap("EarnFreeCoinsPanel/RewardButton");
   CloseAdAfter(game, 1s);
-  EXPECT_TRUE(game.IsShown(Labelled("Network fail, please try again.")));
+  EXPECT_TRUE(game.IsShown(
+      Labelled(Localised(LanguageKey::EarnFreeCoin_Net_Fail_TryAgain, "Network fail, please try again."))));
   EXPECT_TRUE(game.IsInteractable("EarnFreeCoinsPanel/RewardButton"));
   EXPECT_THAT(ledger->Coins(), IsEmpty());
 }
@@ -113,13 +125,14 @@ TEST_F(FreeCoins, TheButtonReadsTheDayAgainAndAFailedAdPaysNothing) {
 TEST_F(FreeCoins, AnUnlockShortOfCoinsIsBoughtOnceTheAdCoversIt) {
   const PuzzleInfoPtr picture = BuyWhileShortBy50();
   game.Wait(0.5s);
-  EXPECT_TRUE(game.IsShown(Labelled("Sorry, you do not have enough coins.")));
+  EXPECT_TRUE(game.IsShown(
+      Labelled(Localised(LanguageKey::EarnFreeCoin_NotEnoughCoins, "Sorry, you do not have enough coins."))));
   game.Shot("free-coins-short");
   Hammer(game, "EarnFreeCoinsPanel/RewardButton");
   CloseAdAfter(game, 3.2s);
   Hammer(game, "EarnFreeCoinsPanel/RewardButton");
   Hammer(game, "UnlockthePuzzlePanel/NoADButton");
-  game.WaitFor(Labelled("Start"));
+  game.WaitFor(Labelled(StartLabel()));
   EXPECT_EQ(Model().chooseMapname, picture->PuzzleSid);
   EXPECT_EQ(Model().GetCoinData(), 0);
   EXPECT_THAT(ledger->Coins(), ElementsAre("50 EarnFreeCoins", fmt::format("-{} NoADBuyPuzzle", picture->BasePrice)));
@@ -142,7 +155,7 @@ TEST_F(FreeCoins, ClosingDuringTheCountDropsTheRequestButNotTheBalance) {
 
   // The dialog's own buttons still buy, once.
   Hammer(game, "UnlockthePuzzlePanel/NoADButton");
-  game.WaitFor(Labelled("Start"));
+  game.WaitFor(Labelled(StartLabel()));
   EXPECT_THAT(ledger->Coins(), ElementsAre("50 EarnFreeCoins", fmt::format("-{} NoADBuyPuzzle", picture->BasePrice)));
 }
 
@@ -235,7 +248,7 @@ TEST_P(UnlockRapidTaps, BuyOnceAndNeverGoBelowZero) {
   // Short of both prices, by less than the first free ad.
   Model().SetCoinData(picture->ADPrice - 10, "Test");
   ledger.emplace(game);
-  for (int round = 0; round < 1500 && game.Scene() == "Home" && !game.IsShown(Labelled("Start")); ++round) {
+  for (int round = 0; round < 1500 && game.Scene() == "Home" && !game.IsShown(Labelled(StartLabel())); ++round) {
     if (GetParam().Answer(game)) continue;
     for (const char* button : {"UnlockthePuzzlePanel/NoADButton", "UnlockthePuzzlePanel/ADButton",
                                "EarnFreeCoinsPanel/RewardButton", "UnlockthePuzzlePanel/ADButton"}) {

@@ -3,6 +3,8 @@
 #include "engine/core/clock.h"
 #include "events/popups/auto_popup_windows_manger.h"
 #include "home/home_panel_controler.h"
+#include "i18n/locale_forms.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "tests/support/direct_start.h"
@@ -39,6 +41,12 @@ class Popups : public Scenario {
     game.Step(2);
   }
 
+  /// The invitation's line while the spring festival runs, March 11 to 31, in the language of the run.
+  static std::string SpringDates() {
+    return Localised("AutoPopup_Time", "TIME:") + "    " +
+           ShownDates::Active().DayRange(DateTime(2022, 3, 11), DateTime(2022, 3, 31));
+  }
+
   AutoPopupWindows_Manger& Queue() { return *game.Get<HomePanelControler>("Panel")->mPopupWindowsManger; }
 };
 
@@ -49,7 +57,10 @@ TEST_F(Popups, AFestivalInvitesOnceADayAndLeadsIntoItsPage) {
   game.Wait(0.5s);
   game.Shot("invitation-spring");
   EXPECT_THAT(JournalEvents("event_popup_pv"), SizeIs(1));
-  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "TIME:    Mar 11 – 31, 2022");
+  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), SpringDates());
+  if (MulitLanguageManagerText::Instance().CurrentLanguage() == "English") {
+    EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "TIME:    Mar 11 – 31, 2022");
+  }
 
   game.Tap("ShowGroup/StartButton");
   game.WaitFor(kSpringPage);
@@ -144,10 +155,11 @@ TEST_F(Popups, AnOpenInvitationCountsDownAsTheHoursPass) {
   game.options.now = DateTime(2022, 3, 23, 23, 30, 0);
   Arrive(false, Wheel::Seen);
   game.WaitFor(kSpringInvitation);
-  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "TIME:    Mar 11 – 31, 2022");
+  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), SpringDates());
   game.SetClock(DateTime(2022, 3, 24, 0, 30, 0));
   game.Step(2);
-  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"), "End In 7 days");
+  EXPECT_EQ(game.TextOf("ShowGroup/NormalContent/InDay"),
+            LocalisedCount("AutoPopup_EndInDays", 7, "End In {0} day", "End In {0} days"));
 }
 
 TEST_F(Popups, AWheelButtonWithNoFreeSpinLeftReportsTheLimitAndStillOpensTheWheel) {

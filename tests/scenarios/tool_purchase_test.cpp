@@ -1,6 +1,8 @@
 #include <map>
 
 #include "config/coin_config.h"
+#include "i18n/locale_forms.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/reward_panel.h"
 #include "services/analytic_scene_data.h"
@@ -122,7 +124,8 @@ TEST_F(ToolPurchase, WithNoFreeCoinsLeftItOnlySaysSo) {
   while (Model().GetEveryDaySeeADData_Today_Residue() > 0) Model().SetEveryDaySeeADData();
   Open();
   game.Tap("NoADBuy");
-  EXPECT_EQ(game.TextOf("RewardPanel/ADNoticeImage"), "Not enough coins");
+  EXPECT_EQ(game.TextOf("RewardPanel/ADNoticeImage"),
+            Localised(LanguageKey::Game_Rreward_NotEnough_Coins, "Not enough coins"));
   EXPECT_FALSE(game.IsInteractable("NoADBuy"));
   EXPECT_THAT(JournalEvents("game_hint_coin"), ElementsAre(kFail));
   game.Tap("RewardPanel/ExitButton");
@@ -138,7 +141,8 @@ TEST_F(ToolPurchase, ShortOfCoinsTheFreeCoinsPanelTopsUpAndTheShopSellsAfterIt) 
   game.Tap("NoADBuy");
   game.Wait(0.5s);
   game.Shot("buy-free-coins");
-  EXPECT_EQ(game.TextOf("EarnFreeCoinsPanel/ResidueCount"), "50 Coins");
+  EXPECT_EQ(game.TextOf("EarnFreeCoinsPanel/ResidueCount"),
+            LocalisedCount("EarnFreeCoin_Reward_Count", 50, "{0} Coin", "{0} Coins"));
   game.Tap("EarnFreeCoinsPanel/RewardButton");
   WatchAd(game);
   game.WaitUntilGone("EarnFreeCoinsPanel");
@@ -157,7 +161,7 @@ TEST_F(ToolPurchase, ASingleToolCanBeFreeForAnAd) {
   prices.BuyTool_Preview_ADCost = 0;
   Open("PreviewImageButton");
   EXPECT_FALSE(game.IsShown("ToolCount"));
-  EXPECT_THAT(game.Texts("ADBuy"), ElementsAre("Free"));
+  EXPECT_THAT(game.Texts("ADBuy"), ElementsAre(Localised("Game_Rreward_Free", "Free")));
   game.Tap("ADBuy");
   WatchAd(game);
   game.WaitUntilGone("RewardPanel");
