@@ -92,14 +92,22 @@ void LineToMidPos::OnStart() {
 
 void FitsHeight::Describe(Properties& properties) { properties.Add("height", height); }
 
+namespace {
+
+/// Makes the object fill its parent exactly while it is drawn at `scale`, about its centre.
+void FillParentAtScale(Object& object, const Object& parent, float scale) {
+  const Vec2 inset = parent.Size() * (1 - 1 / scale) / 2.0f;
+  object.SetPivot({0.5f, 0.5f});
+  object.Stretch({inset.x, inset.y, inset.x, inset.y});
+  object.SetScale(scale);
+}
+
+}  // namespace
+
 void FitsHeight::OnStart() {
   const Handle<Object> parent = object->Parent();
   if (!parent || height <= 0 || parent->Height() <= 0 || parent->Height() >= height) return;
-  const float scale = parent->Height() / height;
-  const Vec2 grown = parent->Size() * (1 / scale - 1) / 2.0f;
-  object->SetPivot({0.5f, 0.5f});
-  object->Stretch({-grown.x, -grown.y, -grown.x, -grown.y});
-  object->SetScale(scale);
+  FillParentAtScale(*object, *parent, parent->Height() / height);
 }
 
 void KeepsScreenScale::OnStart() {
@@ -107,10 +115,7 @@ void KeepsScreenScale::OnStart() {
   const Handle<FitsHeight> fit = parent ? parent->GetInParents<FitsHeight>() : nullptr;
   const float scale = fit ? fit->object->Scale().y : 1;
   if (scale <= 0 || scale >= 1) return;
-  const Vec2 shrunk = parent->Size() * (1 - scale) / 2.0f;
-  object->SetPivot({0.5f, 0.5f});
-  object->Stretch({shrunk.x, shrunk.y, shrunk.x, shrunk.y});
-  object->SetScale(1 / scale);
+  FillParentAtScale(*object, *parent, 1 / scale);
 }
 
 void KeepsToColumn::Describe(Properties& properties) { properties.Add("width", width); }
