@@ -9,9 +9,12 @@
 namespace devava {
 namespace {
 
-/// The room that a text takes: all of it on one line, or, where it has to wrap, its widest word.
+/// The room that a text takes: all of it on one line, as small as it shrinks to fit, or, where it has to wrap, its
+/// widest word.
 float LinkWidth(ui::Text& text) {
-  if (!text.wrap || text.PreferredWidth() < text.object->Width()) return text.PreferredWidth();
+  if (!text.wrap || text.PreferredWidth() < text.object->Width()) {
+    return text.size > 0 ? text.PreferredWidth() * text.FittedSize() / text.size : 0;
+  }
   float widest = 0;
   for (const std::string& word : strings::Split(text.GetText(), ' ')) widest = std::max(widest, text.WidthOf(word));
   return widest;

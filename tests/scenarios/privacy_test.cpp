@@ -6,7 +6,19 @@
 namespace devava {
 namespace {
 
-using PrivacyDialog = Scenario;
+class PrivacyDialog : public Scenario {
+ protected:
+  /// The links meet at their separator and are centred in the box as a pair, as wide as each is drawn, though one is
+  /// longer or shrinks to fit.
+  void ExpectLinksCentred() {
+    const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
+    const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
+    ASSERT_GT(std::abs(policy->DrawnRect().Width() - terms->DrawnRect().Width()), 20);
+    const float from = policy->object->WorldBounds().max.x - policy->DrawnRect().Width();
+    const float to = terms->object->WorldBounds().min.x + terms->DrawnRect().Width();
+    EXPECT_NEAR((from + to) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
+  }
+};
 
 TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   game.Start();
@@ -14,13 +26,7 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   game.Wait(5s);
   game.Shot("privacy");
   EXPECT_EQ(game.Scene(), "FirstPage");
-  // The links are underlined, meet at their separator, and are centred in the box as a pair, though one is longer.
-  const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
-  const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
-  ASSERT_GT(std::abs(policy->PreferredWidth() - terms->PreferredWidth()), 40);
-  const float from = policy->object->WorldBounds().max.x - policy->PreferredWidth();
-  const float to = terms->object->WorldBounds().min.x + terms->PreferredWidth();
-  EXPECT_NEAR((from + to) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
+  ExpectLinksCentred();
   EXPECT_THAT(game.TextOf("PrivacyScene/PrivacyPolicy/Underline"), testing::MatchesRegex("_{5,}"));
 
   game.Tap("PrivacyScene/PrivacyPolicy");
@@ -42,6 +48,15 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   game.Restart();
   game.WaitForScene("Home");
   EXPECT_EQ(game.Journal("firebase", "event", "privacy_pv").size(), 1u);
+}
+
+TEST_F(PrivacyDialog, ALinkThatShrinksToFitIsCentredAtTheWidthItIsDrawn) {
+  game.options.locale = "vi_VN";
+  game.Start();
+  game.WaitFor("PrivacyScene/Accept");
+  const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
+  ASSERT_LT(policy->FittedSize(), policy->size);
+  ExpectLinksCentred();
 }
 
 TEST_F(PrivacyDialog, ButtonsUnderThePageStoreNoConsent) {
