@@ -13,7 +13,6 @@ class PrivacyDialog : public Scenario {
   void ExpectLinksCentred() {
     const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
     const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
-    ASSERT_GT(std::abs(policy->DrawnRect().Width() - terms->DrawnRect().Width()), 20);
     const float from = policy->object->WorldBounds().max.x - policy->DrawnRect().Width();
     const float to = terms->object->WorldBounds().min.x + terms->DrawnRect().Width();
     EXPECT_NEAR((from + to) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
@@ -55,7 +54,9 @@ TEST_F(PrivacyDialog, ALinkThatShrinksToFitIsCentredAtTheWidthItIsDrawn) {
   game.Start();
   game.WaitFor("PrivacyScene/Accept");
   const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
+  const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
   ASSERT_LT(policy->FittedSize(), policy->size);
+  ASSERT_GT(std::abs(policy->DrawnRect().Width() - terms->DrawnRect().Width()), 20);
   ExpectLinksCentred();
 }
 
