@@ -86,8 +86,12 @@ void FollowTransFrom::OnUpdate() {
 }
 
 void LineToMidPos::OnStart() {
-  float left = LinkWidth(*Child<ui::Text>("PrivacyPolicy"));
-  float right = LinkWidth(*Child<ui::Text>("TermsOfService"));
+  ui::Text& policy = *Child<ui::Text>("PrivacyPolicy");
+  ui::Text& terms = *Child<ui::Text>("TermsOfService");
+  // A pair reads at one size: the smaller that either shrinks to.
+  policy.size = terms.size = std::min(policy.FittedSize(), terms.FittedSize());
+  float left = LinkWidth(policy);
+  float right = LinkWidth(terms);
   // In a language that reads from the right the policy stands on the right of the separator.
   if (Child("PrivacyPolicy")->AnchorMin().x > 0.5f) std::swap(left, right);
   object->SetAnchoredPosition({(left - right) / 2, object->AnchoredPosition().y});

@@ -13,8 +13,10 @@ class PrivacyDialog : public Scenario {
   void ExpectLinksCentred() {
     const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
     const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
-    const float from = policy->object->WorldBounds().max.x - policy->DrawnRect().Width();
-    const float to = terms->object->WorldBounds().min.x + terms->DrawnRect().Width();
+    const Rect left = policy->object->WorldTransform().Bounds(policy->DrawnRect());
+    const Rect right = terms->object->WorldTransform().Bounds(terms->DrawnRect());
+    const float from = std::min(left.min.x, right.min.x);
+    const float to = std::max(left.max.x, right.max.x);
     EXPECT_NEAR((from + to) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
   }
 };
@@ -49,14 +51,15 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   EXPECT_EQ(game.Journal("firebase", "event", "privacy_pv").size(), 1u);
 }
 
-TEST_F(PrivacyDialog, ALinkThatShrinksToFitIsCentredAtTheWidthItIsDrawn) {
+TEST_F(PrivacyDialog, ALinkThatShrinksToFitSetsThePairsSizeAndIsCentredAtTheWidthItIsDrawn) {
   game.options.locale = "vi_VN";
   game.Start();
   game.WaitFor("PrivacyScene/Accept");
   const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
   const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
-  ASSERT_LT(policy->FittedSize(), policy->size);
+  ASSERT_LT(policy->FittedSize(), 40) << "the layout sets the links at 40";
   ASSERT_GT(std::abs(policy->DrawnRect().Width() - terms->DrawnRect().Width()), 20);
+  EXPECT_EQ(terms->FittedSize(), policy->FittedSize());
   ExpectLinksCentred();
 }
 
