@@ -95,7 +95,8 @@ class FollowTransFrom : public Component {
   std::vector<Vec2> NoMoveInitPos;
 };
 
-/// Centres its texts "PrivacyPolicy" and "TermsOfService", which meet at its own position, as a pair.
+/// Centres its texts "PrivacyPolicy" and "TermsOfService", which meet at its own position, as a pair, and sets both at
+/// the smaller size that either shrinks to.
 class LineToMidPos : public Component {
  protected:
   void OnStart() override;
