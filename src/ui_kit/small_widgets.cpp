@@ -9,12 +9,14 @@
 namespace devava {
 namespace {
 
-/// The room that a text takes: all of it on one line, or, where it has to wrap, its widest word.
+/// The room that a text takes: all of it on one line, or, where it has to wrap, its widest word; at the size to which
+/// it shrinks to fit.
 float LinkWidth(ui::Text& text) {
-  if (!text.wrap || text.PreferredWidth() < text.object->Width()) return text.PreferredWidth();
+  const float shrink = text.size > 0 ? text.FittedSize() / text.size : 1;
+  if (!text.wrap || text.PreferredWidth() < text.object->Width()) return text.PreferredWidth() * shrink;
   float widest = 0;
   for (const std::string& word : strings::Split(text.GetText(), ' ')) widest = std::max(widest, text.WidthOf(word));
-  return widest;
+  return widest * shrink;
 }
 
 }  // namespace
