@@ -39,8 +39,11 @@ TEST_F(LocaleForms, DatesReadAsTheirLanguageWritesThem) {
       {"German", "15. JUNI", "JUNI 2022", "JUNI", "11.–31. März 2022"},
       // Turkish upper-cases the dotted i as İ.
       {"Turkish", "15 HAZİRAN", "HAZİRAN 2022", "HAZ", "11–31 Mar 2022"},
-      // A day takes its month in the genitive, the tile's too; the header's month stands alone, in the nominative.
-      {"Russian", "15 ИЮНЯ", "ИЮНЬ 2022 Г.", "ИЮН.", "11–31 мар. 2022 г."},
+      // A day takes its month in the genitive, the tile's too; the header's month stands alone, in the nominative,
+      // and its year without the abbreviated word for it, which the festival's dates keep.
+      {"Russian", "15 ИЮНЯ", "ИЮНЬ 2022", "ИЮН.", "11–31 мар. 2022 г."},
+      {"Ukrainian", "15 ЧЕРВНЯ", "ЧЕРВЕНЬ 2022", "ЧЕРВ.", "11–31 бер. 2022 р."},
+      {"Vietnamese", "15 THÁNG 6", "THÁNG 6 NĂM 2022", "THG 6", "11 – 31 thg 3, 2022"},
       {"Arabic", "15 يونيو", "يونيو 2022", "يونيو", "11–31 مارس، 2022"},
       {"Japanese", "6月15日", "2022年6月", "6月", "2022年3月11日～31日"},
       {"zh_Hant", "6月15日", "2022年6月", "6月", "2022年3月11日至31日"},

@@ -163,6 +163,18 @@ TEST_F(PackagedLanguages, TheChineseTablesAreWrittenInTheirOwnCharacters) {
   }
 }
 
+TEST_F(PackagedLanguages, UkrainianWritesTheApostropheInsideAWordAsALetter) {
+  // "Превʼю" and "розімʼяти" take the modifier letter, which breaks no word; never the quote mark or the typewriter's.
+  const auto cyrillic = [](char32_t code) { return code >= 0x0400 && code <= 0x04FF; };
+  for (const auto& [key, text] : ReadTable("Ukrainian.ini")) {
+    const std::u32string codes = strings::ToCodePoints(text);
+    for (size_t i = 1; i + 1 < codes.size(); ++i) {
+      const bool betweenLetters = cyrillic(codes[i - 1]) && cyrillic(codes[i + 1]);
+      EXPECT_FALSE(betweenLetters && (codes[i] == U'\'' || codes[i] == U'\u2019')) << key << ": " << text;
+    }
+  }
+}
+
 TEST_F(PackagedLanguages, EveryCharacterThatTheGameDrawsHasAGlyph) {
   for (const auto& [language, file] : ReadTable("Config.ini")) {
     for (const auto& [key, text] : ReadTable(file)) {

@@ -52,7 +52,7 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
 }
 
 TEST_F(PrivacyDialog, ButtonsUnderThePageStoreNoConsent) {
-  game.options.locale = "de_DE";
+  game.PreferLocale("de_DE");
   game.prepare = [] {
     zorvan::LoadSetting<zorvan::AnalysisSetting>()->PrivacySetting.PrivacyType = zorvan::PrivacyType::AgreeOrRefused;
   };
