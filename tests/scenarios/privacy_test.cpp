@@ -25,8 +25,10 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   // Either may read first; the pair runs from the left link's text to the right one's.
   const bool policyFirst = policy->object->WorldBounds().min.x < terms->object->WorldBounds().min.x;
   const Handle<ui::Text> left = policyFirst ? policy : terms, right = policyFirst ? terms : policy;
-  const float from = left->object->WorldBounds().max.x - left->PreferredWidth();
-  const float to = right->object->WorldBounds().min.x + right->PreferredWidth();
+  // The width of a link's ink, at the size to which it shrinks.
+  const auto ink = [](ui::Text& link) { return link.PreferredWidth() * link.FittedSize() / link.size; };
+  const float from = left->object->WorldBounds().max.x - ink(*left);
+  const float to = right->object->WorldBounds().min.x + ink(*right);
   EXPECT_NEAR((from + to) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
   EXPECT_THAT(game.TextOf("PrivacyScene/PrivacyPolicy/Underline"), testing::MatchesRegex("_{5,}"));
 
