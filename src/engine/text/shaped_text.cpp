@@ -85,7 +85,18 @@ void FindPhrases(const std::vector<StyledCharacter>& characters, size_t begin, s
     return;
   }
   std::fill(inside.begin() + begin + 1, inside.begin() + end, true);
-  ForEachLineBreak(characters, begin, end, "ja@lw=phrase", [&](size_t character) { inside[character] = false; });
+  ForEachLineBreak(characters, begin, end, "ja@lw=phrase", [&](size_t character) {
+    const char32_t before = characters[character - 1].code;
+    const char32_t code = characters[character].code;
+    // The polite prefix goes with the word that it honours ("お試し", "ごほうび"), which the dictionary misses.
+    if ((before == U'お' || before == U'ご') && character - 1 > begin && !(code >= 0x30A0 && code <= 0x30FF)) {
+      inside[character - 1] = false;
+      return;
+    }
+    // Nor does it know "ください" as one word.
+    if (code == U'さ' && character >= begin + 2 && characters[character - 2].code == U'く' && before == U'だ') return;
+    inside[character] = false;
+  });
 }
 
 }  // namespace
