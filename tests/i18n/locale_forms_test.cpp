@@ -127,7 +127,7 @@ TEST_F(LocaleForms, ACountTakesThePluralFormOfItsLanguage) {
       {"ar_EG", 7, "7 ألغاز", "ينتهي خلال 7 أيام"},
       {"ar_EG", 18, "18 لغزًا", "ينتهي خلال 18 يومًا"},
       // No blank between a figure and its word.
-      {"ja_JP", 18, "18パズル", "残り18日"},
+      {"ja_JP", 18, "全18パズル", "残り18日"},
       {"zh_TW", 18, "18幅拼圖", "剩餘18天"},
       {"ko_KR", 18, "퍼즐 18개", "남은 기간 18일"},
       {"en_US", 1, "1 Puzzle", "End In 1 day"},
