@@ -135,6 +135,18 @@ TEST_F(UiKit, AnUnderlineLiesBelowTheLowestInkOfItsWordsInEveryScript) {
   }
 }
 
+TEST_F(UiKit, LinksSideBySideAreUnderlinedAtOneDepthWhetherOrNotTheirWordsHaveDescenders) {
+  const auto underline = [&](const char* words) {
+    const auto link = Show(fmt::format(
+        "<Object size='600 100'><Text text='{}' wrap='false'/><UnderLineText linkText='.'/></Object>", words));
+    Step();
+    return link->Child("Underline")->OffsetMin().y;
+  };
+  const float plain = underline("Datenschutz");
+  EXPECT_LT(plain, 0) << "below the descenders that the face can have";
+  EXPECT_FLOAT_EQ(plain, underline("Nutzungsbedingungen"));
+}
+
 TEST_F(UiKit, JustifiedLinesFillTheWidthButForTheLast) {
   const std::vector<std::string> words{"a", "b", "c", "d", "e"};
   EXPECT_EQ(TwoPointText::JoinWords(words, 1, 1), "a  b c d e ");
