@@ -118,9 +118,10 @@ struct Text::Cache {
   /// Lays the shown text out again if anything that matters has changed.
   const Cache& Refreshed(Text& widget) {
     const ShapedText& shaped = shown.Of(widget.ShownText(), widget);
-    const Inputs now{shown.version,  widget.object->LocalRect(), widget.size,
-                     widget.minSize, widget.lineSpacing,         widget.align,
-                     widget.wrap,    widget.balanced};
+    const Inputs now{shown.version,      widget.object->LocalRect(),
+                     widget.size,        widget.minSize,
+                     widget.lineSpacing, widget.align,
+                     widget.wrap,        widget.balanced};
     if (now == inputs) return *this;
     inputs = now;
     fitting = Fit(shaped, widget);
