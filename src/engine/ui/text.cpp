@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/painter.h"
@@ -47,10 +48,14 @@ struct Fitting {
   bool overflows = false;
 };
 
-/// Narrows the wrap to the least width that keeps the block's number of lines and words.
+/// Narrows the wrap to the least width that keeps the block's number of lines and words, unless every line but the
+/// last already ends a sentence.
 void Balance(const ShapedText& shaped, Fitting& fitting) {
-  const size_t lines = fitting.block.lines.size();
+  const std::vector<ShapedText::Line>& shown = fitting.block.lines;
+  const size_t lines = shown.size();
   if (lines < 2 || fitting.block.splitsWord || !std::isfinite(fitting.format.wrapWidth)) return;
+  const auto endsSentence = [&](const ShapedText::Line& line) { return shaped.EndsSentence(line); };
+  if (std::all_of(shown.begin(), shown.end() - 1, endsSentence)) return;
   ShapedText::Format format = fitting.format;
   float narrow = 0;
   float wide = format.wrapWidth;
