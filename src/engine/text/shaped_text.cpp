@@ -229,4 +229,21 @@ size_t ShapedText::OffsetOf(const Line& line) const {
   return before.code == '\n' ? before.offset + 1 : characters[line.begin].offset;
 }
 
+bool ShapedText::EndsSentence(const Line& line) const {
+  if (line.end <= line.begin) return false;
+  switch (characters[line.end - 1].code) {
+    case '.':
+    case '!':
+    case '?':
+    case U'\u2026':  // …
+    case U'\u3002':  // 。
+    case U'\uFF01':  // ！
+    case U'\uFF1F':  // ？
+    case U'\u061F':  // ؟
+    case U'\u0964':  // ।
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace devava

@@ -54,6 +54,9 @@ class Text : public Graphic {
   Weight weight = Weight::Bold;
   Align align = Align::Centre;
   bool wrap = true;
+  /// A wrapped text makes its lines about as long as each other, in as many lines as it needs, so that no short word
+  /// is left alone on the last.
+  bool balanced = false;
   float lineSpacing = 1;
   /// Reads <b>, <color=#RRGGBB> and <size=N>.
   bool rich = true;

@@ -29,6 +29,22 @@ TEST_F(TextLayout, WrapsAtBlanksLineFeedsAndInsideOverlongWords) {
   EXPECT_THAT(text->LineStartsOf("one two"), ElementsAre(0));
 }
 
+TEST_F(TextLayout, ABalancedTextSharesItsWordsOutOverAsManyLinesAsItNeeds) {
+  text->object->SetWidth(text->WidthOf("one two three"));
+  EXPECT_THAT(text->LineStartsOf("one two three four"), ElementsAre(0, 14));
+  text->balanced = true;
+  EXPECT_THAT(text->LineStartsOf("one two three four"), ElementsAre(0, 8));
+  EXPECT_THAT(text->LineStartsOf("one two three"), ElementsAre(0)) << "a line that fits stays whole";
+  EXPECT_THAT(text->LineStartsOf("one two three four five"), ElementsAre(0, 14)) << "no more lines than it needs";
+  text->object->SetWidth(text->WidthOf("one two three."));
+  EXPECT_THAT(text->LineStartsOf("one two three. Four!"), ElementsAre(0, 15)) << "each sentence keeps its line";
+  EXPECT_THAT(text->LineStartsOf("one two three four!"), ElementsAre(0, 8));
+  text->SetText("one two three four");
+  EXPECT_LT(text->DrawnRect().Width(), text->WidthOf("one two three"));
+  text->object->SetWidth(text->WidthOf("mmm"));
+  EXPECT_THAT(text->LineStartsOf("mmmmmmm"), ElementsAre(0, 3, 6)) << "an overlong word is cut as before";
+}
+
 TEST_F(TextLayout, JapaneseLinesNeitherStartWithAClosingMarkNorEndWithAnOpeningOne) {
   text->object->SetWidth(text->WidthOf("パズル"));
   // Each character is three bytes.
