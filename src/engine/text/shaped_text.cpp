@@ -111,12 +111,14 @@ bool ShapedText::MayBreakBefore(size_t character) const {
 size_t ShapedText::NextLineStart(size_t begin, size_t end, const Format& format) const {
   float width = 0;
   size_t lastBreak = begin;
+  // A compound ("quebra-cabeça", "ferme-la") breaks at its hyphen only where the line holds no other break.
+  size_t lastHyphen = begin;
   for (size_t i = begin; i < end; ++i) {
-    if (i > begin && MayBreakBefore(i)) lastBreak = i;
+    if (i > begin && MayBreakBefore(i)) (characters[i - 1].code == '-' ? lastHyphen : lastBreak) = i;
     width += advances[i] * SizeAt(i, format);
     // Blanks hang over the edge, and a mark stays with its letter.
     const bool spills = width > format.wrapWidth + kSlack && characters[i].code != ' ' && advances[i] > 0;
-    if (spills && i > begin) return lastBreak > begin ? lastBreak : i;
+    if (spills && i > begin) return lastBreak > begin ? lastBreak : lastHyphen > begin ? lastHyphen : i;
   }
   return end;
 }

@@ -29,6 +29,14 @@ TEST_F(TextLayout, WrapsAtBlanksLineFeedsAndInsideOverlongWords) {
   EXPECT_THAT(text->LineStartsOf("one two"), ElementsAre(0));
 }
 
+TEST_F(TextLayout, ACompoundBreaksAtItsHyphenOnlyWhereTheLineHoldsNoBlank) {
+  // "ganhar quebra-" fits, but the compound goes down whole.
+  text->object->SetWidth(text->WidthOf("ganhar quebra-cabe"));
+  EXPECT_THAT(text->LineStartsOf("ganhar quebra-cabeças"), ElementsAre(0, 7));
+  text->object->SetWidth(text->WidthOf("quebra-cabe"));
+  EXPECT_THAT(text->LineStartsOf("quebra-cabeças"), ElementsAre(0, 7));
+}
+
 TEST_F(TextLayout, JapaneseLinesNeitherStartWithAClosingMarkNorEndWithAnOpeningOne) {
   text->object->SetWidth(text->WidthOf("パズル"));
   // Each character is three bytes.
