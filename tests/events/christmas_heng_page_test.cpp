@@ -25,7 +25,7 @@ constexpr const char* kGrid = "ActivityShengDanJie_Heng_One_Selection";
 class ChristmasPage : public Scenario {
  protected:
   void Boot(int finishedGroups) {
-    game.options.locale = locale;
+    if (!locale.empty()) game.options.locale = locale;
     BootToHome(game);
     PlayerConfiguration::Instance().GameActivity_ShengDanJie_2021.Set("B");
     const auto groups = ShengDanJie_2021_Data::Instance().Groups();
@@ -47,7 +47,8 @@ class ChristmasPage : public Scenario {
   }
   std::string Sprite(int point) { return game.SpriteOf(Page()->mProcessPoint_List.at(point)->Child("FirstImage")); }
 
-  std::string locale = "en_US";
+  /// The language of the run unless a test names one.
+  std::string locale;
 };
 
 TEST_F(ChristmasPage, PlayOpensOnlyReachedGroupsAndTheBarStartsAtItsSign) {

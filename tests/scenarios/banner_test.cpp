@@ -292,8 +292,8 @@ TEST_F(Banner, TheDailyCardAndACategorysCountReadInThePlayersLanguage) {
   } languages[] = {
       {"de_DE", "15. JUNI", "{} Puzzles"},
       {"ru_RU", "15 ИЮНЯ", "{} пазлов"},
-      {"ja_JP", "6月15日", "{}パズル"},
-      {"ar_EG", "15 يونيو", "{} لغزًا"},
+      {"ja_JP", "6月15日", "全{}パズル"},
+      {"ar_EG", "15 يونيو", "{}\u00a0لغزًا"},
   };
   for (const auto& language : languages) {
     SCOPED_TRACE(language.locale);

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 #include "framework/analysis/analysis_setting.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "services/ad_manager.h"
 #include "tests/support/scenario.h"
 
@@ -14,12 +15,20 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   game.Wait(5s);
   game.Shot("privacy");
   EXPECT_EQ(game.Scene(), "FirstPage");
-  // The links are underlined, meet at their separator, and are centred in the box as a pair, though one is longer.
+  // The links are underlined, meet at their separator, and are centred in the box as a pair, though in English one is
+  // much longer (other languages may name them alike).
   const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
   const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
-  ASSERT_GT(std::abs(policy->PreferredWidth() - terms->PreferredWidth()), 40);
-  const float from = policy->object->WorldBounds().max.x - policy->PreferredWidth();
-  const float to = terms->object->WorldBounds().min.x + terms->PreferredWidth();
+  if (MulitLanguageManagerText::Instance().CurrentLanguage() == "English") {
+    ASSERT_GT(std::abs(policy->PreferredWidth() - terms->PreferredWidth()), 40);
+  }
+  // Either may read first; the pair runs from the left link's text to the right one's.
+  const bool policyFirst = policy->object->WorldBounds().min.x < terms->object->WorldBounds().min.x;
+  const Handle<ui::Text> left = policyFirst ? policy : terms, right = policyFirst ? terms : policy;
+  // The width of a link's ink, at the size to which it shrinks.
+  const auto ink = [](ui::Text& link) { return link.PreferredWidth() * link.FittedSize() / link.size; };
+  const float from = left->object->WorldBounds().max.x - ink(*left);
+  const float to = right->object->WorldBounds().min.x + ink(*right);
   EXPECT_NEAR((from + to) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
   EXPECT_THAT(game.TextOf("PrivacyScene/PrivacyPolicy/Underline"), testing::MatchesRegex("_{5,}"));
 
@@ -45,7 +54,7 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
 }
 
 TEST_F(PrivacyDialog, ButtonsUnderThePageStoreNoConsent) {
-  game.options.locale = "de_DE";
+  game.PreferLocale("de_DE");
   game.prepare = [] {
     zorvan::LoadSetting<zorvan::AnalysisSetting>()->PrivacySetting.PrivacyType = zorvan::PrivacyType::AgreeOrRefused;
   };

@@ -67,6 +67,8 @@ class ShapedText {
   std::vector<float> advances;
   /// Where a word of a script that writes no blanks between words begins.
   std::vector<bool> wordStarts;
+  /// Where a character goes on the phrase of a Japanese paragraph before it.
+  std::vector<bool> insidePhrase;
   std::vector<Paragraph> paragraphs;
 };
 

@@ -140,6 +140,12 @@ std::vector<size_t> Text::LineStartsOf(std::string_view other) {
 
 float Text::FittedSize() { return cache->Refreshed(*this).fitting.size; }
 
+InkExtent Text::InkOf(std::string_view other) {
+  const ShapedText& shaped = cache->measured.Of(other, *this);
+  const ShapedText::Format format{.size = FittedSize(), .wrapWidth = kNoWrap};
+  return shaped.InkOf(shaped.Break(format), format);
+}
+
 bool Text::Overflows() { return cache->Refreshed(*this).fitting.overflows; }
 
 Rect Text::DrawnRect() { return cache->Refreshed(*this).drawn; }

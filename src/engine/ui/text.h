@@ -42,6 +42,8 @@ class Text : public Graphic {
   Rect DrawnRect();
   /// How far the drawn ink reaches above and below the baselines of its lines.
   InkExtent DrawnInk();
+  /// How far another text's ink would reach about its baseline here, on one line at the drawn size.
+  InkExtent InkOf(std::string_view other);
 
   void Describe(Properties& properties) override;
   void Draw(Painter& painter) override;

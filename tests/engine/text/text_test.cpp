@@ -48,6 +48,17 @@ TEST_F(TextLayout, JapaneseLinesNeitherStartWithAClosingMarkNorEndWithAnOpeningO
   // A number and the counter after it share a line: "集滿120" fits, but "120" goes down with "片".
   text->object->SetWidth(text->WidthOf("集滿120"));
   EXPECT_THAT(text->LineStartsOf("集滿120片葉子"), ElementsAre(0, 6, 15));
+  // Japanese breaks between its phrases, "葉っぱを" and "集めよう。", where "集めよ" would still fit.
+  text->object->SetWidth(text->WidthOf("葉っぱを集めよ"));
+  EXPECT_THAT(text->LineStartsOf("葉っぱを集めよう。"), ElementsAre(0, 12));
+  // The polite prefix begins the phrase of its word, and "ください" stays whole.
+  text->object->SetWidth(text->WidthOf("もう一度お試"));
+  EXPECT_THAT(text->LineStartsOf("もう一度お試しください。"), ElementsAre(0, 12, 21));
+  text->object->SetWidth(text->WidthOf("お試しくださ"));
+  EXPECT_THAT(text->LineStartsOf("お試しください。"), ElementsAre(0, 9));
+  // A phrase longer than the line breaks between its characters.
+  text->object->SetWidth(text->WidthOf("ルーレッ"));
+  EXPECT_THAT(text->LineStartsOf("ルーレット"), ElementsAre(0, 12));
 }
 
 TEST_F(TextLayout, ThaiWrapsBetweenItsWordsThoughItWritesNoBlanks) {
