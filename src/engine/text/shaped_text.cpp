@@ -146,13 +146,14 @@ bool ShapedText::MayBreakBefore(size_t character) const {
 
 size_t ShapedText::NextLineStart(size_t begin, size_t end, const Format& format) const {
   float width = 0;
-  // A Japanese line ends between two phrases where it can, and else between two characters of one.
+  // A line ends between two phrases of Japanese, and at a blank rather than at the hyphen of a compound
+  // ("quebra-cabeça", "ferme-la"), where it can; else inside the phrase or at the hyphen.
   size_t lastBreak = begin;
   size_t lastSplit = begin;
   for (size_t i = begin; i < end; ++i) {
     if (i > begin && MayBreakBefore(i)) {
       lastSplit = i;
-      if (!insidePhrase[i]) lastBreak = i;
+      if (!insidePhrase[i] && characters[i - 1].code != '-') lastBreak = i;
     }
     width += advances[i] * SizeAt(i, format);
     // Blanks hang over the edge, and a mark stays with its letter.

@@ -45,6 +45,14 @@ TEST_F(TextLayout, ABalancedTextSharesItsWordsOutOverAsManyLinesAsItNeeds) {
   EXPECT_THAT(text->LineStartsOf("mmmmmmm"), ElementsAre(0, 3, 6)) << "an overlong word is cut as before";
 }
 
+TEST_F(TextLayout, ACompoundBreaksAtItsHyphenOnlyWhereTheLineHoldsNoBlank) {
+  // "ganhar quebra-" fits, but the compound goes down whole.
+  text->object->SetWidth(text->WidthOf("ganhar quebra-cabe"));
+  EXPECT_THAT(text->LineStartsOf("ganhar quebra-cabeças"), ElementsAre(0, 7));
+  text->object->SetWidth(text->WidthOf("quebra-cabe"));
+  EXPECT_THAT(text->LineStartsOf("quebra-cabeças"), ElementsAre(0, 7));
+}
+
 TEST_F(TextLayout, JapaneseLinesNeitherStartWithAClosingMarkNorEndWithAnOpeningOne) {
   text->object->SetWidth(text->WidthOf("パズル"));
   // Each character is three bytes.
