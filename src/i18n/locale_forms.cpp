@@ -4,10 +4,12 @@
 #include <memory>
 
 #include <unicode/dtitvfmt.h>
+#include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/plurrule.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <unicode/uchar.h>
 
 #include "engine/core/singleton.h"
 #include "engine/core/strings.h"
@@ -48,6 +50,29 @@ class IcuFormats : public Singleton<IcuFormats> {
     return format.get();
   }
 
+  /// The locale's pattern of a month and its year, less the abbreviated word for "year" that some languages write
+  /// after the figures ("июнь 2022 г."): over the month of a calendar the year stands alone, and in upper case the
+  /// abbreviation reads as a shout ("ИЮНЬ 2022 Г.").
+  const std::string& MonthAndYear(const std::string& locale) {
+    auto [found, added] = monthAndYear.try_emplace(locale);
+    if (!added) return found->second;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
+        icu::DateTimePatternGenerator::createInstance(icu::Locale(locale.c_str()), status));
+    icu::UnicodeString pattern = U_SUCCESS(status) ? patterns->getBestPattern(u"yMMMM", status) : u"MMMM y";
+    if (U_FAILURE(status)) pattern = u"MMMM y";
+    // A quoted word and its full stop right after the year and a blank, as "y 'г'.".
+    const int32_t open = pattern.indexOf(u'\'');
+    const int32_t close = open < 0 ? -1 : pattern.indexOf(u'\'', open + 1);
+    int32_t start = open;
+    while (start > 0 && u_isUWhiteSpace(pattern.charAt(start - 1))) --start;
+    if (close > open + 1 && start > 0 && start < open && pattern.charAt(start - 1) == u'y' &&
+        pattern.charAt(close + 1) == u'.') {
+      pattern.remove(start, close + 2 - start);
+    }
+    return found->second = pattern.toUTF8String(found->second);
+  }
+
   const icu::PluralRules* Plurals(const std::string& locale) {
     auto& rules = plurals[locale];
     if (!rules) {
@@ -69,6 +94,7 @@ class IcuFormats : public Singleton<IcuFormats> {
   std::map<std::string, std::unique_ptr<icu::DateFormat>> dates;
   std::map<std::string, std::unique_ptr<icu::DateIntervalFormat>> intervals;
   std::map<std::string, std::unique_ptr<icu::PluralRules>> plurals;
+  std::map<std::string, std::string> monthAndYear;
 };
 
 /// Noon UTC of a date, so that no zone moves it to another day.
@@ -117,7 +143,9 @@ std::string ShownDates::MonthAndDay(int year, int month, int day) const {
   return Format("MMMMd", true, year, month, day);
 }
 
-std::string ShownDates::MonthAndYear(int year, int month) const { return Format("yMMMM", true, year, month, 1); }
+std::string ShownDates::MonthAndYear(int year, int month) const {
+  return Format(IcuFormats::Instance().MonthAndYear(locale), false, year, month, 1);
+}
 
 // The month of a date, not the month alone: under the day it is read with it, so Russian writes "ИЮН." and not "ИЮНЬ".
 std::string ShownDates::ShortMonth(int month) const { return Format("MMM", false, 2000, month, 1); }

@@ -23,7 +23,7 @@ class ShownDates {
 
   /// A day of a month, as the daily card shows it: "JUNE 15", "15. JUNI", "6月15日".
   std::string MonthAndDay(int year, int month, int day) const;
-  /// A month of the daily calendar: "JUNE 2022", "ИЮНЬ 2022 Г.", "2022年6月".
+  /// A month of the daily calendar: "JUNE 2022", "ИЮНЬ 2022", "2022年6月".
   std::string MonthAndYear(int year, int month) const;
   /// The short month under a tile's day: "JUN", "ИЮН.", "6月".
   std::string ShortMonth(int month) const;

@@ -9,15 +9,14 @@
 namespace devava {
 namespace {
 
-/// The room that a text takes: all of it on one line, as small as it shrinks to fit, or, where it has to wrap, its
-/// widest word.
+/// The room that a text takes: all of it on one line, or, where it has to wrap, its widest word; at the size to which
+/// it shrinks to fit.
 float LinkWidth(ui::Text& text) {
-  if (!text.wrap || text.PreferredWidth() < text.object->Width()) {
-    return text.size > 0 ? text.PreferredWidth() * text.FittedSize() / text.size : 0;
-  }
+  const float shrink = text.size > 0 ? text.FittedSize() / text.size : 1;
+  if (!text.wrap || text.PreferredWidth() < text.object->Width()) return text.PreferredWidth() * shrink;
   float widest = 0;
   for (const std::string& word : strings::Split(text.GetText(), ' ')) widest = std::max(widest, text.WidthOf(word));
-  return widest;
+  return widest * shrink;
 }
 
 }  // namespace
@@ -88,8 +87,11 @@ void FollowTransFrom::OnUpdate() {
 void LineToMidPos::OnStart() {
   ui::Text& policy = *Child<ui::Text>("PrivacyPolicy");
   ui::Text& terms = *Child<ui::Text>("TermsOfService");
-  // A pair reads at one size: the smaller that either shrinks to.
-  policy.size = terms.size = std::min(policy.FittedSize(), terms.FittedSize());
+  // Where one name has to shrink to fit, the other takes the same size, so that the pair reads as one line.
+  const float shared = std::min(policy.FittedSize(), terms.FittedSize());
+  for (ui::Text* link : {&policy, &terms}) {
+    if (link->FittedSize() > shared) link->size = shared;
+  }
   float left = LinkWidth(policy);
   float right = LinkWidth(terms);
   // In a language that reads from the right the policy stands on the right of the separator.

@@ -95,8 +95,7 @@ class FollowTransFrom : public Component {
   std::vector<Vec2> NoMoveInitPos;
 };
 
-/// Centres its texts "PrivacyPolicy" and "TermsOfService", which meet at its own position, as a pair, and sets both at
-/// the smaller size that either shrinks to.
+/// Centres its texts "PrivacyPolicy" and "TermsOfService", which meet at its own position, as a pair, at one size.
 class LineToMidPos : public Component {
  protected:
   void OnStart() override;

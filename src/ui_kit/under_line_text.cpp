@@ -39,7 +39,10 @@ std::string LineFor(ui::Text& text, char stroke, const std::vector<float>& wraps
 }
 
 /// The air between the lowest ink of the words and the top of their underline, in ems.
-constexpr float kUnderlineGap = 0.05f;
+constexpr float kUnderlineGap = 0.1f;
+/// Letters that reach as low as the face's descenders go: an underline lies below them whether or not its words
+/// have any, so that links side by side are underlined at one depth.
+constexpr std::string_view kDescenders = "gjpqy";
 
 }  // namespace
 
@@ -73,7 +76,8 @@ void UnderLineText::CreateLink(Handle<ui::Text> text, Action onClick) {
   // An underline lies below the lowest ink of its words, whose descenders and marks reach lower in some scripts than
   // the line character's own place.
   if (underLineType == UnderLineType::Bottom) {
-    const float drop = text->DrawnInk().below + line->DrawnInk().above + kUnderlineGap * text->FittedSize();
+    const float below = std::max(text->DrawnInk().below, text->InkOf(kDescenders).below);
+    const float drop = below + line->DrawnInk().above + kUnderlineGap * text->FittedSize();
     if (drop > 0) {
       underline->SetOffsetMin({0, -drop});
       underline->SetOffsetMax({0, -drop});

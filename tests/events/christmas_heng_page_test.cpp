@@ -47,7 +47,7 @@ class ChristmasPage : public Scenario {
   }
   std::string Sprite(int point) { return game.SpriteOf(Page()->mProcessPoint_List.at(point)->Child("FirstImage")); }
 
-  /// Empty keeps the language of the run.
+  /// The language of the run unless a test names one.
   std::string locale;
 };
 

@@ -39,8 +39,11 @@ TEST_F(LocaleForms, DatesReadAsTheirLanguageWritesThem) {
       {"German", "15. JUNI", "JUNI 2022", "JUNI", "11.–31. März 2022"},
       // Turkish upper-cases the dotted i as İ.
       {"Turkish", "15 HAZİRAN", "HAZİRAN 2022", "HAZ", "11–31 Mar 2022"},
-      // A day takes its month in the genitive, the tile's too; the header's month stands alone, in the nominative.
-      {"Russian", "15 ИЮНЯ", "ИЮНЬ 2022 Г.", "ИЮН.", "11–31 мар. 2022 г."},
+      // A day takes its month in the genitive, the tile's too; the header's month stands alone, in the nominative,
+      // and its year without the abbreviated word for it, which the festival's dates keep.
+      {"Russian", "15 ИЮНЯ", "ИЮНЬ 2022", "ИЮН.", "11–31 мар. 2022 г."},
+      {"Ukrainian", "15 ЧЕРВНЯ", "ЧЕРВЕНЬ 2022", "ЧЕРВ.", "11–31 бер. 2022 р."},
+      {"Vietnamese", "15 THÁNG 6", "THÁNG 6 NĂM 2022", "THG 6", "11 – 31 thg 3, 2022"},
       {"Arabic", "15 يونيو", "يونيو 2022", "يونيو", "11–31 مارس، 2022"},
       {"Japanese", "6月15日", "2022年6月", "6月", "2022年3月11日～31日"},
       {"zh_Hant", "6月15日", "2022年6月", "6月", "2022年3月11日至31日"},
@@ -119,12 +122,14 @@ TEST_F(LocaleForms, ACountTakesThePluralFormOfItsLanguage) {
       {"uk_UA", 21, "21 пазл", "Залишився 21 день"},
       {"uk_UA", 22, "22 пазли", "Залишилося 22 дні"},
       {"uk_UA", 25, "25 пазлів", "Залишилося 25 днів"},
-      {"ar_EG", 0, "0 لغز", "ينتهي خلال 0 يوم"},
-      {"ar_EG", 2, "2 لغزان", "ينتهي خلال 2 يومين"},
-      {"ar_EG", 7, "7 ألغاز", "ينتهي خلال 7 أيام"},
-      {"ar_EG", 18, "18 لغزًا", "ينتهي خلال 18 يومًا"},
+      // Arabic says one and two in words, and keeps a figure and its word on one line.
+      {"ar_EG", 0, "0\u00a0لغز", "ينتهي خلال 0\u00a0يوم"},
+      {"ar_EG", 1, "لغز واحد", "ينتهي خلال يوم واحد"},
+      {"ar_EG", 2, "لغزان", "ينتهي خلال يومين"},
+      {"ar_EG", 7, "7\u00a0ألغاز", "ينتهي خلال 7\u00a0أيام"},
+      {"ar_EG", 18, "18\u00a0لغزًا", "ينتهي خلال 18\u00a0يومًا"},
       // No blank between a figure and its word.
-      {"ja_JP", 18, "18パズル", "残り18日"},
+      {"ja_JP", 18, "全18パズル", "残り18日"},
       {"zh_TW", 18, "18幅拼圖", "剩餘18天"},
       {"ko_KR", 18, "퍼즐 18개", "남은 기간 18일"},
       {"en_US", 1, "1 Puzzle", "End In 1 day"},

@@ -35,16 +35,32 @@ Table ReadTable(const std::string& file) {
   return table;
 }
 
+std::unique_ptr<icu::PluralRules> PluralRulesOf(std::string_view language) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::PluralRules> rules(
+      icu::PluralRules::forLocale(icu::Locale(IcuLocaleOf(language).c_str()), status));
+  EXPECT_TRUE(U_SUCCESS(status)) << language;
+  return rules;
+}
+
 /// The plural categories of a language, by ICU's rules: "one" and "other" for English.
 std::set<std::string> PluralCategories(std::string_view language) {
   UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::PluralRules> rules(
-      icu::PluralRules::forLocale(icu::Locale(IcuLocaleOf(language).c_str()), status));
-  const std::unique_ptr<icu::StringEnumeration> keywords(rules->getKeywords(status));
+  const std::unique_ptr<icu::StringEnumeration> keywords(PluralRulesOf(language)->getKeywords(status));
   std::set<std::string> categories;
   while (const char* keyword = keywords->next(nullptr, status)) categories.insert(keyword);
   EXPECT_TRUE(U_SUCCESS(status)) << language;
   return categories;
+}
+
+/// Whether a plural category of a language holds a single whole count, as Arabic's "one" and "two" do, so that its
+/// text may say the count in words ("يومين") in place of the figure.
+bool HoldsOneCount(std::string_view language, const std::string& category) {
+  const std::unique_ptr<icu::PluralRules> rules = PluralRulesOf(language);
+  const icu::UnicodeString keyword = icu::UnicodeString::fromUTF8(category);
+  int counts = 0;
+  for (int32_t count = 0; count <= 1000; ++count) counts += rules->select(count) == keyword;
+  return counts == 1;
 }
 
 /// A count's keys are its base and "_" and a plural category: "Banner_Puzzles_Count_other" and the rest.
@@ -56,14 +72,16 @@ std::optional<std::string> CountBase(const std::string& key) {
 }
 
 /// Takes the keys of counts out of a table, as a map from base to the categories that it has.
-std::map<std::string, std::set<std::string>> TakeCounts(Table& table) {
+std::map<std::string, std::set<std::string>> TakeCounts(Table& table, std::string_view language) {
   std::map<std::string, std::set<std::string>> counts;
   std::vector<std::string> keys;
   for (const auto& [key, text] : table) {
     const auto base = CountBase(key);
     if (!base || !table.contains(*base + "_other")) continue;
-    EXPECT_TRUE(strings::Contains(text, "{0}")) << key << " does not show its count";
-    counts[*base].insert(key.substr(base->size() + 1));
+    const std::string category = key.substr(base->size() + 1);
+    EXPECT_TRUE(strings::Contains(text, "{0}") || HoldsOneCount(language, category))
+        << key << " does not show its count";
+    counts[*base].insert(category);
     keys.push_back(key);
   }
   for (const std::string& key : keys) table.erase(key);
@@ -72,13 +90,13 @@ std::map<std::string, std::set<std::string>> TakeCounts(Table& table) {
 
 TEST_F(PackagedLanguages, EveryTableHasTheEnglishKeysAndTheirValues) {
   Table english = ReadTable("English.ini");
-  const auto englishCounts = TakeCounts(english);
+  const auto englishCounts = TakeCounts(english, "English");
   EXPECT_FALSE(englishCounts.empty());
   for (const auto& [language, file] : ReadTable("Config.ini")) {
     EXPECT_EQ(file, language + ".ini");
     Table table = ReadTable(file);
     // A count has a text for each plural category of the language, and no other.
-    const auto counts = TakeCounts(table);
+    const auto counts = TakeCounts(table, language);
     for (const auto& [base, categories] : englishCounts) {
       EXPECT_EQ(counts.contains(base) ? counts.at(base) : std::set<std::string>{}, PluralCategories(language))
           << file << ": " << base;
@@ -159,6 +177,18 @@ TEST_F(PackagedLanguages, TheChineseTablesAreWrittenInTheirOwnCharacters) {
     for (const auto& [traditional, simple] : forms) {
       EXPECT_TRUE(strings::Contains(all, simplified ? simple : traditional)) << file << ": " << traditional;
       EXPECT_FALSE(strings::Contains(all, simplified ? traditional : simple)) << file << ": " << simple;
+    }
+  }
+}
+
+TEST_F(PackagedLanguages, UkrainianWritesTheApostropheInsideAWordAsALetter) {
+  // "Превʼю" and "розімʼяти" take the modifier letter, which breaks no word; never the quote mark or the typewriter's.
+  const auto cyrillic = [](char32_t code) { return code >= 0x0400 && code <= 0x04FF; };
+  for (const auto& [key, text] : ReadTable("Ukrainian.ini")) {
+    const std::u32string codes = strings::ToCodePoints(text);
+    for (size_t i = 1; i + 1 < codes.size(); ++i) {
+      const bool betweenLetters = cyrillic(codes[i - 1]) && cyrillic(codes[i + 1]);
+      EXPECT_FALSE(betweenLetters && (codes[i] == U'\'' || codes[i] == U'\u2019')) << key << ": " << text;
     }
   }
 }

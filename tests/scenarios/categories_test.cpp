@@ -253,7 +253,7 @@ TEST_F(Categories, AnInterruptedSlideNeverFinishes) {
 TEST_F(Categories, WithoutAnyCategoryTheListWaitsForTheNetwork) {
   game.allowedErrors = {"The network is off"};
   game.options.offline = true;
-  game.options.locale = "de_DE";
+  game.PreferLocale("de_DE");
   BootToHome(game);
   Model().ReplaceCategoriesInfos({});
   OpenHomeTab(game, HomeTabId::Cateories);

@@ -1,3 +1,4 @@
+#include "engine/ui/mirror.h"
 #include "engine/ui/scroll_view.h"
 #include "events/heng/heng_activity.h"
 #include "events/heng/jie_ri_select_categroy.h"
@@ -100,9 +101,9 @@ TEST_F(FestivalCarousel, ATapOnTheMiddleCardOpensItsGroupOnlyWhileTheGroupIsOpen
   EXPECT_FALSE(game.IsShown("Activity_ChunJiJieRi_Heng_One_Selection")) << "the fifth group is not open yet";
   EXPECT_EQ(Row()->CurrentIndex, 4);
 
-  // A tap on a card beside the middle only brings it there.
+  // A tap on a card beside the middle only brings it there; the earlier card lies on the side where the reading begins.
   const float y = game.CentreOf(Row()->Cards()[4]).y;
-  game.TapAt({40, y});
+  game.TapAt({ui::Mirror::RightToLeft() ? 1040.0f : 40.0f, y});
   game.Wait(1.5s);
   EXPECT_EQ(Row()->CurrentIndex, 3);
   EXPECT_NEAR(CentreOf(3), 540, 1);

@@ -1,4 +1,5 @@
 #include "app/md5_my.h"
+#include "engine/ui/mirror.h"
 #include "model/game_configuration.h"
 #include "platform/app_settings.h"
 #include "tests/support/board_steps.h"
@@ -45,7 +46,8 @@ TEST_F(HomeSettings, SoundStaysOffAfterARestart) {
   game.Tap("SettingPanel/SoundToggle");
   game.Tap("FeedBackButton");
   EXPECT_THAT(game.Journal("system", "open_url").at(0).dump(), testing::HasSubstr("mailto:"));
-  game.TapAt({200, 1200});
+  // Beside the card, which hangs below the settings button, on the header's side.
+  game.TapAt({ui::Mirror::RightToLeft() ? 880.0f : 200.0f, 1200});
   EXPECT_FALSE(game.IsShown("SettingPanel"));
 
   game.options.locale = "de_DE";

@@ -2,6 +2,8 @@
 #include "events/heng/heng_activity.h"
 #include "home/banner/my_scroll_loop.h"
 #include "home/home_panel_controler.h"
+#include "model/game_configuration.h"
+#include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/wheel_steps.h"
 
@@ -54,6 +56,22 @@ TEST_P(MirroredScreens, APanelsBalanceStandsOnTheSideOfTheHeadersOwn) {
   EXPECT_EQ(CentreOf("EarnFreeCoinsPanel/RightUp") < 540, Arabic());
   EXPECT_EQ(CentreOf("GalleryPanel/CoinRightUp") < 540, Arabic());
   ExpectFirst("RewardButton/ShowGroup/Icon", "RewardButton/ShowGroup/Label");
+}
+
+TEST_P(MirroredScreens, InAGameTheFreeCoinsBalanceLiesOnTheToolShopsOwn) {
+  Boot();
+  StartPuzzle(game, {PiecesCount::P_4X4});
+  // No coins and no hints, so that a tap on the hint opens its shop, and the shop the free coins.
+  GameConfiguration& model = GameConfiguration::Instance();
+  model.SetCoinData(-model.GetCoinData(), "");
+  model.SetTooldata(GameConfiguration::Tool::Tip, -model.GetToolData_Count(GameConfiguration::Tool::Tip), "");
+  game.Tap("tipButton");
+  game.Wait(0.5s);
+  game.Tap("NoADBuy");
+  game.WaitFor("EarnFreeCoinsPanel");
+  game.Wait(0.5s);
+  EXPECT_EQ(game.Get("EarnFreeCoinsPanel/RightUp")->WorldBounds(), game.Get("RewardPanel/CoinRightUp")->WorldBounds());
+  EXPECT_EQ(CentreOf("EarnFreeCoinsPanel/ExitButton") < 540, Arabic());
 }
 
 TEST_P(MirroredScreens, ADialogsCloseButtonStandsWhereTheReadingEnds) {

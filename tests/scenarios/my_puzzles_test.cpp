@@ -2,6 +2,7 @@
 #include "home/lists/ui_circular_scroll_view.h"
 #include "home/navigation/top_navigation.h"
 #include "home/picture_cell.h"
+#include "i18n/locale_forms.h"
 #include "model/game_configuration.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
@@ -74,7 +75,7 @@ TEST_F(MyPuzzles, EachPictureIsListedOnceTheLatestFirst) {
   game.Shot("my-puzzles-in-progress");
   EXPECT_FALSE(game.IsShown("NoPuzzle"));
   EXPECT_THAT(Listed(kInProgress), ElementsAre(daily, priced));
-  EXPECT_THAT(game.Texts(Cells(kInProgress)[0]), ElementsAre("05", "JUN", "1%"));
+  EXPECT_THAT(game.Texts(Cells(kInProgress)[0]), ElementsAre("05", ShownDates::Active().ShortMonth(6), "1%"));
   EXPECT_THAT(game.Texts(Cells(kInProgress)[1]), ElementsAre("1%"));
   ShowCompleted();
   game.Shot("my-puzzles-completed");

@@ -219,7 +219,7 @@ TEST_F(Popups, EveryInvitationReadsWellInGerman) {
        {2021, 12, 10, 10, 0, 0},
        "ShengDanJie_2021_AutoPopup",
        "BGImage/InDay",
-       "ZEIT:        10.–31. Dez. 2021"},
+       "ZEITRAUM:        10.–31. Dez. 2021"},
       {ActivityName_QingRenJie_2022,
        {2022, 2, 27, 23, 0, 0},
        "QingRenJie_2022_AutoPopup",
@@ -229,7 +229,7 @@ TEST_F(Popups, EveryInvitationReadsWellInGerman) {
        {2135, 3, 12, 10, 0, 0},
        "ChunJiJieRi_2022_AutoPopup",
        "ShowGroup/NormalContent/InDay",
-       "ZEIT:    11.–31. März 2135"},
+       "ZEITRAUM:    11.–31. März 2135"},
   };
   for (const auto& [festival, now, window, dateLine, text] : cases) {
     game.SetClock(now);

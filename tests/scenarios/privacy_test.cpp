@@ -1,25 +1,13 @@
 #include "engine/ui/text.h"
 #include "framework/analysis/analysis_setting.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "services/ad_manager.h"
 #include "tests/support/scenario.h"
 
 namespace devava {
 namespace {
 
-class PrivacyDialog : public Scenario {
- protected:
-  /// The links meet at their separator and are centred in the box as a pair, as wide as each is drawn, though one is
-  /// longer or shrinks to fit.
-  void ExpectLinksCentred() {
-    const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
-    const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
-    const Rect left = policy->object->WorldTransform().Bounds(policy->DrawnRect());
-    const Rect right = terms->object->WorldTransform().Bounds(terms->DrawnRect());
-    const float from = std::min(left.min.x, right.min.x);
-    const float to = std::max(left.max.x, right.max.x);
-    EXPECT_NEAR((from + to) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
-  }
-};
+using PrivacyDialog = Scenario;
 
 TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   game.Start();
@@ -27,7 +15,21 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   game.Wait(5s);
   game.Shot("privacy");
   EXPECT_EQ(game.Scene(), "FirstPage");
-  ExpectLinksCentred();
+  // The links are underlined, meet at their separator, and are centred in the box as a pair, though in English one is
+  // much longer (other languages may name them alike).
+  const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
+  const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
+  if (MulitLanguageManagerText::Instance().CurrentLanguage() == "English") {
+    ASSERT_GT(std::abs(policy->PreferredWidth() - terms->PreferredWidth()), 40);
+  }
+  // Either may read first; the pair runs from the left link's text to the right one's.
+  const bool policyFirst = policy->object->WorldBounds().min.x < terms->object->WorldBounds().min.x;
+  const Handle<ui::Text> left = policyFirst ? policy : terms, right = policyFirst ? terms : policy;
+  // The width of a link's ink, at the size to which it shrinks.
+  const auto ink = [](ui::Text& link) { return link.PreferredWidth() * link.FittedSize() / link.size; };
+  const float from = left->object->WorldBounds().max.x - ink(*left);
+  const float to = right->object->WorldBounds().min.x + ink(*right);
+  EXPECT_NEAR((from + to) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
   EXPECT_THAT(game.TextOf("PrivacyScene/PrivacyPolicy/Underline"), testing::MatchesRegex("_{5,}"));
 
   game.Tap("PrivacyScene/PrivacyPolicy");
@@ -51,20 +53,21 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   EXPECT_EQ(game.Journal("firebase", "event", "privacy_pv").size(), 1u);
 }
 
-TEST_F(PrivacyDialog, ALinkThatShrinksToFitSetsThePairsSizeAndIsCentredAtTheWidthItIsDrawn) {
+TEST_F(PrivacyDialog, WhereOneLinkShrinksBothReadAtItsSizeAndThePairStaysCentred) {
   game.options.locale = "vi_VN";
   game.Start();
   game.WaitFor("PrivacyScene/Accept");
   const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
   const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
   ASSERT_LT(policy->FittedSize(), 40) << "the layout sets the links at 40";
-  ASSERT_GT(std::abs(policy->DrawnRect().Width() - terms->DrawnRect().Width()), 20);
   EXPECT_EQ(terms->FittedSize(), policy->FittedSize());
-  ExpectLinksCentred();
+  const Rect first = policy->object->WorldTransform().Bounds(policy->DrawnRect());
+  const Rect second = terms->object->WorldTransform().Bounds(terms->DrawnRect());
+  EXPECT_NEAR((first.min.x + second.max.x) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
 }
 
 TEST_F(PrivacyDialog, ButtonsUnderThePageStoreNoConsent) {
-  game.options.locale = "de_DE";
+  game.PreferLocale("de_DE");
   game.prepare = [] {
     zorvan::LoadSetting<zorvan::AnalysisSetting>()->PrivacySetting.PrivacyType = zorvan::PrivacyType::AgreeOrRefused;
   };

@@ -3,6 +3,7 @@
 #include "engine/scene/layout.h"
 #include "game_screen/game_button_panel.h"
 #include "game_screen/one_step_particle.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
 #include "tests/support/board_steps.h"
@@ -119,11 +120,11 @@ TEST_F(TopBar, TheEdgeButtonFiltersOnlyWhileEdgesAreLeft) {
   game.Tap("edgeButton");
   game.Wait(0.3s);
   game.Shot("edge-filter");
-  EXPECT_EQ(game.TextOf("NoticeImage"), "Edge Pieces Only");
+  EXPECT_EQ(game.TextOf("NoticeImage"), Localised("Game_NoticeText_ShowIsEdge", "Edge Pieces Only"));
   EXPECT_THAT(game.SpriteOf("edgeImage"), EndsWith("/NoEdge"));
   EXPECT_EQ(TraySize(), 12);
   game.Tap("edgeButton");
-  EXPECT_EQ(game.TextOf("NoticeImage"), "All Pieces");
+  EXPECT_EQ(game.TextOf("NoticeImage"), Localised("Game_NoticeText_ShowIsNoEdge", "All Pieces"));
   EXPECT_EQ(TraySize(), 16);
   game.WaitUntilGone("NoticeImage", 1.1s);
 

@@ -13,6 +13,7 @@
 #include "home/banner/banner_control.h"
 #include "home/banner/festival_events.h"
 #include "home/banner/my_scroll_loop.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "model/payment.h"
@@ -333,7 +334,7 @@ TEST_F(Win, APricedCardIsBoughtOnceAndOpensItsStartDialogAtHome) {
   EXPECT_EQ(game.TextOf("Win_UnlockthePuzzlePanel/CoinCount"), "510");
   Hammer(game, "NoADButton");
   WaitForHome(game);
-  game.WaitFor(Labelled("Start"));
+  game.WaitFor(Labelled(Localised(LanguageKey::Home_SelectionDifficulty_Start, "Start")));
   EXPECT_EQ(Model().chooseMapname, priced->PuzzleSid);
   EXPECT_EQ(payment::BuyPuzzle(*priced, true), payment::Result::Owned);
   EXPECT_THAT(ledger->Coins(), ElementsAre("10 Win_NoAD", fmt::format("-{} NoADBuyPuzzle", priced->BasePrice)));
@@ -521,7 +522,7 @@ TEST_F(WinExport, SaveAndShareWriteTheSameStampedPicture) {
   EXPECT_EQ(preview->sprite.name, "UITexture/FinishCount/FinishCount_400");
   EXPECT_EQ(preview->object->Size(), preview->sprite.size);
   game.Tap("SaveButton");
-  game.WaitFor(Labelled("Picture saved"));
+  game.WaitFor(Labelled(Localised("SaveAndShare_Save_Successed", "Picture saved")));
   game.Tap("ShareButton");
   game.Wait(1.2s);
 
@@ -552,7 +553,7 @@ TEST_F(WinExport, ASecondSaveDuringTheFirstOnesWaitReplacesItAndWritesAnotherFil
   game.Tap("SaveButton");
   game.Wait(0.9s);
   EXPECT_THAT(JournalEvents("game_win_save_success"), IsEmpty()) << "the first save was cut short";
-  game.WaitFor(Labelled("Picture saved"));
+  game.WaitFor(Labelled(Localised("SaveAndShare_Save_Successed", "Picture saved")));
   game.Wait(1s);
   EXPECT_THAT(Exports(), SizeIs(2));
   EXPECT_THAT(JournalEvents("game_win_save"), SizeIs(2));
@@ -586,7 +587,7 @@ TEST_F(WinExport, ARefusedSaveIsRetriedOnceOnReturnButNotAfterClosing) {
   EXPECT_THAT(game.Journal("system", "permission"), testing::Not(IsEmpty()));
   EXPECT_FALSE(game.IsShown("Toast"));
   LeaveAndReturn();
-  game.WaitFor(Labelled("Permission Denied!"), 1s);
+  game.WaitFor(Labelled(Localised("SaveAndShare_Save_PermissionDenied", "Permission Denied!")), 1s);
 
   game.Tap("SaveButton");
   game.Wait(1s);
@@ -603,7 +604,7 @@ TEST_F(WinExport, ARefusedSaveIsRetriedOnceOnReturnButNotAfterClosing) {
   game.Wait(1s);
   platform::PlatformConfig::Instance().permissionsGranted = true;
   LeaveAndReturn();
-  game.WaitFor(Labelled("Picture saved"), 2s);
+  game.WaitFor(Labelled(Localised("SaveAndShare_Save_Successed", "Picture saved")), 2s);
   EXPECT_THAT(Exports(), SizeIs(1));
 }
 

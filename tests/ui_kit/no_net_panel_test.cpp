@@ -1,6 +1,7 @@
 #include "ui_kit/no_net_panel.h"
 
 #include "engine/scene/layout.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "tests/support/scenario.h"
 
 namespace devava {
@@ -25,7 +26,7 @@ class NoNetOverlay : public Scenario {
 TEST_F(NoNetOverlay, OfflineItCallsBackOnceFiveSecondsAfterTheLastPress) {
   Bind(false);
   overlay->AutoShow(false, false);
-  EXPECT_TRUE(game.IsShown(Labelled("Please check your internet.")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised("Home_NotNet_Retry_Content", "Please check your internet."))));
   game.Tap("NoNet_Button");
   game.Wait(3s);
   game.Tap("NoNet_Button");
@@ -34,14 +35,14 @@ TEST_F(NoNetOverlay, OfflineItCallsBackOnceFiveSecondsAfterTheLastPress) {
   EXPECT_TRUE(game.IsShown("NoNet_Button/animation"));
   game.Wait(1s);
   EXPECT_EQ(retries, 1);
-  EXPECT_TRUE(game.IsShown(Labelled("Retry")));
+  EXPECT_TRUE(game.IsShown(Labelled(Localised("Home_NotNet_Retry_Button", "Retry"))));
   game.Shot("offline");
 }
 
 TEST_F(NoNetOverlay, ShowsWhatFitsUntilTheLoadingEnds) {
   Bind(true);
   overlay->AutoShow(false, true);
-  EXPECT_THAT(game.Texts(overlay), testing::ElementsAre("Loading…"));
+  EXPECT_THAT(game.Texts(overlay), testing::ElementsAre(Localised("Home_NotNet_Retry_Loading", "Loading…")));
   EXPECT_FALSE(game.IsShown("NoNet_Button"));
   game.Step(20);
   game.Shot("loading-list");

@@ -135,6 +135,18 @@ TEST_F(UiKit, AnUnderlineLiesBelowTheLowestInkOfItsWordsInEveryScript) {
   }
 }
 
+TEST_F(UiKit, LinksSideBySideAreUnderlinedAtOneDepthWhetherOrNotTheirWordsHaveDescenders) {
+  const auto underline = [&](const char* words) {
+    const auto link = Show(fmt::format(
+        "<Object size='600 100'><Text text='{}' wrap='false'/><UnderLineText linkText='.'/></Object>", words));
+    Step();
+    return link->Child("Underline")->OffsetMin().y;
+  };
+  const float plain = underline("Datenschutz");
+  EXPECT_LT(plain, 0) << "below the descenders that the face can have";
+  EXPECT_FLOAT_EQ(plain, underline("Nutzungsbedingungen"));
+}
+
 TEST_F(UiKit, JustifiedLinesFillTheWidthButForTheLast) {
   const std::vector<std::string> words{"a", "b", "c", "d", "e"};
   EXPECT_EQ(TwoPointText::JoinWords(words, 1, 1), "a  b c d e ");
@@ -385,6 +397,19 @@ TEST_F(UiKit, TwoLinksAreCentredAsAPairEvenWhenOneWraps) {
   EXPECT_FLOAT_EQ(wide, (privacy - terms->PreferredWidth()) / 2);
   const float widestWord = std::max({terms->WidthOf("Terms"), terms->WidthOf("of"), terms->WidthOf("Service")});
   EXPECT_FLOAT_EQ(pair(100).first, (privacy - widestWord) / 2);
+
+  // A link that shrinks to hold its name on one line takes the room of its smaller size, and the other link, which
+  // fits as it is, takes that size too.
+  const auto links = Show(R"(<Object size='10 10'><LineToMidPos/>
+      <Object name="PrivacyPolicy" size="900 80"><Text text="Privacy Policy" size="40"/></Object>
+      <Object name="TermsOfService" size="200 80"><Text text="Terms of Service" size="40" wrap="false" minSize="10"/>
+      </Object></Object>)");
+  Step();
+  const auto policy = links->Child<ui::Text>("PrivacyPolicy");
+  const auto shrunk = links->Child<ui::Text>("TermsOfService");
+  ASSERT_LT(shrunk->FittedSize(), 40);
+  EXPECT_FLOAT_EQ(policy->FittedSize(), shrunk->FittedSize());
+  EXPECT_NEAR(links->AnchoredPosition().x, (policy->DrawnRect().Width() - shrunk->DrawnRect().Width()) / 2, 1);
 }
 
 TEST_F(UiKit, APageThatFitsItsHeightShowsItsTopAndBottomWholeOnAShortScreenAndIsLeftAloneOnATallOne) {

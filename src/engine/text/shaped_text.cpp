@@ -34,13 +34,13 @@ bool WritesWordsTogether(char32_t code) {
   return (code >= 0x0E00 && code <= 0x0EFF) || (code >= 0x1780 && code <= 0x17FF) || (code >= 0x1000 && code <= 0x109F);
 }
 
-/// Sets `breaks` before each character of [begin, end) that begins a word of such a script within a run of it.
-void FindWordStarts(const std::vector<StyledCharacter>& characters, size_t begin, size_t end,
-                    std::vector<bool>& breaks) {
-  if (std::none_of(characters.begin() + begin, characters.begin() + end,
-                   [](const StyledCharacter& character) { return WritesWordsTogether(character.code); })) {
-    return;
-  }
+/// Kana mark a paragraph as Japanese, whose lines read best when they break between its phrases.
+bool IsKana(char32_t code) { return code >= 0x3040 && code <= 0x30FF; }
+
+/// Calls `visit` with each character of [begin, end), past the first, before which `locale`'s rules break a line.
+template <typename Visit>
+void ForEachLineBreak(const std::vector<StyledCharacter>& characters, size_t begin, size_t end, const char* locale,
+                      Visit visit) {
   std::u16string units;
   std::vector<size_t> characterAt;  // of each UTF-16 unit
   for (size_t i = begin; i < end; ++i) {
@@ -54,23 +54,58 @@ void FindWordStarts(const std::vector<StyledCharacter>& characters, size_t begin
     characterAt.resize(units.size(), i);
   }
   UErrorCode status = U_ZERO_ERROR;
-  UBreakIterator* const words = ubrk_open(UBRK_LINE, "th", units.data(), static_cast<int32_t>(units.size()), &status);
+  UBreakIterator* const breaks =
+      ubrk_open(UBRK_LINE, locale, units.data(), static_cast<int32_t>(units.size()), &status);
   if (U_FAILURE(status)) return;
-  for (int32_t unit = ubrk_next(words); unit != UBRK_DONE && unit < static_cast<int32_t>(units.size());
-       unit = ubrk_next(words)) {
-    const size_t character = characterAt[unit];
-    if (character > begin && WritesWordsTogether(characters[character].code) &&
-        WritesWordsTogether(characters[character - 1].code)) {
+  for (int32_t unit = ubrk_next(breaks); unit != UBRK_DONE && unit < static_cast<int32_t>(units.size());
+       unit = ubrk_next(breaks)) {
+    if (characterAt[unit] > begin) visit(characterAt[unit]);
+  }
+  ubrk_close(breaks);
+}
+
+/// Sets `breaks` before each character of [begin, end) that begins a word of such a script within a run of it.
+void FindWordStarts(const std::vector<StyledCharacter>& characters, size_t begin, size_t end,
+                    std::vector<bool>& breaks) {
+  if (std::none_of(characters.begin() + begin, characters.begin() + end,
+                   [](const StyledCharacter& character) { return WritesWordsTogether(character.code); })) {
+    return;
+  }
+  ForEachLineBreak(characters, begin, end, "th", [&](size_t character) {
+    if (WritesWordsTogether(characters[character].code) && WritesWordsTogether(characters[character - 1].code)) {
       breaks[character] = true;
     }
+  });
+}
+
+/// Sets `inside` before each character of a Japanese paragraph [begin, end) that goes on a phrase ("葉っぱを").
+void FindPhrases(const std::vector<StyledCharacter>& characters, size_t begin, size_t end, std::vector<bool>& inside) {
+  if (std::none_of(characters.begin() + begin, characters.begin() + end,
+                   [](const StyledCharacter& character) { return IsKana(character.code); })) {
+    return;
   }
-  ubrk_close(words);
+  std::fill(inside.begin() + begin + 1, inside.begin() + end, true);
+  ForEachLineBreak(characters, begin, end, "ja@lw=phrase", [&](size_t character) {
+    const char32_t before = characters[character - 1].code;
+    const char32_t code = characters[character].code;
+    // The polite prefix goes with the word that it honours ("お試し", "ごほうび"), which the dictionary misses.
+    if ((before == U'お' || before == U'ご') && character - 1 > begin && !(code >= 0x30A0 && code <= 0x30FF)) {
+      inside[character - 1] = false;
+      return;
+    }
+    // Nor does it know "ください" as one word.
+    if (code == U'さ' && character >= begin + 2 && characters[character - 2].code == U'く' && before == U'だ') return;
+    inside[character] = false;
+  });
 }
 
 }  // namespace
 
 ShapedText::ShapedText(std::string_view text, bool bold, bool rich)
-    : characters(ReadCharacters(text, rich)), advances(characters.size()), wordStarts(characters.size()) {
+    : characters(ReadCharacters(text, rich)),
+      advances(characters.size()),
+      wordStarts(characters.size()),
+      insidePhrase(characters.size()) {
   for (size_t begin = 0; begin <= characters.size(); begin = paragraphs.back().end + 1) {
     std::vector<Fonts::Character> run;
     for (size_t i = begin; i < characters.size() && characters[i].code != '\n'; ++i) {
@@ -78,6 +113,7 @@ ShapedText::ShapedText(std::string_view text, bool bold, bool rich)
     }
     paragraphs.push_back({begin, begin + run.size()});
     FindWordStarts(characters, begin, begin + run.size(), wordStarts);
+    FindPhrases(characters, begin, begin + run.size(), insidePhrase);
     if (!run.empty()) paragraphs.back().glyphs = Fonts::Instance().Shape(run);
     Paragraph& paragraph = paragraphs.back();
     InkExtent ink;
@@ -110,13 +146,19 @@ bool ShapedText::MayBreakBefore(size_t character) const {
 
 size_t ShapedText::NextLineStart(size_t begin, size_t end, const Format& format) const {
   float width = 0;
+  // A line ends between two phrases of Japanese, and at a blank rather than at the hyphen of a compound
+  // ("quebra-cabeça", "ferme-la"), where it can; else inside the phrase or at the hyphen.
   size_t lastBreak = begin;
+  size_t lastSplit = begin;
   for (size_t i = begin; i < end; ++i) {
-    if (i > begin && MayBreakBefore(i)) lastBreak = i;
+    if (i > begin && MayBreakBefore(i)) {
+      lastSplit = i;
+      if (!insidePhrase[i] && characters[i - 1].code != '-') lastBreak = i;
+    }
     width += advances[i] * SizeAt(i, format);
     // Blanks hang over the edge, and a mark stays with its letter.
     const bool spills = width > format.wrapWidth + kSlack && characters[i].code != ' ' && advances[i] > 0;
-    if (spills && i > begin) return lastBreak > begin ? lastBreak : i;
+    if (spills && i > begin) return lastBreak > begin ? lastBreak : lastSplit > begin ? lastSplit : i;
   }
   return end;
 }
@@ -186,6 +228,23 @@ size_t ShapedText::OffsetOf(const Line& line) const {
   if (line.begin == 0) return 0;
   const StyledCharacter& before = characters[line.begin - 1];
   return before.code == '\n' ? before.offset + 1 : characters[line.begin].offset;
+}
+
+bool ShapedText::EndsSentence(const Line& line) const {
+  if (line.end <= line.begin) return false;
+  switch (characters[line.end - 1].code) {
+    case '.':
+    case '!':
+    case '?':
+    case U'\u2026':  // …
+    case U'\u3002':  // 。
+    case U'\uFF01':  // ！
+    case U'\uFF1F':  // ？
+    case U'\u061F':  // ؟
+    case U'\u0964':  // ।
+      return true;
+    default: return false;
+  }
 }
 
 }  // namespace devava

@@ -47,6 +47,8 @@ class ShapedText {
   InkExtent InkOf(const Block& block, const Format& format) const;
   /// Where the line begins in the text, in bytes.
   size_t OffsetOf(const Line& line) const;
+  /// Whether the line ends with a sentence: its last character is a full stop, a question or an exclamation mark.
+  bool EndsSentence(const Line& line) const;
 
  private:
   struct Paragraph {
@@ -67,6 +69,8 @@ class ShapedText {
   std::vector<float> advances;
   /// Where a word of a script that writes no blanks between words begins.
   std::vector<bool> wordStarts;
+  /// Where a character goes on the phrase of a Japanese paragraph before it.
+  std::vector<bool> insidePhrase;
   std::vector<Paragraph> paragraphs;
 };
 

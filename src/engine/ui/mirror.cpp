@@ -50,9 +50,12 @@ void MirrorGraphics(Object& object) {
 void MirrorBelow(Object& object, const std::vector<Handle<Object>>& keep) {
   for (const Handle<Object>& child : object.Children()) {
     if (std::ranges::find(keep, child) != keep.end()) continue;
-    MirrorPlacement(*child);
+    const Handle<Mirror> own = child->Get<Mirror>();
+    // A part that has moved over by itself lies on its side already.
+    if (!own || !own->movedOver) MirrorPlacement(*child);
+    if (own) own->movedOver = true;
     MirrorGraphics(*child);
-    if (!child->Get<Mirror>()) MirrorBelow(*child, {});
+    if (!own) MirrorBelow(*child, {});
   }
 }
 
@@ -69,13 +72,15 @@ void Mirror::Describe(Properties& properties) {
   properties.Add("movesOver", movesOver);
   properties.Add("keep", keep);
   properties.Add("mirrored", mirrored);
+  properties.Add("movedOver", movedOver);
 }
 
 void Mirror::OnWake() {
   // A copy of a mirrored object is mirrored already.
   if (!RightToLeft() || mirrored) return;
   mirrored = true;
-  if (movesOver) MirrorPlacement(*object);
+  if (movesOver && !movedOver) MirrorPlacement(*object);
+  if (movesOver) movedOver = true;
   // Its own clips move what is below it, which now lies mirrored.
   if (const Handle<Animator> animator = object->Get<Animator>()) animator->mirrored = true;
   MirrorBelow(*object, keep);

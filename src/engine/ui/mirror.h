@@ -31,6 +31,9 @@ class Mirror final : public Component {
   std::vector<Handle<Object>> keep;
   /// Set once it has acted, so that a copy of a mirrored object is not mirrored back.
   bool mirrored = false;
+  /// Set once the object itself lies on the other side, by its own move or by a mirror above it, so that a part that
+  /// moves over inside a mirrored box moves once and not back.
+  bool movedOver = false;
 
  protected:
   void OnWake() override;

@@ -1,5 +1,8 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/painter.h"
 #include "engine/text/shaped_text.h"
 
@@ -45,6 +48,26 @@ struct Fitting {
   bool overflows = false;
 };
 
+/// Narrows the wrap to the least width that keeps the block's number of lines and words, unless every line but the
+/// last already ends a sentence.
+void Balance(const ShapedText& shaped, Fitting& fitting) {
+  const std::vector<ShapedText::Line>& shown = fitting.block.lines;
+  const size_t lines = shown.size();
+  if (lines < 2 || fitting.block.splitsWord || !std::isfinite(fitting.format.wrapWidth)) return;
+  const auto endsSentence = [&](const ShapedText::Line& line) { return shaped.EndsSentence(line); };
+  if (std::all_of(shown.begin(), shown.end() - 1, endsSentence)) return;
+  ShapedText::Format format = fitting.format;
+  float narrow = 0;
+  float wide = format.wrapWidth;
+  while (wide - narrow > 1) {
+    format.wrapWidth = (narrow + wide) / 2;
+    const ShapedText::Block block = shaped.Break(format);
+    (block.lines.size() == lines && !block.splitsWord ? wide : narrow) = format.wrapWidth;
+  }
+  fitting.format.wrapWidth = wide;
+  fitting.block = shaped.Break(fitting.format);
+}
+
 /// At the largest whole size at which the text fits with its words whole, or else at the smallest allowed.
 Fitting Fit(const ShapedText& shaped, const Text& widget) {
   Fitting fitting{FormatOf(widget)};
@@ -55,7 +78,9 @@ Fitting Fit(const ShapedText& shaped, const Text& widget) {
     fitting.block = shaped.Break(fitting.format);
     const Vec2 excess = fitting.block.size - widget.object->Size() - Vec2(0, kSpareHeight * size);
     fitting.overflows = fitting.block.size.x > 0 && std::max(excess.x, excess.y) > 0.5f;
-    if (size <= smallest || !(fitting.overflows || fitting.block.splitsWord)) return fitting;
+    if (size > smallest && (fitting.overflows || fitting.block.splitsWord)) continue;
+    if (widget.balanced) Balance(shaped, fitting);
+    return fitting;
   }
 }
 
@@ -90,6 +115,7 @@ struct Text::Cache {
     float lineSpacing = 0;
     Align align = Align::Centre;
     bool wrap = false;
+    bool balanced = false;
 
     bool operator==(const Inputs&) const = default;
   };
@@ -97,9 +123,10 @@ struct Text::Cache {
   /// Lays the shown text out again if anything that matters has changed.
   const Cache& Refreshed(Text& widget) {
     const ShapedText& shaped = shown.Of(widget.ShownText(), widget);
-    const Inputs now{shown.version,  widget.object->LocalRect(), widget.size,
-                     widget.minSize, widget.lineSpacing,         widget.align,
-                     widget.wrap};
+    const Inputs now{shown.version,      widget.object->LocalRect(),
+                     widget.size,        widget.minSize,
+                     widget.lineSpacing, widget.align,
+                     widget.wrap,        widget.balanced};
     if (now == inputs) return *this;
     inputs = now;
     fitting = Fit(shaped, widget);
@@ -140,6 +167,12 @@ std::vector<size_t> Text::LineStartsOf(std::string_view other) {
 
 float Text::FittedSize() { return cache->Refreshed(*this).fitting.size; }
 
+InkExtent Text::InkOf(std::string_view other) {
+  const ShapedText& shaped = cache->measured.Of(other, *this);
+  const ShapedText::Format format{.size = FittedSize(), .wrapWidth = kNoWrap};
+  return shaped.InkOf(shaped.Break(format), format);
+}
+
 bool Text::Overflows() { return cache->Refreshed(*this).fitting.overflows; }
 
 Rect Text::DrawnRect() { return cache->Refreshed(*this).drawn; }
@@ -157,6 +190,7 @@ void Text::Describe(Properties& properties) {
   properties.Add("weight", weight);
   properties.Add("align", align);
   properties.Add("wrap", wrap);
+  properties.Add("balanced", balanced);
   properties.Add("lineSpacing", lineSpacing);
   properties.Add("rich", rich);
   properties.Add("shadow", shadow);

@@ -42,6 +42,8 @@ class Text : public Graphic {
   Rect DrawnRect();
   /// How far the drawn ink reaches above and below the baselines of its lines.
   InkExtent DrawnInk();
+  /// How far another text's ink would reach about its baseline here, on one line at the drawn size.
+  InkExtent InkOf(std::string_view other);
 
   void Describe(Properties& properties) override;
   void Draw(Painter& painter) override;
@@ -52,6 +54,9 @@ class Text : public Graphic {
   Weight weight = Weight::Bold;
   Align align = Align::Centre;
   bool wrap = true;
+  /// A wrapped text makes its lines about as long as each other, in as many lines as it needs, so that no short word
+  /// is left alone on the last.
+  bool balanced = false;
   float lineSpacing = 1;
   /// Reads <b>, <color=#RRGGBB> and <size=N>.
   bool rich = true;

@@ -29,6 +29,30 @@ TEST_F(TextLayout, WrapsAtBlanksLineFeedsAndInsideOverlongWords) {
   EXPECT_THAT(text->LineStartsOf("one two"), ElementsAre(0));
 }
 
+TEST_F(TextLayout, ABalancedTextSharesItsWordsOutOverAsManyLinesAsItNeeds) {
+  text->object->SetWidth(text->WidthOf("one two three"));
+  EXPECT_THAT(text->LineStartsOf("one two three four"), ElementsAre(0, 14));
+  text->balanced = true;
+  EXPECT_THAT(text->LineStartsOf("one two three four"), ElementsAre(0, 8));
+  EXPECT_THAT(text->LineStartsOf("one two three"), ElementsAre(0)) << "a line that fits stays whole";
+  EXPECT_THAT(text->LineStartsOf("one two three four five"), ElementsAre(0, 14)) << "no more lines than it needs";
+  text->object->SetWidth(text->WidthOf("one two three."));
+  EXPECT_THAT(text->LineStartsOf("one two three. Four!"), ElementsAre(0, 15)) << "each sentence keeps its line";
+  EXPECT_THAT(text->LineStartsOf("one two three four!"), ElementsAre(0, 8));
+  text->SetText("one two three four");
+  EXPECT_LT(text->DrawnRect().Width(), text->WidthOf("one two three"));
+  text->object->SetWidth(text->WidthOf("mmm"));
+  EXPECT_THAT(text->LineStartsOf("mmmmmmm"), ElementsAre(0, 3, 6)) << "an overlong word is cut as before";
+}
+
+TEST_F(TextLayout, ACompoundBreaksAtItsHyphenOnlyWhereTheLineHoldsNoBlank) {
+  // "ganhar quebra-" fits, but the compound goes down whole.
+  text->object->SetWidth(text->WidthOf("ganhar quebra-cabe"));
+  EXPECT_THAT(text->LineStartsOf("ganhar quebra-cabeças"), ElementsAre(0, 7));
+  text->object->SetWidth(text->WidthOf("quebra-cabe"));
+  EXPECT_THAT(text->LineStartsOf("quebra-cabeças"), ElementsAre(0, 7));
+}
+
 TEST_F(TextLayout, JapaneseLinesNeitherStartWithAClosingMarkNorEndWithAnOpeningOne) {
   text->object->SetWidth(text->WidthOf("パズル"));
   // Each character is three bytes.
@@ -40,6 +64,17 @@ TEST_F(TextLayout, JapaneseLinesNeitherStartWithAClosingMarkNorEndWithAnOpeningO
   // A number and the counter after it share a line: "集滿120" fits, but "120" goes down with "片".
   text->object->SetWidth(text->WidthOf("集滿120"));
   EXPECT_THAT(text->LineStartsOf("集滿120片葉子"), ElementsAre(0, 6, 15));
+  // Japanese breaks between its phrases, "葉っぱを" and "集めよう。", where "集めよ" would still fit.
+  text->object->SetWidth(text->WidthOf("葉っぱを集めよ"));
+  EXPECT_THAT(text->LineStartsOf("葉っぱを集めよう。"), ElementsAre(0, 12));
+  // The polite prefix begins the phrase of its word, and "ください" stays whole.
+  text->object->SetWidth(text->WidthOf("もう一度お試"));
+  EXPECT_THAT(text->LineStartsOf("もう一度お試しください。"), ElementsAre(0, 12, 21));
+  text->object->SetWidth(text->WidthOf("お試しくださ"));
+  EXPECT_THAT(text->LineStartsOf("お試しください。"), ElementsAre(0, 9));
+  // A phrase longer than the line breaks between its characters.
+  text->object->SetWidth(text->WidthOf("ルーレッ"));
+  EXPECT_THAT(text->LineStartsOf("ルーレット"), ElementsAre(0, 12));
 }
 
 TEST_F(TextLayout, ThaiWrapsBetweenItsWordsThoughItWritesNoBlanks) {

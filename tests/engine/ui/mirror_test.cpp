@@ -157,5 +157,24 @@ TEST_F(Mirroring, GroupsAndBarsRunFromTheRightInARightToLeftLanguage) {
   }
 }
 
+// A close button moves to where the reading ends, once, whether or not the box around it is mirrored too.
+TEST_F(Mirroring, APartThatMovesOverMovesOnceInsideAMirroredBox) {
+  Mirror::SetRightToLeft(true);
+  Build(R"(<Object name="Parts" anchor="bottom-left" size="1000 400">
+             <Object name="Dialog" anchor="left" size="400 200"><Mirror/>
+               <Object name="Close" anchor="top-right" size="20"><Mirror movesOver="true"/></Object>
+             </Object>
+             <Object name="Plain" anchor="right" size="400 200">
+               <Object name="Close" anchor="top-right" size="20"><Mirror movesOver="true"/></Object>
+             </Object>
+           </Object>)");
+  EXPECT_EQ(BoundsOf("Parts/Dialog/Close"), (Rect{{0, 280}, {20, 300}}));
+  EXPECT_EQ(BoundsOf("Parts/Plain/Close"), (Rect{{600, 280}, {620, 300}}));
+  const Handle<Object> copy = canvas->Child("Parts/Dialog")->Clone(canvas->Child("Parts"));
+  copy->SetName("Copy");
+  Step();
+  EXPECT_EQ(BoundsOf("Parts/Copy/Close"), (Rect{{0, 280}, {20, 300}}));
+}
+
 }  // namespace
 }  // namespace devava::ui
