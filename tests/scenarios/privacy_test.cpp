@@ -53,6 +53,19 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   EXPECT_EQ(game.Journal("firebase", "event", "privacy_pv").size(), 1u);
 }
 
+TEST_F(PrivacyDialog, WhereOneLinkShrinksBothReadAtItsSizeAndThePairStaysCentred) {
+  game.options.locale = "vi_VN";
+  game.Start();
+  game.WaitFor("PrivacyScene/Accept");
+  const Handle<ui::Text> policy = game.Get<ui::Text>("PrivacyScene/PrivacyPolicy");
+  const Handle<ui::Text> terms = game.Get<ui::Text>("PrivacyScene/TermsOfService");
+  ASSERT_LT(policy->FittedSize(), 40) << "the layout sets the links at 40";
+  EXPECT_EQ(terms->FittedSize(), policy->FittedSize());
+  const Rect first = policy->object->WorldTransform().Bounds(policy->DrawnRect());
+  const Rect second = terms->object->WorldTransform().Bounds(terms->DrawnRect());
+  EXPECT_NEAR((first.min.x + second.max.x) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);
+}
+
 TEST_F(PrivacyDialog, ButtonsUnderThePageStoreNoConsent) {
   game.PreferLocale("de_DE");
   game.prepare = [] {
