@@ -175,6 +175,8 @@ std::string LocalisedCount(std::string_view key, int64_t count, std::string_view
   const std::string base(key);
   const std::string* text = texts.Find(base + "_" + PluralCategory(texts.CurrentLanguage(), count));
   if (!text) text = texts.Find(base + "_other");
+  // A text that reads alike for every count, as "Hints x{0}", may have no forms of its own.
+  if (!text) text = texts.Find(base);
   return strings::Fill(text ? std::string_view(*text) : count == 1 ? defaultOne : defaultOther, count);
 }
 

@@ -144,13 +144,14 @@ TEST_F(LocaleForms, ACountTakesThePluralFormOfItsLanguage) {
   EXPECT_EQ(TakeFaults(), 0);
 }
 
-TEST_F(LocaleForms, ACountWithoutItsFormFallsBackToOtherAndThenToTheDefault) {
+TEST_F(LocaleForms, ACountWithoutItsFormFallsBackToOtherThenToItsKeyAloneAndThenToTheDefault) {
   files::Write(data.Path() / "Language/Config.ini", "Russian=Russian.ini");
-  files::Write(data.Path() / "Language/Russian.ini", "N_one={0} пазл\nN_other={0} пазла\n");
+  files::Write(data.Path() / "Language/Russian.ini", "N_one={0} пазл\nN_other={0} пазла\nTips=Подсказки ×{0}\n");
   Device::Instance().SetLocale("ru_RU");
   MulitLanguageManagerText::Instance().Init();
   EXPECT_EQ(LocalisedCount("N", 21, "", ""), "21 пазл");
   EXPECT_EQ(LocalisedCount("N", 5, "", ""), "5 пазла");
+  EXPECT_EQ(LocalisedCount("Tips", 5, "", ""), "Подсказки ×5");
   EXPECT_EQ(LocalisedCount("Absent", 1, "{0} Puzzle", "{0} Puzzles"), "1 Puzzle");
   EXPECT_EQ(LocalisedCount("Absent", 5, "{0} Puzzle", "{0} Puzzles"), "5 Puzzles");
   EXPECT_EQ(TakeFaults(), 0);

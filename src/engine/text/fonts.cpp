@@ -41,6 +41,17 @@ enum Family : size_t { kQuicksand, kComfortaa, kArabic, kNotoSans, kThai, kDevan
 /// as much, so that a Cyrillic line has the weight of a Latin one.
 constexpr float kComfortaaThickening = 0.021f;
 
+/// The face of the same design that sets what a script's own face lacks, as the digits and the punctuation that a
+/// Thai or Arabic line takes, so that the line keeps to one design.
+size_t CompanionOf(size_t family) {
+  switch (family) {
+    case kArabic:
+    case kThai:
+    case kDevanagari: return kNotoSans;
+    default: return kNoFamily;
+  }
+}
+
 float ThickeningOf(uint8_t font) { return font / 2 == kComfortaa ? kComfortaaThickening : 0; }
 
 /// The face in which the letters of a script are set: the rounded house face for Latin, and for Cyrillic and Greek,
@@ -258,7 +269,10 @@ std::vector<Fonts::ShapedGlyph> Fonts::Shape(const std::vector<Character>& parag
     const size_t family = main != kNoFamily && main != own && hasLetters(main) ? main : own;
     for (size_t i = begin; i < end; ++i) {
       const FT_Face face = faces->Of(family, paragraph[i].bold);
-      chosen[i] = faces->Has(face, paragraph[i].code) ? face : faces->For(paragraph[i]);
+      const FT_Face companion = faces->Of(CompanionOf(family), paragraph[i].bold);
+      chosen[i] = faces->Has(face, paragraph[i].code)        ? face
+                  : faces->Has(companion, paragraph[i].code) ? companion
+                                                             : faces->For(paragraph[i]);
       if (!chosen[i]) return {};
     }
   }

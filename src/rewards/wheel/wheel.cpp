@@ -12,6 +12,7 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/mirror.h"
 #include "home/home_panel_controler.h"
+#include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/player_configuration.h"
@@ -397,7 +398,8 @@ void Wheel::ShowPrize() {
 
   const auto& [box, item, kind] = *prize;
   rewardIcon->sprite = WheelIcon(item->icon);
-  rewardName->SetText(Localised(fmt::format("TurnTable_RewardName_ID_{}", item->ItemId), item->name, box->itemcount));
+  rewardName->SetText(
+      LocalisedCount(fmt::format("TurnTable_RewardName_ID_{}", item->ItemId), box->itemcount, item->name, item->name));
   descrip->SetText(Localised(fmt::format("TurnTable_Item_Descrip_ID_{}", item->ItemId), ""));
   tool->Child<ui::Image>("typeicon/toolImage")->sprite = rewardIcon->sprite;
 
@@ -452,7 +454,8 @@ void Wheel::DoClamp(std::optional<SpinPrize> claimed, bool afterAd, int multiple
   if (!claimed) return WheelPanelSet();
   const auto& [box, item, kind] = *claimed;
   const int amount = multiple * box->itemcount;
-  rewardName->SetText(Localised(fmt::format("TurnTable_RewardName_ID_{}", item->ItemId), item->name, amount));
+  rewardName->SetText(
+      LocalisedCount(fmt::format("TurnTable_RewardName_ID_{}", item->ItemId), amount, item->name, item->name));
   StartRoutine(HidePrizeNameLater());
 
   const Action back{this, [this] { WheelPanelSet(); }};

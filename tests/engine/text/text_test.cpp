@@ -190,6 +190,11 @@ TEST_F(TextLayout, EachRunOfAScriptIsSetInOneFaceWithTheDigitsAndPunctuationArou
   // Arabic lacks Latin letters, so the Latin word keeps the house face; the figures go with the Arabic before them.
   // The glyphs run from the left, so the Arabic word comes last.
   expect("لغز 12 Puzzle", "LLLLLLAAAAAAA");
+  // Thai's and Arabic's faces lack some figures, signs and stops, which come from the face of their own design, not the
+  // rounded house face.
+  for (const std::string_view line : {"7 วัน 12 ชม.", "เหรียญ 100", "تلميحات ×2", "اكتمل 25% (3/3)…"}) {
+    for (const uint8_t face : FacesOf(line)) EXPECT_NE(face, faces.at('L')) << line;
+  }
   // Figures alone are set in the face of the language's script.
   expect("(3/3)", "LLLLL");
   Fonts::Instance().SetLanguage("ru");
