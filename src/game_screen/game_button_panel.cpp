@@ -195,6 +195,20 @@ void GameButtonPanel::ShowFirstRoutation(Handle<Piece> piece) {
     hint->Child<ui::Image>("TextImage")->sprite = Sprite::Of(style->TapToRoutateTexture);
   }
   hint->SetPosition(piece->GetMoveRectTransform()->Position());
+  KeepCaptionOffBoard(*overlay->Child("Caption"));
+}
+
+void GameButtonPanel::KeepCaptionOffBoard(Object& caption) const {
+  // Below the top bar where the board leaves room for it; on a short screen, where the board reaches up to the bar,
+  // over the bar, which the overlay dims and which takes no taps while it shows. Over the board it would hide the
+  // row that the player is asked to tap, and a tap on it would turn the piece below it.
+  const Handle<Object> grid = FindInScene("GridPanelParent");
+  if (!grid) return;
+  const Rect shown = caption.WorldBounds();
+  const Rect board = grid->WorldBounds();
+  if (shown.min.y >= board.max.y || shown.max.y <= board.min.y) return;
+  const Rect bar = object->WorldBounds();
+  caption.SetPosition({caption.Position().x, bar.Centre().y + (caption.Position().y - shown.Centre().y)});
 }
 
 void GameButtonPanel::ReadyShowAD() { board->ReadyShowAD(); }

@@ -101,6 +101,8 @@ class GameButtonPanel : public Component {
   void ToLoad(const ToolButton& tool);
   Routine LoadRewardResult(float maxSeconds);
   void ShowADNoLoadNotices();
+  /// Moves the first rotation's caption off the board, onto the top bar, where the board leaves it no room.
+  void KeepCaptionOffBoard(Object& caption) const;
 
   void FindPreview();
   void ShowBigImage(std::string_view from);

@@ -10,6 +10,7 @@
 #include "settings/setting_game.h"
 #include "settings/setting_home.h"
 #include "settings/themes/one_setting_bg.h"
+#include "settings/themes/theme_frame.h"
 
 namespace devava {
 
@@ -17,7 +18,7 @@ void RegisterSettingsComponents(ComponentRegistry& registry) {
   registry.Add<SettingHome, AboutPanel, TestPanel, Home_TestButtonGroup, Game_TestButtonGroup>();
   registry.Add<Createpuzzle, Createpuzzle_500500, Createpuzzle_Clip, MyDrag_Clip>();
   registry.Add<test, testpos, testshake, teststring, TestAndriod, QV_Framework::Debugger>();
-  registry.Add<EvaluatePanel, SettingGame, OneSettingBG>();
+  registry.Add<EvaluatePanel, SettingGame, OneSettingBG, ThemeFrame>();
 }
 
 }  // namespace devava

@@ -127,6 +127,25 @@ TEST_F(Win, AnAdClosedEarlyPaysNothingAndAWatchedOneMultipliesAllBlocks) {
   EXPECT_THAT(ledger->Coins(), ElementsAre("360 Win_AD"));
 }
 
+TEST_F(Win, AfterAWatchedAdTheBalanceCountsUpWhileTheCoinsLand) {
+  Boot(200);
+  JumpToWin(game);
+  WaitForWinCoins(game);
+  game.Tap("CoinPanel/ADButton");
+  WatchAd(game);
+  // What the balance reads, frame by frame, while its panel shows it.
+  std::vector<std::string> shown;
+  while (game.IsShown("CoinPanel/RightUp/Image/CoinImage/AllCoinText")) {
+    const std::string count = game.TextOf("CoinPanel/RightUp/Image/CoinImage/AllCoinText");
+    if (shown.empty() || shown.back() != count) shown.push_back(count);
+    game.Step();
+  }
+  ASSERT_GE(shown.size(), 3u) << "the balance did not count";
+  EXPECT_EQ(shown.front(), "200");
+  EXPECT_EQ(shown.back(), "230") << "the balance closed before it had counted the coins that flew to it";
+  EXPECT_THAT(ledger->Coins(), ElementsAre("30 Win_AD"));
+}
+
 TEST_F(Win, ClaimingWhileAnAdLoadsCancelsItInEveryPanel) {
   WithholdAds();
   Boot();

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "settings/themes/theme_frame.h"
 #include "tools/drive/inspect.h"
 
 namespace devava {
@@ -298,6 +299,171 @@ void JudgePlace(const std::string& what, const Object& object, const Rect& shown
   }
 }
 
+/// Every cell of a list that does not scroll sideways and that runs off the screen's sides with what its list's clip
+/// shows of it: a list wider than the screen, or a grid too wide for its column.
+void JudgeListCells(const ui::ScrollView& view, std::vector<std::string>& findings) {
+  if (view.horizontal || !view.content || !view.content->IsActive()) return;
+  for (const Handle<Object>& cell : view.content->Children()) {
+    if (!cell->IsActive() || !cell->WorldTransform().IsInvertible()) continue;
+    const std::optional<Rect> drawn = DrawnExtent(*cell);
+    if (!drawn) continue;
+    const Rect shown = ShownOf(*cell, *drawn);
+    if (shown.IsEmpty() || !shown.Overlaps(Screen::Bounds())) continue;
+    Insets past = Past(shown, Screen::Bounds());
+    past.bottom = past.top = 0;
+    if (RunsPast(past)) {
+      findings.push_back(fmt::format("cell ({}) of the list {} runs off the screen by {}", cell->Path(),
+                                     view.object->Path(), DescribePast(past)));
+    }
+  }
+}
+
+/// Titles of a page, at least this size, in the top part of the screen.
+constexpr float kTitleSize = 60;
+constexpr float kHeaderShare = 0.25f;
+
+/// What a dialog's card must leave in sight of the page behind it: the tab bar, and the page's title in its header.
+struct Landmark {
+  Handle<Object> object;
+  Rect area;
+  std::string what;
+};
+
+/// A tab bar holds at least this many buttons.
+constexpr int kTabs = 3;
+
+/// An opaque bar along the bottom of the screen, from side to side, with a row of buttons.
+bool IsTabBar(const Object& object) {
+  const auto image = object.Get<ui::Image>();
+  if (!image || !IsVisible(object, *image) || image->color.a < 0.95f) return false;
+  const Rect area = object.WorldBounds();
+  const Rect screen = Screen::Bounds();
+  if (area.min.y > screen.min.y + kTolerance || area.min.x > screen.min.x + kTolerance ||
+      area.max.x < screen.max.x - kTolerance || area.Height() >= screen.Height() / 4) {
+    return false;
+  }
+  const auto buttons = std::ranges::count_if(object.Children(), [](const Handle<Object>& child) {
+    const auto control = child->Get<ui::Control>();
+    return child->IsActive() && control && control->IsRunning();
+  });
+  return buttons >= kTabs;
+}
+
+std::vector<Landmark> PageLandmarks(const Object& dialog) {
+  std::vector<Landmark> landmarks;
+  const auto inDialog = [&](const Object& object) {
+    for (const Object* up = &object; up; up = up->Parent().Pointer()) {
+      if (up == &dialog) return true;
+    }
+    return false;
+  };
+  const Rect screen = Screen::Bounds();
+  for (const Handle<Object>& object : inspect::ActiveObjects()) {
+    if (inDialog(*object) || !object->GetInParents<ui::Canvas>()) continue;
+    if (IsTabBar(*object)) {
+      landmarks.push_back({object, object->WorldBounds(), "the tab bar"});
+      continue;
+    }
+    const auto text = VisibleText(*object);
+    if (!text || text->FittedSize() < kTitleSize || object->GetInParents<ui::ScrollView>()) continue;
+    const Rect drawn = ShownOf(*object, object->WorldTransform().Bounds(text->DrawnRect()));
+    if (drawn.IsEmpty() || drawn.min.y < screen.max.y - screen.Height() * kHeaderShare) continue;
+    landmarks.push_back({object, drawn, fmt::format("the header's title \"{}\"", text->ShownText())});
+  }
+  return landmarks;
+}
+
+/// A badge that lies on art covers no more than this share of the art's drawn pixels.
+constexpr float kBadgeShare = 1.0f / 3;
+
+/// The share of the art's opaque pixels that lie inside the rectangle, on the screen.
+float CoveredShare(const Object& art, const ui::Image& image, const Rect& cover) {
+  const Bitmap pixels = image.sprite.texture.Pixels();
+  if (pixels.Width() == 0) return 0;
+  const Rect uv = image.sprite.uv;
+  const Rect local = art.LocalRect();
+  const int x0 = static_cast<int>(uv.min.x * pixels.Width()), x1 = static_cast<int>(uv.max.x * pixels.Width());
+  const int y0 = static_cast<int>(uv.min.y * pixels.Height()), y1 = static_cast<int>(uv.max.y * pixels.Height());
+  int opaque = 0;
+  int covered = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (pixels.Row(y)[x].a < 128) continue;
+      ++opaque;
+      const Vec2 share{(x + 0.5f - x0) / std::max(x1 - x0, 1), (y + 0.5f - y0) / std::max(y1 - y0, 1)};
+      covered += cover.Contains(art.ToWorld(local.min + share * local.Size()));
+    }
+  }
+  return opaque ? static_cast<float>(covered) / opaque : 0;
+}
+
+/// Art of its own colours: a sprite that is not sliced to stretch.
+Handle<ui::Image> ArtOf(const Object& object) {
+  const auto image = object.Get<ui::Image>();
+  return image && image->sprite && image->border == Insets{} && IsVisible(object, *image) && !IsSoftLight(*image)
+             ? image
+             : nullptr;
+}
+
+/// A badge, a part that lies over others by design, that hides too much of the art beside it: the art shrank on a
+/// short screen while the badge kept its size.
+void JudgeBadge(const Object& badge, std::vector<std::string>& findings) {
+  const Handle<Object> parent = badge.Parent();
+  const std::optional<Rect> drawn = DrawnExtent(badge);
+  if (!parent || !drawn || ArtOf(badge)) return;
+  for (const Handle<Object>& sibling : parent->Children()) {
+    if (sibling.Pointer() == &badge || !sibling->IsActive() || !sibling->WorldTransform().IsInvertible()) continue;
+    const auto art = ArtOf(*sibling);
+    if (!art || !sibling->WorldBounds().Overlaps(*drawn)) continue;
+    if (const float share = CoveredShare(*sibling, *art, *drawn); share > kBadgeShare) {
+      findings.push_back(
+          fmt::format("badge ({}) covers {:.0f}% of its art {}", badge.Path(), share * 100, sibling->Path()));
+    }
+  }
+}
+
+/// Shows a theme's art in sight while at least this share of each of its areas shows.
+constexpr float kArtInSight = 0.5f;
+constexpr int kSamples = 24;
+
+/// Of a board theme, each area of art that lies mostly off the screen or under what is drawn over it (the bars, the
+/// tray, the board), outside dialogs.
+void JudgeThemeArt(const ThemeFrame& frame, std::vector<std::string>& findings) {
+  std::vector<Rect> covers;
+  bool after = false;
+  for (const Handle<Object>& object : inspect::ActiveObjects()) {
+    after = after || object.Pointer() == frame.object.Pointer();
+    bool inFrameOrDialog = false;
+    for (const Object* up = object.Pointer(); up; up = up->Parent().Pointer()) {
+      inFrameOrDialog = inFrameOrDialog || up == frame.object.Pointer() || IsDialog(*up);
+    }
+    if (!after || inFrameOrDialog || !object->WorldTransform().IsInvertible()) continue;
+    const auto image = object->Get<ui::Image>();
+    if (!image || !IsVisible(*object, *image) || image->color.a < 0.9f) continue;
+    if (image->sprite && image->border == Insets{}) continue;
+    const Rect area = ShownOf(*object, object->WorldBounds());
+    if (!area.IsEmpty() && !CoversTheScreen(area)) covers.push_back(area);
+  }
+  const Rect screen = Screen::Bounds();
+  const std::vector<Rect> areas = frame.ArtAreas();
+  for (size_t index = 0; index < areas.size(); ++index) {
+    const Rect& area = areas[index];
+    int seen = 0;
+    for (int row = 0; row < kSamples; ++row) {
+      for (int column = 0; column < kSamples; ++column) {
+        const Vec2 point = area.min + Vec2(column + 0.5f, row + 0.5f) / static_cast<float>(kSamples) * area.Size();
+        seen += screen.Contains(point) &&
+                std::ranges::none_of(covers, [&](const Rect& cover) { return cover.Contains(point); });
+      }
+    }
+    const float share = static_cast<float>(seen) / (kSamples * kSamples);
+    if (share < kArtInSight) {
+      findings.push_back(fmt::format("board theme art {} of {} is out of sight, {:.0f}% hidden", index + 1,
+                                     frame.object->Path(), (1 - share) * 100));
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> TextsPastTheirHolders() {
@@ -337,12 +503,24 @@ std::vector<std::string> PartsOffTheScreenOrOverlapping() {
                    findings);
       }
     }
+    if (const auto view = object->Get<ui::ScrollView>(); view && view->IsRunning()) JudgeListCells(*view, findings);
+    if (object->Get<ui::MayOverlap>()) JudgeBadge(*object, findings);
+    if (const auto frame = object->Get<ThemeFrame>(); frame && frame->IsRunning()) JudgeThemeArt(*frame, findings);
     if (!IsDialog(*object)) continue;
     DialogParts dialog;
     for (const Handle<Object>& child : object->Children()) {
       if (!IsScrim(*child) || !child->Children().empty()) Gather(child, dialog);
     }
     for (const Part& card : dialog.cards) JudgePlace("card", *card.object, card.area, strip, canvases, findings);
+    const std::vector<Landmark> landmarks = dialog.cards.empty() ? std::vector<Landmark>{} : PageLandmarks(*object);
+    for (const Part& card : dialog.cards) {
+      for (const Landmark& landmark : landmarks) {
+        const Rect both = card.area.Intersection(landmark.area);
+        if (both.Width() <= kTolerance || both.Height() <= kTolerance) continue;
+        findings.push_back(fmt::format("card ({}) covers {} ({}) by {:.0f}x{:.0f}", card.object->Path(), landmark.what,
+                                       landmark.object->Path(), both.Width(), both.Height()));
+      }
+    }
     for (size_t first = 0; first < dialog.parts.size(); ++first) {
       for (size_t second = first + 1; second < dialog.parts.size(); ++second) {
         const Rect both = dialog.parts[first].area.Intersection(dialog.parts[second].area);

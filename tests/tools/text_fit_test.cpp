@@ -1,5 +1,8 @@
 #include "tests/support/text_fit.h"
 
+#include "engine/scene/component_registry.h"
+#include "settings/components.h"
+#include "settings/themes/theme_frame.h"
 #include "tests/support/touch_test.h"
 
 namespace devava {
@@ -84,6 +87,109 @@ TEST_F(TextFit, FindsButtonsAndCardsOffTheScreenOrUnderTheAdStripAndPartsOfADial
                   "card (Canvas/Tall/Box) lies under the ad strip by 150",
                   HasSubstr("Canvas/Unlock/Box/Title and Canvas/Unlock/Balance overlap by "),
                   "Canvas/Unlock/Box/Photo and Canvas/Unlock/Box/Buy overlap by 400x72 in the dialog Canvas/Unlock"));
+}
+
+TEST_F(TextFit, FindsTheCellsOfAListThatRunOffTheScreensSidesWithWhatItsClipShows) {
+  Build(R"(
+    <Object name="Wide" anchor="top" size="1300 400" y="-100"><Image color="#FFFFFF 0"/><RectClip/>
+      <ScrollView content="Content"/>
+      <Object name="Content" anchor="top" stretchX="0 0" height="800">
+        <Object name="Middle" anchor="top" size="400 200"><Image/></Object>
+        <Object name="Cut" anchor="top-right" size="300 200" y="-200"><Image/></Object>
+      </Object>
+    </Object>
+    <Object name="Narrow" size="1000 400"><Image color="#FFFFFF 0"/><RectClip/>
+      <ScrollView content="Content"/>
+      <Object name="Content" anchor="top" stretchX="0 0" height="400">
+        <Object name="Clipped" anchor="top-right" pivot="top-left" size="300 200" x="-100"><Image/></Object>
+      </Object>
+    </Object>
+    <Object name="Strip" anchor="bottom" stretchX="0 0" height="300" y="100"><Image color="#FFFFFF 0"/>
+      <ScrollView horizontal="true" vertical="false" content="Content"/>
+      <Object name="Content" anchor="left" size="1600 300"><Object name="Next" anchor="right" size="400 300"><Image/></Object></Object>
+    </Object>
+  )");
+  EXPECT_THAT(PartsOffTheScreenOrOverlapping(),
+              ElementsAre("cell (Canvas/Wide/Content/Cut) of the list Canvas/Wide runs off the screen by 0 left, "
+                          "0 below, 110 right, 0 above"));
+}
+
+TEST_F(TextFit, FindsADialogsCardThatCoversThePagesTitleOrItsTabBar) {
+  Build(R"(
+    <Object name="Page" stretch="0"><Image color="#F4F6FA"/>
+      <Object name="Title" anchor="top" stretchX="168 168" height="120" y="-60"><Text text="Gallery" size="64"/></Object>
+      <Object name="Caption" anchor="top" stretchX="168 168" height="60" y="-200"><Text text="Small print" size="32"/></Object>
+      <Object name="Tabs" anchor="bottom" stretchX="0 0" height="180"><Image/>
+        <Object name="A" anchors="0 0 0.33 1" size="0"><Image/><Button/></Object>
+        <Object name="B" anchors="0.33 0 0.66 1" size="0"><Image/><Button/></Object>
+        <Object name="C" anchors="0.66 0 1 1" size="0"><Image/><Button/></Object>
+      </Object>
+    </Object>
+    <Object name="Fits" stretch="0"><Image color="#000000 0.6"/><Object name="Box" size="900 1200"><Image/></Object></Object>
+    <Object name="Tall" stretch="0"><Image color="#000000 0.6"/><Object name="Box" size="900 1800"><Image/></Object></Object>
+  )");
+  EXPECT_THAT(
+      PartsOffTheScreenOrOverlapping(),
+      ElementsAre(HasSubstr("card (Canvas/Tall/Box) covers the header's title \"Gallery\" (Canvas/Page/Title) by"),
+                  "card (Canvas/Tall/Box) covers the tab bar (Canvas/Page/Tabs) by 900x120"));
+}
+
+TEST_F(TextFit, FindsABadgeThatHidesMoreThanAThirdOfItsArt) {
+  Build(R"(
+    <Object name="Shrunk" size="150" x="-300">
+      <Object name="Art" stretch="0"><Image sprite="Common/Coin"/></Object>
+      <Object name="Badge" anchor="0.6 0.3" size="156 88"><MayOverlap/><Image radius="999"/>
+        <Object name="Count" stretch="0"><Text text="+3"/></Object>
+      </Object>
+    </Object>
+    <Object name="Whole" size="500" x="250">
+      <Object name="Art" stretch="0"><Image sprite="Common/Coin"/></Object>
+      <Object name="Badge" anchor="0.85 0.15" size="156 88"><MayOverlap/><Image radius="999"/></Object>
+    </Object>
+  )");
+  EXPECT_THAT(PartsOffTheScreenOrOverlapping(),
+              ElementsAre(testing::MatchesRegex("badge \\(Canvas/Shrunk/Badge\\) covers [0-9]+% of its art "
+                                                "Canvas/Shrunk/Art")));
+}
+
+TEST_F(TextFit, FindsABoardThemesArtOutOfSightAndNotOnceItStandsBesideTheBoard) {
+  RegisterSettingsComponents(ComponentRegistry::Instance());
+  Build(R"(
+    <Object name="GameBG" stretch="0"><RawImage texture="Themes/Ocean/BG" cover="true"/></Object>
+    <Object name="ThemeFrame" stretch="0">
+      <ThemeFrame background="../GameBG" room="../Room" board="../Room/Board"/>
+      <Object name="Left"><Image keepAspect="true"/></Object>
+      <Object name="Right"><Image keepAspect="true"/></Object>
+    </Object>
+    <Object name="Room" stretch="0 390 0 200"><Object name="Board" size="1024"/></Object>
+    <Object name="Bar" anchor="top" stretchX="0 0" height="200"><Image/></Object>
+    <Object name="Tray" anchor="bottom" stretchX="0 0" height="390"><Image/></Object>
+  )");
+  const auto frame = FindInScene<ThemeFrame>("ThemeFrame");
+  frame->SetTheme("Themes/Ocean/BG");
+  Step();
+  // On the design's screen both bands lie between the bars and the board.
+  EXPECT_THAT(PartsOffTheScreenOrOverlapping(), testing::IsEmpty());
+
+  // A short room: the bars come over the bands, and the board, now smaller, leaves no room beside it.
+  const auto room = FindInScene("Room");
+  room->Stretch({0, 600, 0, 600});
+  FindInScene("Room/Board")->SetSize({1000, 700});
+  FindInScene("Bar")->SetHeight(600);
+  FindInScene("Tray")->SetHeight(600);
+  Step();
+  EXPECT_THAT(PartsOffTheScreenOrOverlapping(),
+              ElementsAre(HasSubstr("board theme art 1 of Canvas/ThemeFrame is out of sight"),
+                          HasSubstr("board theme art 2 of Canvas/ThemeFrame is out of sight")));
+
+  // Shown smaller still, the board leaves room at its sides, where the theme's upright art stands in sight.
+  FindInScene("Room/Board")->SetSize({700, 700});
+  Step();
+  EXPECT_THAT(frame->ArtAreas(), testing::SizeIs(2));
+  EXPECT_THAT(PartsOffTheScreenOrOverlapping(), testing::IsEmpty());
+  // A theme of colours alone has no art to lose.
+  frame->SetTheme("Themes/Light/BG");
+  EXPECT_THAT(frame->ArtAreas(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "settings/themes/change_bg_engine.h"
 
+#include "settings/themes/theme_frame.h"
+
 namespace devava {
 namespace {
 
@@ -27,6 +29,7 @@ void ChangeBGEngine::ChangeBG(const BGStyleDataPtr& style) {
   if (!style) return;
   FindObject();
   if (GameBG && style->BGTexture) GameBG->texture = style->BGTexture;
+  if (ThemeArt && style->BGTexture) ThemeArt->SetTheme(style->BGTexture->Name());
   Dress(GridPanel, style->GridSprite, style->GridTexture, kFrameBorder);
   Dress(DownListImage, style->DownListSprite, style->DownListTexture, kTrayBorder);
   Dress(ShowImagePanel_PreviewBGImage, style->PreviewBGSprite, style->PreviewBGTexture, {});
@@ -35,6 +38,7 @@ void ChangeBGEngine::ChangeBG(const BGStyleDataPtr& style) {
 
 void ChangeBGEngine::FindObject() {
   if (!GameBG) GameBG = FindInScene<ui::RawImage>("GameBG");
+  if (!ThemeArt) ThemeArt = FindInScene<ThemeFrame>("ThemeFrame");
   if (!GridPanel) GridPanel = FindInScene<ui::Image>("GridPanelParent");
   if (!DownListImage) DownListImage = FindInScene<ui::Image>("ListPanel/ListImage");
   if (!ShowImagePanel_PreviewBGImage) ShowImagePanel_PreviewBGImage = FindInScene<ui::Image>("ShowImagePanel");

@@ -6,6 +6,8 @@
 
 namespace devava {
 
+class ThemeFrame;
+
 /// Puts a style's pictures onto the play scene. Where a picture or a part of the scene is missing, what is shown stays.
 class ChangeBGEngine {
  public:
@@ -16,6 +18,8 @@ class ChangeBGEngine {
   void FindObject();
 
   Handle<ui::RawImage> GameBG;
+  /// The theme's art round the board, where the background's own would be out of sight.
+  Handle<ThemeFrame> ThemeArt;
   Handle<ui::Image> GridPanel;
   Handle<ui::Image> DownListImage;
   Handle<ui::Image> ShowImagePanel_PreviewBGImage;

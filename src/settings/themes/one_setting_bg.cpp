@@ -22,7 +22,8 @@ namespace {
 constexpr float kToastGap = 24;
 
 /// All tiles share the canvas's one toast. It stands under the box of tiles that `tile` lies in, so as to hide none
-/// of them, and on the screen.
+/// of them, and above the tray. Where the box reaches down to the tray, as on a short screen, it stands over the top
+/// bar instead, which the box hangs from.
 void ShowToast(std::string text, const Handle<Object>& tile) {
   const Handle<Object> canvas = InScene("Canvas");
   Handle<AuToFade> toast = canvas->FindChild<AuToFade>("Toast");
@@ -35,7 +36,13 @@ void ShowToast(std::string text, const Handle<Object>& tile) {
   const float scale = canvas->Get<ui::Canvas>()->ScaleFactor();
   const Rect shown = toast->object->WorldBounds();
   const float below = box->WorldBounds().min.y - kToastGap * scale - shown.max.y;
-  toast->object->SetPosition(toast->object->Position() + Vec2(0, std::max(below, -shown.min.y)));
+  float lift = std::max(below, -shown.min.y);
+  const Handle<Object> room = FindInScene("BoardRoom");
+  const Handle<Object> bar = FindInScene("ButtonPanel");
+  if (room && bar && shown.min.y + lift < room->WorldBounds().min.y + kToastGap * scale) {
+    lift = bar->WorldBounds().Centre().y - shown.Centre().y;
+  }
+  toast->object->SetPosition(toast->object->Position() + Vec2(0, lift));
 }
 
 }  // namespace
