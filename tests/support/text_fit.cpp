@@ -411,14 +411,22 @@ void JudgeBadge(const Object& badge, std::vector<std::string>& findings) {
   const Handle<Object> parent = badge.Parent();
   const std::optional<Rect> drawn = DrawnExtent(badge);
   if (!parent || !drawn || ArtOf(badge)) return;
+  // Its art is the smallest beside it that it lies on, not the rays or the glow behind them both.
+  Handle<Object> owner;
+  float ownerArea = 0;
   for (const Handle<Object>& sibling : parent->Children()) {
     if (sibling.Pointer() == &badge || !sibling->IsActive() || !sibling->WorldTransform().IsInvertible()) continue;
-    const auto art = ArtOf(*sibling);
-    if (!art || !sibling->WorldBounds().Overlaps(*drawn)) continue;
-    if (const float share = CoveredShare(*sibling, *art, *drawn); share > kBadgeShare) {
-      findings.push_back(
-          fmt::format("badge ({}) covers {:.0f}% of its art {}", badge.Path(), share * 100, sibling->Path()));
+    const Rect area = sibling->WorldBounds();
+    if (!ArtOf(*sibling) || !area.Overlaps(*drawn)) continue;
+    if (!owner || area.Width() * area.Height() < ownerArea) {
+      owner = sibling;
+      ownerArea = area.Width() * area.Height();
     }
+  }
+  if (!owner) return;
+  if (const float share = CoveredShare(*owner, *ArtOf(*owner), *drawn); share > kBadgeShare) {
+    findings.push_back(
+        fmt::format("badge ({}) covers {:.0f}% of its art {}", badge.Path(), share * 100, owner->Path()));
   }
 }
 
@@ -427,8 +435,16 @@ constexpr float kArtInSight = 0.5f;
 constexpr int kSamples = 24;
 
 /// Of a board theme, each area of art that lies mostly off the screen or under what is drawn over it (the bars, the
-/// tray, the board), outside dialogs.
+/// tray, the board). What comes over the board too, a dialog or a panel of settings, hides the art only for a while.
 void JudgeThemeArt(const ThemeFrame& frame, std::vector<std::string>& findings) {
+  const Rect board = frame.BoardArea();
+  const auto overBoard = [&](const Object& object, const Rect& area) {
+    for (const Object* up = &object; up; up = up->Parent().Pointer()) {
+      if (up->WorldBounds() == board) return false;
+    }
+    const Rect both = area.Intersection(board);
+    return both.Width() > kTolerance && both.Height() > kTolerance;
+  };
   std::vector<Rect> covers;
   bool after = false;
   for (const Handle<Object>& object : inspect::ActiveObjects()) {
@@ -442,7 +458,7 @@ void JudgeThemeArt(const ThemeFrame& frame, std::vector<std::string>& findings) 
     if (!image || !IsVisible(*object, *image) || image->color.a < 0.9f) continue;
     if (image->sprite && image->border == Insets{}) continue;
     const Rect area = ShownOf(*object, object->WorldBounds());
-    if (!area.IsEmpty() && !CoversTheScreen(area)) covers.push_back(area);
+    if (!area.IsEmpty() && !CoversTheScreen(area) && !overBoard(*object, area)) covers.push_back(area);
   }
   const Rect screen = Screen::Bounds();
   const std::vector<Rect> areas = frame.ArtAreas();

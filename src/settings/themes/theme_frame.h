@@ -23,6 +23,8 @@ class ThemeFrame : public Component {
   /// Where the theme's art is shown on the screen, in world units: the two bands, or the two sides. None for a theme
   /// that has no art beyond its colours.
   std::vector<Rect> ArtAreas() const;
+  /// The board that the art frames, on the screen.
+  Rect BoardArea() const { return board ? board->WorldBounds() : Rect{}; }
 
  protected:
   void OnWake() override;
