@@ -349,11 +349,12 @@ bool IsTabBar(const Object& object) {
   return buttons >= kTabs;
 }
 
-std::vector<Landmark> PageLandmarks(const Object& dialog) {
+/// Those of the page, not of a dialog: the title of another dialog over or under this one is none.
+std::vector<Landmark> PageLandmarks() {
   std::vector<Landmark> landmarks;
   const auto inDialog = [&](const Object& object) {
     for (const Object* up = &object; up; up = up->Parent().Pointer()) {
-      if (up == &dialog) return true;
+      if (IsDialog(*up)) return true;
     }
     return false;
   };
@@ -528,7 +529,7 @@ std::vector<std::string> PartsOffTheScreenOrOverlapping() {
       if (!IsScrim(*child) || !child->Children().empty()) Gather(child, dialog);
     }
     for (const Part& card : dialog.cards) JudgePlace("card", *card.object, card.area, strip, canvases, findings);
-    const std::vector<Landmark> landmarks = dialog.cards.empty() ? std::vector<Landmark>{} : PageLandmarks(*object);
+    const std::vector<Landmark> landmarks = dialog.cards.empty() ? std::vector<Landmark>{} : PageLandmarks();
     for (const Part& card : dialog.cards) {
       for (const Landmark& landmark : landmarks) {
         const Rect both = card.area.Intersection(landmark.area);

@@ -125,7 +125,11 @@ TEST_F(TextFit, FindsADialogsCardThatCoversThePagesTitleOrItsTabBar) {
         <Object name="C" anchors="0.66 0 1 1" size="0"><Image/><Button/></Object>
       </Object>
     </Object>
-    <Object name="Fits" stretch="0"><Image color="#000000 0.6"/><Object name="Box" size="900 1200"><Image/></Object></Object>
+    <Object name="Fits" stretch="0"><Image color="#000000 0.6"/>
+      <Object name="Box" size="900 1200"><Image/>
+        <Object name="Title" anchor="top" stretchX="60 60" height="120"><Text text="Unlock" size="64"/></Object>
+      </Object>
+    </Object>
     <Object name="Tall" stretch="0"><Image color="#000000 0.6"/><Object name="Box" size="900 1800"><Image/></Object></Object>
   )");
   EXPECT_THAT(
