@@ -1,4 +1,5 @@
 #include "app/scene_utils.h"
+#include "board/pieces/piece.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -124,7 +125,7 @@ TEST_P(ScreenShapes, TheAboutPageSharesItsHeightOutWithoutLargeEmptyBands) {
   EXPECT_LE(links.min.y, band);
 }
 
-TEST_P(ScreenShapes, AThemesUnlockedNoticeStandsClearOfTheTiles) {
+TEST_P(ScreenShapes, AThemesUnlockedNoticeStandsClearOfTheTilesAndTheTray) {
   Boot();
   StartPuzzle(game);
   game.Tap("changeBGButton");
@@ -135,7 +136,30 @@ TEST_P(ScreenShapes, AThemesUnlockedNoticeStandsClearOfTheTiles) {
   game.WaitFor("Canvas/Toast");
   Shot("theme-unlocked");
   ExpectApart(game.Get("GameSettingImage"), game.Get("Canvas/Toast"));
+  ExpectApart(game.Get("ListPanel/ListImage"), game.Get("Canvas/Toast"));
   ExpectWhole({game.Get("Canvas/Toast")});
+}
+
+TEST_P(ScreenShapes, TheFirstRotationsCaptionStandsClearOfTheBoardAndATapOnItTurnsNothing) {
+  game.preferences["KEY_ShowFirstRoutation"] = 1;
+  Boot();
+  StartPuzzle(game, {PiecesCount::P_6X6, true});
+  const Handle<Piece> piece = FirstInTray();
+  // Into the board's top row, where the caption would lie on a board that reaches up to the top bar.
+  const Rect board = game.Get("GridPanelParent")->WorldBounds();
+  DragPiece(game, piece, {board.min.x + board.Width() * 0.4f, board.max.y - 40 * Scale()});
+  game.WaitFor("FirstRoutation");
+  Shot("first-rotation");
+  const Handle<Object> caption = game.Get("FirstRoutationPanel/Caption");
+  ExpectApart(game.Get("GridPanelParent"), caption);
+  ExpectApart(game.Get("ListPanel/ListImage"), caption);
+  ExpectWhole({caption});
+  const PieceDirection before = piece->pieceDirection;
+  game.TapAt(caption->WorldBounds().Centre());
+  game.Wait(0.4s);
+  EXPECT_FALSE(game.IsShown("FirstRoutationPanel"));
+  EXPECT_EQ(piece->pieceDirection, before);
+  EXPECT_FALSE(game.IsShown("PausePanel"));
 }
 
 TEST_P(ScreenShapes, AFestivalsSceneFillsTheWidthAndItsMiddleCardStandsInTheMiddle) {
