@@ -329,6 +329,10 @@ struct Landmark {
   std::string what;
 };
 
+/// A card may come this share of the way over the line of a title or over a bar: a title's line is taller than its
+/// letters, and a bar's shadow is none of it.
+constexpr float kSpare = 0.25f;
+
 /// A tab bar holds at least this many buttons.
 constexpr int kTabs = 3;
 
@@ -431,6 +435,26 @@ void JudgeBadge(const Object& badge, std::vector<std::string>& findings) {
   }
 }
 
+/// Art that covers its box, cropped about its middle, shows at least this share of its width and of its height: a box
+/// much taller or wider than its art loses the art's sides or its top and bottom.
+constexpr float kCoverShare = 0.6f;
+
+void JudgeCover(const Object& object, std::vector<std::string>& findings) {
+  const auto art = ArtOf(object);
+  if (!art || !art->cover) return;
+  const Vec2 box = object.WorldBounds().Size();
+  const Vec2 picture = art->sprite.size;
+  if (box.x <= 0 || box.y <= 0 || picture.x <= 0 || picture.y <= 0) return;
+  const float boxShape = box.x / box.y;
+  const float pictureShape = picture.x / picture.y;
+  const bool sides = boxShape < pictureShape;
+  const float share = sides ? boxShape / pictureShape : pictureShape / boxShape;
+  if (share < kCoverShare) {
+    findings.push_back(fmt::format("art ({}) shows {:.0f}% of its {}, its box being too {}", object.Path(), share * 100,
+                                   sides ? "width" : "height", sides ? "tall" : "wide"));
+  }
+}
+
 /// Shows a theme's art in sight while at least this share of each of its areas shows.
 constexpr float kArtInSight = 0.5f;
 constexpr int kSamples = 24;
@@ -522,6 +546,7 @@ std::vector<std::string> PartsOffTheScreenOrOverlapping() {
     }
     if (const auto view = object->Get<ui::ScrollView>(); view && view->IsRunning()) JudgeListCells(*view, findings);
     if (object->Get<ui::MayOverlap>()) JudgeBadge(*object, findings);
+    JudgeCover(*object, findings);
     if (const auto frame = object->Get<ThemeFrame>(); frame && frame->IsRunning()) JudgeThemeArt(*frame, findings);
     if (!IsDialog(*object)) continue;
     DialogParts dialog;
@@ -533,7 +558,9 @@ std::vector<std::string> PartsOffTheScreenOrOverlapping() {
     for (const Part& card : dialog.cards) {
       for (const Landmark& landmark : landmarks) {
         const Rect both = card.area.Intersection(landmark.area);
-        if (both.Width() <= kTolerance || both.Height() <= kTolerance) continue;
+        if (both.Width() <= kTolerance || both.Height() <= std::max(kTolerance, landmark.area.Height() * kSpare)) {
+          continue;
+        }
         findings.push_back(fmt::format("card ({}) covers {} ({}) by {:.0f}x{:.0f}", card.object->Path(), landmark.what,
                                        landmark.object->Path(), both.Width(), both.Height()));
       }

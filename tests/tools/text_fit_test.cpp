@@ -156,6 +156,18 @@ TEST_F(TextFit, FindsABadgeThatHidesMoreThanAThirdOfItsArt) {
                                                 "Canvas/Shrunk/Art")));
 }
 
+TEST_F(TextFit, FindsArtThatItsBoxCropsToLittleOfItsWidthOrHeight) {
+  // The festival's scene is 1280 by 520.
+  Build(R"(
+    <Object name="Banner" anchor="top" stretchX="0 0" height="624"><Image sprite="Festival/Spring" cover="true"/></Object>
+    <Object name="Tall" size="1080 1000"><Image sprite="Festival/Spring" cover="true"/></Object>
+    <Object name="Strip" anchor="bottom" stretchX="0 0" height="100"><Image sprite="Festival/Spring" cover="true"/></Object>
+  )");
+  EXPECT_THAT(PartsOffTheScreenOrOverlapping(),
+              ElementsAre("art (Canvas/Tall) shows 44% of its width, its box being too tall",
+                          "art (Canvas/Strip) shows 23% of its height, its box being too wide"));
+}
+
 TEST_F(TextFit, FindsABoardThemesArtOutOfSightAndNotOnceItStandsBesideTheBoard) {
   RegisterSettingsComponents(ComponentRegistry::Instance());
   Build(R"(
