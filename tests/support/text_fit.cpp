@@ -416,13 +416,21 @@ void JudgeBadge(const Object& badge, std::vector<std::string>& findings) {
   const Handle<Object> parent = badge.Parent();
   const std::optional<Rect> drawn = DrawnExtent(badge);
   if (!parent || !drawn || ArtOf(badge)) return;
+  // A veil or a caption as large as a card lies over its art by design; a badge is small.
+  const auto canvas = badge.GetInParents<ui::Canvas>();
+  const Vec2 size = drawn->Size() / (canvas ? canvas->ScaleFactor() : 1.0f);
+  if (std::max(size.x, size.y) >= kCardSide) return;
   // Its art is the smallest beside it that it lies on, not the rays or the glow behind them both.
   Handle<Object> owner;
   float ownerArea = 0;
   for (const Handle<Object>& sibling : parent->Children()) {
     if (sibling.Pointer() == &badge || !sibling->IsActive() || !sibling->WorldTransform().IsInvertible()) continue;
     const Rect area = sibling->WorldBounds();
-    if (!ArtOf(*sibling) || !area.Overlaps(*drawn)) continue;
+    // A label as large as the art is a caption over it, not a badge on it.
+    if (!ArtOf(*sibling) || !area.Overlaps(*drawn) ||
+        drawn->Width() * drawn->Height() >= area.Width() * area.Height()) {
+      continue;
+    }
     if (!owner || area.Width() * area.Height() < ownerArea) {
       owner = sibling;
       ownerArea = area.Width() * area.Height();
@@ -556,6 +564,8 @@ std::vector<std::string> PartsOffTheScreenOrOverlapping() {
     for (const Part& card : dialog.cards) JudgePlace("card", *card.object, card.area, strip, canvases, findings);
     const std::vector<Landmark> landmarks = dialog.cards.empty() ? std::vector<Landmark>{} : PageLandmarks();
     for (const Part& card : dialog.cards) {
+      // A card from side to side is a page of its own, as the wheel's, not a card over the page.
+      if (card.area.Width() >= Screen::Bounds().Width() - kTolerance) continue;
       for (const Landmark& landmark : landmarks) {
         const Rect both = card.area.Intersection(landmark.area);
         if (both.Width() <= kTolerance || both.Height() <= std::max(kTolerance, landmark.area.Height() * kSpare)) {
