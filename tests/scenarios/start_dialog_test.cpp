@@ -118,6 +118,18 @@ TEST_F(StartDialog, StartsAGameOfTheChosenSizeAndRotationAndRemembersTheSize) {
   EXPECT_FALSE(RotationIsOn());
 }
 
+TEST_F(StartDialog, AStartRightAfterACardIsTappedPlaysThatCardWhileItStillGlides) {
+  BootToHome(game, 0);
+  OpenFromFeed();
+  game.WaitFor("StartButton/Text");
+  game.Tap(Labelled("100"));
+  ASSERT_NE(game.CentreOf(Labelled("100")).x, 540) << "the card has not reached the middle yet";
+  game.Tap("StartButton");
+  WaitForPlay(game);
+  EXPECT_EQ(Board()->GetPieces().Count(), 100);
+  EXPECT_EQ(Model().piecesCount, P_10X10);
+}
+
 TEST_F(StartDialog, OfflineItOffersRetryInPlaceOfStart) {
   game.allowedErrors = {"The network is off"};
   game.PreferLocale("de_DE");
