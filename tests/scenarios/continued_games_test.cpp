@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/scene_utils.h"
 #include "engine/ui/button.h"
 #include "events/heng/heng_activity.h"
 #include "events/heng/jie_ri_select_categroy.h"
@@ -47,13 +48,16 @@ enum class Way {
 struct WayIn {
   Way way;
   const char* name;
+  GameMode mode = GameMode::OVERALL;
 };
 
 constexpr WayIn kWaysIn[] = {
     {Way::FloatingPlayAfterAPictureByFinger, "FloatingPlayAfterAPictureByFinger"},
     {Way::FloatingPlayAfterAPicture, "FloatingPlayAfterAPicture"},
+    {Way::FloatingPlayAfterAPicture, "FloatingPlayAfterAPictureInBlocks", GameMode::BLOKE},
     {Way::APictureAfterFloatingPlay, "APictureAfterFloatingPlay"},
     {Way::ContinueDialogOnTheFeed, "ContinueDialogOnTheFeed"},
+    {Way::ContinueDialogOnTheFeed, "ContinueDialogOnTheFeedInBlocks", GameMode::BLOKE},
     {Way::MyPuzzles, "MyPuzzles"},
     {Way::DailyCard, "DailyCard"},
     {Way::BannersDailyCard, "BannersDailyCard"},
@@ -79,6 +83,7 @@ int FeedIndexOf(const std::string& sid) {
 class ContinuedGame : public Scenario, public testing::WithParamInterface<std::tuple<WayIn, int>> {
  protected:
   Way way() const { return std::get<0>(GetParam()).way; }
+  GameMode mode() const { return std::get<0>(GetParam()).mode; }
   int gap() const { return std::get<1>(GetParam()); }
   bool IsFestival() const { return way() == Way::FestivalCell; }
   bool IsDaily() const { return way() == Way::DailyCard || way() == Way::BannersDailyCard; }
@@ -107,7 +112,7 @@ class ContinuedGame : public Scenario, public testing::WithParamInterface<std::t
                   .PuzzleSid;
       referrer = GameReferrer::ACTIVITY;
     }
-    StoreGame({.size = kSavedSize, .rotation = true, .sid = saved, .referrer = referrer},
+    StoreGame({.size = kSavedSize, .rotation = true, .sid = saved, .mode = mode(), .referrer = referrer},
               {Locked([](BoardCell cell) { return cell.row == 0; })});
     PlayerConfiguration::Instance().ShowSuspension.Set(1);  // as the board's save does
     BootToHome(game);
@@ -216,16 +221,20 @@ TEST_P(ContinuedGame, OpensAsSavedAndKeepsItsSave) {
   game.Wait(2s);
   if (game.Scene() != "Home") {
     WaitForPlay(game);
+    EXPECT_EQ(game.Scene(), SceneUtils::PlaySceneOf(mode()));
     EXPECT_EQ(Model().chooseMapname, saved) << "the first choice stands";
     EXPECT_EQ(Board()->piecesCount, kSavedSize);
     EXPECT_TRUE(Board()->isRotation);
     EXPECT_EQ(Board()->GetFinishPiecesCount(), kSavedLocked);
     EXPECT_EQ(Model().piecesCount, kSavedSize) << "what the pieces and gestures ask";
+    EXPECT_EQ(Model().gameMode, mode());
+    EXPECT_TRUE(Model().isRotation);
   }
   const BuildingPuzzleInfoPtr kept = Model().GetOneBuildingPuzzleInfo(saved);
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->piecesCount, kSavedSize);
   EXPECT_TRUE(kept->isRoutation);
+  EXPECT_EQ(kept->gameMode, mode());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayInAndGap, ContinuedGame,
