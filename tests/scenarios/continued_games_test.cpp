@@ -2,9 +2,6 @@
 
 #include "app/scene_utils.h"
 #include "engine/ui/button.h"
-#include "events/heng/heng_activity.h"
-#include "events/heng/jie_ri_select_categroy.h"
-#include "events/heng/jie_ri_select_one.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "home/banner/banner_control.h"
 #include "home/banner/my_scroll_loop.h"
@@ -170,20 +167,7 @@ class ContinuedGame : public Scenario, public testing::WithParamInterface<std::t
         JumpToWin(game, {}, 0, {Model().GetOnePuzzleInfo(saved), Model().GetOnePuzzleInfo(other)});
         ClaimWin(game);
         return {game.Get("Node_1/NextImage"), game.Get("Node_2/NextImage")};
-      case Way::FestivalCell: {
-        InScene<HomePanelControler>("Panel")->ShowHomePanel({.ShowChoosePanel = HomeTabId::Activity,
-                                                             .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
-                                                             .SendEvent = true});
-        game.WaitFor("Activity_ChunJiJieRi_2022_Selection");
-        const auto page = game.Get<HengActivity>("Activity_ChunJiJieRi_2022_Selection");
-        game.WaitUntil([&] { return !page->mScrollView->Cards().empty() && !game.IsShown("BlokeScreen"); });
-        game.Wait(0.5s);
-        game.Tap(page->mScrollView->Cards().front());
-        game.WaitFor("Activity_ChunJiJieRi_Heng_One_Selection");
-        game.Wait(1s);
-        game.Tap("Activity_ChunJiJieRi_Heng_One_Selection/ScrollView/Content/0/EveryItem");
-        break;
-      }
+      case Way::FestivalCell: game.Tap(OpenSpringFestivalsFirstGroup(game) + "0/EveryItem"); break;
     }
     game.WaitFor("PuzzleInfo/ContinueButton");
     game.Wait(0.5s);
