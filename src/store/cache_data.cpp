@@ -7,8 +7,8 @@
 #include "app/debug_my.h"
 #include "app/md5_my.h"
 #include "catalogue/convert/http_data_tool.h"
+#include "config/player_configuration.h"
 #include "engine/core/strings.h"
-#include "model/player_configuration.h"
 #include "store/devava_database.h"
 
 namespace devava {

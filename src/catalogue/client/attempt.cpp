@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "engine/core/strings.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -9,11 +9,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "catalogue/convert/raw_records.h"
+#include "catalogue/records/categorys.h"
+#include "catalogue/records/puzzle_info.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
-#include "model/categorys.h"
-#include "model/home_puzzle_info.h"
-#include "model/puzzle_info.h"
+#include "store/home_puzzle_info.h"
 
 namespace devava {
 

@@ -6,9 +6,9 @@
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
 #include "catalogue/convert/http_data_tool.h"
+#include "catalogue/records/banner_kinds.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
-#include "model/banner_kinds.h"
 #include "model/game_configuration.h"
 
 namespace devava {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
@@ -15,9 +16,8 @@
 #include "events/shu/shu_puzzle_cell.h"
 #include "events/shu/shu_stage_header.h"
 #include "home/home_panel_controler.h"
-#include "home/lists/expand_circular_scroll_view.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 #include "start/loading/loading_big.h"
 #include "ui_kit/no_net_panel.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "app/time_manager.h"
 #include "catalogue/client/httpdata.h"
@@ -12,7 +13,6 @@
 #include "home/banner/my_scroll_loop.h"
 #include "home/feed/gallery_panel.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -3,6 +3,8 @@
 #include <exception>
 #include <sstream>
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
@@ -11,12 +13,10 @@
 #include "engine/core/time.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/home_panel_parent.h"
 #include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
@@ -9,10 +11,8 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/categories/category_rules.h"
-#include "home/home_panel_parent.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 namespace {

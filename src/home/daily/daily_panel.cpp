@@ -1,5 +1,6 @@
 #include "home/daily/daily_panel.h"
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "app/from_jump_scene_data.h"
@@ -13,9 +14,8 @@
 #include "home/daily/today_puzzle_daily.h"
 #include "home/daily/zhe_die_fu_cai_dan.h"
 #include "home/home_panel_controler.h"
-#include "home/lists/expand_circular_scroll_view.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 #include "ui_kit/no_net_panel.h"
 
 namespace devava {
