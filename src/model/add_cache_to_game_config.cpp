@@ -4,7 +4,6 @@
 #include "catalogue/client/httpdata.h"
 #include "catalogue/convert/http_data_tool.h"
 #include "model/game_configuration.h"
-#include "store/cache_data.h"
 
 namespace devava {
 
@@ -15,7 +14,7 @@ Routine AddCacheToGameConfig() {
   auto& tags = httpdata::Instance().mCategoryInfoList;
   auto& items = httpdata::Instance().mImageItems;
 
-  co_await CacheData::Instance().GetAllInformationByCache(groups, tags, items);
+  co_await converter.GetAllInformationByCache(groups, tags, items);
   co_await NextFrame();
   model.ReplaceHomePuzzleInfos(converter.TransformNetToLocal_HomePuzzleInfo(groups, tags));
   DeBug_My::Log("AddCache ToGameConfig TransformNetToLocal_HomePuzzleInfo");
