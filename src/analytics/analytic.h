@@ -292,4 +292,7 @@ class Analytic {
   static void ReportMagnitude(Text name, int count);
 };
 
+/// Blanks out the punctuation that analytics values may not hold.
+std::string ReplaceSpicaleString(std::string_view text);
+
 }  // namespace devava

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "analytics/analytic.h"
+#include "app/debug_my.h"
 #include "engine/core/strings.h"
 
 namespace devava {
@@ -30,5 +32,14 @@ void Analytic::Property_exp(int key, Text group) { ReportProperty(fmt::format("e
 void Analytic::ReportCount(Text name, int count) { ReportProperty(name, std::to_string(count)); }
 
 void Analytic::ReportMagnitude(Text name, int count) { ReportProperty(name, std::to_string(std::llabs(count))); }
+
+std::string ReplaceSpicaleString(std::string_view text) {
+  constexpr std::string_view kSpecialCharacters = "~!@#$%^&*()`{}[]|:;<>?/,.-_=+";
+  std::string cleaned(text);
+  std::ranges::replace_if(
+      cleaned, [=](char c) { return kSpecialCharacters.find(c) != kSpecialCharacters.npos; }, ' ');
+  DeBug_My::Log("ReplaceSpicaleString:old{}  new:{}", text, cleaned);
+  return cleaned;
+}
 
 }  // namespace devava

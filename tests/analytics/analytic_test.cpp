@@ -100,4 +100,16 @@ TEST_F(AnalyticEvents, EarlyReportsAreLostAndTheFirstOpenIsSentOnce) {
 }
 
 }  // namespace
+TEST(AnalyticsText, LosesItsPunctuation) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a:/b`'\\ü_", "a  b '\\ü "},
+      {"Cats & Dogs", "Cats   Dogs"},
+      {"Black/White-Art", "Black White Art"},
+      {"~!@#$%^&*()`{}[]|:;<>?/,.-_=+", "                             "},
+      {"Tiere", "Tiere"},
+      {"", ""},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(ReplaceSpicaleString(text), value) << text;
+}
+
 }  // namespace devava

@@ -4,7 +4,6 @@
 
 #include "analytics/analytic.h"
 #include "app/from_jump_scene_data.h"
-#include "catalogue/client/attempt.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
 #include "engine/ui/raw_image.h"
