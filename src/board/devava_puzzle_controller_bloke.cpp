@@ -210,8 +210,9 @@ void DevavaPuzzleController_BLOKE::DoOneStepAD() {
   const Action zoom{this, [this] { StartRoutine(ResMapPos_Do()); }};
   try {
     ShowInterstitial("interstitial_game_segment", zoom);
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("DoOneStepAD EXception :{}   ", failure.what());
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     zoom();
   }
 }

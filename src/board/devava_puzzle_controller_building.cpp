@@ -168,8 +168,9 @@ void DevavaPuzzleController::ShowStartAd() {
   const Action play{this, [this] { FinishStartAD(); }};
   try {
     ShowInterstitial("interstitial_gameplay", play);
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("ShowStartAd EXception :{}   ", failure.what());
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     play();
   }
 }

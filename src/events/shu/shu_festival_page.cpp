@@ -212,20 +212,16 @@ Routine ShuFestivalPage::CreateItem() {
 }
 
 void ShuFestivalPage::ExpandCallBack(Handle<Object> header, Handle<Object> cell, int index, int childIndex) {
-  try {
-    if (index >= 1 && index <= std::ssize(Activity_Categorys) && header) {
-      if (const auto stage = header->Get<ShuStageHeader>()) {
-        stage->SetTagName(index - 1, Activity_Categorys[index - 1], this);
-      }
+  if (index >= 1 && index <= std::ssize(Activity_Categorys) && header) {
+    if (const auto stage = header->Get<ShuStageHeader>()) {
+      stage->SetTagName(index - 1, Activity_Categorys[index - 1], this);
     }
-    if (childIndex < 1 || index < 1 || index > std::ssize(Activity_Categorys)) return;
-    const CategorysPtr& stage = Activity_Categorys[index - 1];
-    if (childIndex > std::ssize(stage->oneCategorys)) return;
-    if (const auto view = Object::Part<ShuPuzzleCell>(cell)) {
-      view->SetData(childIndex - 1, stage->oneCategorys[childIndex - 1].PuzzleSid, this, mHomePanelParent);
-    }
-  } catch (const std::exception& error) {
-    DeBug_My::LogError("ExpandCallBack index:{} childindex:{}  ex:{}", index, childIndex, error.what());
+  }
+  if (childIndex < 1 || index < 1 || index > std::ssize(Activity_Categorys)) return;
+  const CategorysPtr& stage = Activity_Categorys[index - 1];
+  if (childIndex > std::ssize(stage->oneCategorys)) return;
+  if (const auto view = Object::Part<ShuPuzzleCell>(cell)) {
+    view->SetData(childIndex - 1, stage->oneCategorys[childIndex - 1].PuzzleSid, this, mHomePanelParent);
   }
 }
 

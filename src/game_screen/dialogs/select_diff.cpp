@@ -27,7 +27,7 @@ constexpr float kStill = 0.01f;
 
 void SelectDiff::OnWake() {
   scrollView = Get<ui::ScrollView>();
-  if (!scrollView) return logging::Fault("CenterOnChild: No ScrollRect");
+  if (!scrollView) return logging::Fault(fmt::format("SelectDiff: {} has no ScrollView", Where()));
   scrollView->movement = ui::ScrollView::Movement::Unrestricted;
   container = Child("Viewport/Content");
   row.glide.settleBelow = kSettled;

@@ -144,15 +144,11 @@ void DailyEvent::ShowPuzzleInfo(int day, const CategorysPtr& category) {
 }
 
 void DailyEvent::GetPthotImage() {
-  try {
-    if (!mNowDaily_Puzzleinfo) return Show(PhotoImage, NoShowSprite);
-    if (mNowDaily_Puzzleinfo->thumbnail) return ShowItemImage();
-    Show(PhotoImage, NoShowSprite);
-    mNowDaily_Puzzleinfo->GetImageUntilGet("DailyEvent GetPthotImage", ImageType::Thumbnail, true,
-                                           {this, [this](GetNetDateType, PuzzleInfoPtr) { ShowItemImage(); }});
-  } catch (const std::exception& error) {
-    DeBug_My::LogError("DailyEvent.GetPthotImage:  {}", error.what());
-  }
+  if (!mNowDaily_Puzzleinfo) return Show(PhotoImage, NoShowSprite);
+  if (mNowDaily_Puzzleinfo->thumbnail) return ShowItemImage();
+  Show(PhotoImage, NoShowSprite);
+  mNowDaily_Puzzleinfo->GetImageUntilGet("DailyEvent GetPthotImage", ImageType::Thumbnail, true,
+                                         {this, [this](GetNetDateType, PuzzleInfoPtr) { ShowItemImage(); }});
 }
 
 void DailyEvent::ShowItemImage() {

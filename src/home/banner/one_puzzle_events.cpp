@@ -90,15 +90,11 @@ Routine OnePuzzleBannerCard::GetCategorys() {
 }
 
 void OnePuzzleBannerCard::SetPhoto() {
-  try {
-    if (!object) return;
-    if (!mPuzzleinfo) return DeBug_My::Log("ShowPhoto    _puzzleInfo==null");
-    if (!mPhoto || !mPhoto_BG) FindObject();
-    Show(mPhoto, mPuzzleinfo->thumbnail);
-    Show(mPhoto_BG, mPuzzleinfo->thumbnail);
-  } catch (const std::exception& error) {
-    DeBug_My::LogError("SetPhoto:ex:{}", error.what());
-  }
+  if (!object) return;
+  if (!mPuzzleinfo) return DeBug_My::Log("ShowPhoto    _puzzleInfo==null");
+  if (!mPhoto || !mPhoto_BG) FindObject();
+  Show(mPhoto, mPuzzleinfo->thumbnail);
+  Show(mPhoto_BG, mPuzzleinfo->thumbnail);
 }
 
 void OnePuzzleBannerCard::ShowPhoto() {

@@ -516,8 +516,9 @@ void Wheel::OnAdDouble_SpinAgain() {
       }};
   try {
     offer.WatchAd("rewarded_spindouble", spin, failed);
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("Wheel_DoAD {}  {}", failure.what(), "");
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     offer.CancelAd();
     failed();
   }

@@ -60,8 +60,9 @@ void WinBonusPanel_Enough::DoAD() {
   };
   try {
     offer.WatchAd("rewarded_winbonus", {this, [this] { DoClamp(true); }}, {this, failed});
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("Wheel_DoAD {}  {}", failure.what(), "");
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     offer.CancelAd();
     failed();
   }

@@ -93,8 +93,9 @@ void WinCoinPanel_Normal::DoAD() {
   const Action failed{this, [this] { Child<AuToFade>("ADNoticeImage")->StartFade(1, 0, 0.5f, 0.5f); }};
   try {
     offer.WatchAd("rewarded_windouble", {this, [this] { GetReward_Succeed(); }}, failed);
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("WinCoinPanel_DoAD {}  {}", failure.what(), "");
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     offer.CancelAd();
     failed();
   }

@@ -86,8 +86,9 @@ void WinSceneScript::ShowWinAd(std::string_view scene, const FromJumpSceneData& 
   if (!ADManager::CanShowInterstitalAd()) return jump();
   try {
     ADManager::ShowInterstitial("interstitial_gamewin", {this, [jump](bool, ADManager::FailReason) { jump(); }});
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("ShowStartAd EXception :{}   {}", failure.what(), "");
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     jump();
   }
 }
