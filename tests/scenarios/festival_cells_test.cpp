@@ -1,8 +1,8 @@
+#include "config/player_configuration.h"
 #include "events/core/activity_panel.h"
 #include "home/home_panel_controler.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "tests/support/direct_start.h"
 #include "tests/support/home_steps.h"
 
