@@ -1,8 +1,6 @@
 #include "tutorial/new_win_particle_image.h"
 
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
-#include "app/game_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "pictures/other_tool.h"
+#include "services/audio_manger.h"
+#include "services/game_manager.h"
 #include "tutorial/new_player_control.h"
 
 namespace devava {
