@@ -56,7 +56,9 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   static void CheckWritable();
   /// First of all at a start: a database that SQLite cannot read is moved aside whole, under a name that tells when,
   /// and a new one is made in its place, for the game database as on a first run. The game database has every page
-  /// read; the picture cache, which may be large, only its schema.
+  /// read; the picture cache, which may be large, only its schema; of the picture cache only the last one kept aside
+  /// stays. Throws `std::runtime_error`, in one line, if a database cannot be opened to be looked at (another program
+  /// holds it, a link leads nowhere), before anything is moved, or if a damaged one cannot be moved aside.
   void SetAsideDamaged();
   /// Ask before `Prepare`: whether this start is a first run, or must finish one that an earlier start left undone. A
   /// game database without tables counts as none. From here until `CopyInit` has moved the seed, the data folder holds
@@ -106,6 +108,9 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   /// Replaces the picture's saved game, stamped with the current time.
   bool SetBuildingPuzzleInformation(const BuildingPuzzleInfo& record);
   bool DeleteBuildingHistroy(std::string_view puzzleName);
+  /// Before a new board takes the place of a saved game that cannot be read: keeps its board text whole beside the
+  /// database, named by the picture and the time, and says where in an error line. Answers where, if it could.
+  std::optional<std::filesystem::path> KeepUnreadableSave(const BuildingPuzzleInfo& record, std::string_view reason);
   std::vector<std::shared_ptr<FinishPuzzleInfo>> GetFinishPuzzleInformation();
   /// Records a win, and deletes the picture's saved game.
   bool SetFinishPuzzleInformation(const BuildingPuzzleInfo& record);

@@ -1,4 +1,5 @@
 #include "app/game_times.h"
+#include "engine/storage/files.h"
 #include "store/devava_database.h"
 #include "store/sql/database.h"
 #include "store/tables.h"
@@ -46,6 +47,29 @@ bool DevavaDatabase::SetBuildingPuzzleInformation(const BuildingPuzzleInfo& reco
     DeleteSave(connection, save.puzzleName);
     tables::kBuildingPuzzle.Insert(connection, save);
   });
+}
+
+std::optional<std::filesystem::path> DevavaDatabase::KeepUnreadableSave(const BuildingPuzzleInfo& record,
+                                                                        std::string_view reason) {
+  // The picture's name comes from the catalogue, so only its plain letters and digits reach the file's name.
+  std::string picture;
+  for (const char c : record.puzzleName.substr(0, std::min<size_t>(record.puzzleName.size(), 64))) {
+    const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+    picture += plain ? c : '_';
+  }
+  const std::filesystem::path name = GetTargetUri(fmt::format("Save-{}.json", picture.empty() ? "_" : picture));
+  std::string whyNot;
+  const auto kept = files::KeepAside(name, record.mapInfo, {.extension = ".json"}, whyNot);
+  if (kept) {
+    logging::Error("The saved game of {} cannot be read ({}); a new board takes its place, and the save is kept as {}",
+                   picture, reason, kept->string());
+  } else {
+    logging::Error(
+        "The saved game of {} cannot be read ({}); a new board takes its place, and the save cannot be "
+        "kept ({}), so the next save replaces it",
+        picture, reason, whyNot);
+  }
+  return kept;
 }
 
 bool DevavaDatabase::DeleteBuildingHistroy(std::string_view puzzleName) {
