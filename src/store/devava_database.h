@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,7 +110,8 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   bool SetBuildingPuzzleInformation(const BuildingPuzzleInfo& record);
   bool DeleteBuildingHistroy(std::string_view puzzleName);
   /// Before a new board takes the place of a saved game that cannot be read: keeps its board text whole beside the
-  /// database, named by the picture and the time, and says where in an error line. Answers where, if it could.
+  /// database, named by the picture and the time, and says where in an error line. Answers where, if it could. The
+  /// store does the same itself for a saved row that it could not read, before a save or a win replaces it.
   std::optional<std::filesystem::path> KeepUnreadableSave(const BuildingPuzzleInfo& record, std::string_view reason);
   std::vector<std::shared_ptr<FinishPuzzleInfo>> GetFinishPuzzleInformation();
   /// Records a win, and deletes the picture's saved game.
@@ -229,6 +231,8 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   static constexpr std::string_view kFirstRunMark = "FirstRun.unfinished";
 
   void EndFirstRun();
+  /// The rows of the picture's saved game that a read has found unreadable, kept before they are replaced.
+  void KeepUnreadableRows(std::string_view puzzleName);
   /// Moves a damaged picture cache aside, and makes a new one. False if it cannot be moved.
   bool RenewPictures(std::string_view damage);
   bool HasOldPictures();
@@ -238,6 +242,8 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   sql::Database& Of(DatabaseFile file) { return file == DatabaseFile::GameCache ? *game : *images; }
 
   std::unique_ptr<sql::Database> game;
+  /// Of the unreadable rows of saved games, those whose text is kept already.
+  std::set<int64_t> keptSaves;
   std::unique_ptr<sql::Database> images;
 };
 

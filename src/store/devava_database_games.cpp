@@ -41,6 +41,7 @@ std::vector<std::shared_ptr<BuildingPuzzleInfo>> DevavaDatabase::GetBuildingPuzz
 
 bool DevavaDatabase::SetBuildingPuzzleInformation(const BuildingPuzzleInfo& record) {
   constexpr FailureLog kLog = AsInfo("SetBuildingPuzzleInformation:", FailureLog::kStatementThenMessage);
+  KeepUnreadableRows(record.puzzleName);
   BuildingPuzzleInfo save = record;
   save.saveTimeinfo = GameTimes::NowText();
   return game->Write(kLog, [&](Connection& connection) {
@@ -72,6 +73,30 @@ std::optional<std::filesystem::path> DevavaDatabase::KeepUnreadableSave(const Bu
   return kept;
 }
 
+// Costs nothing until a read has found a saved row that it could not read.
+void DevavaDatabase::KeepUnreadableRows(std::string_view puzzleName) {
+  const std::set<int64_t>* unreadable = game->UnreadableRows(tables::kBuildingPuzzle.name);
+  if (!unreadable) return;
+  std::vector<std::pair<int64_t, std::string>> texts;
+  game->Run(AsInfo("KeepUnreadableRows:"), [&](Connection& connection) {
+    connection.Query("SELECT rowid, MapInfo FROM BuildingPuzzle WHERE PuzzleName = ?", {std::string(puzzleName)},
+                     [&](const sql::Cells& cells) {
+                       const int64_t* row = std::get_if<int64_t>(&cells[0]);
+                       if (row && unreadable->contains(*row) && !keptSaves.contains(*row)) {
+                         texts.emplace_back(*row, sql::TextOf(cells[1]));
+                       }
+                       return true;
+                     });
+  });
+  for (const auto& [row, text] : texts) {
+    BuildingPuzzleInfo save;
+    save.puzzleName = std::string(puzzleName);
+    save.mapInfo = text;
+    KeepUnreadableSave(save, "its row in the database");
+    keptSaves.insert(row);
+  }
+}
+
 bool DevavaDatabase::DeleteBuildingHistroy(std::string_view puzzleName) {
   return game->Write(AsInfo("DeleteHistroy:", "{1}{0}"),
                      [&](Connection& connection) { DeleteSave(connection, puzzleName); });
@@ -86,6 +111,7 @@ std::vector<std::shared_ptr<FinishPuzzleInfo>> DevavaDatabase::GetFinishPuzzleIn
 
 bool DevavaDatabase::SetFinishPuzzleInformation(const BuildingPuzzleInfo& record) {
   constexpr FailureLog kLog = AsInfo("SetFinishPuzzleInformation:", FailureLog::kStatementThenMessage);
+  KeepUnreadableRows(record.puzzleName);
   return game->Write(kLog, [&](Connection& connection) {
     DeleteSave(connection, record.puzzleName);
     tables::kFinshPuzzleData.Insert(connection, WinOf(record));

@@ -39,6 +39,12 @@ class Database {
   /// and answers whether all has gone well so far.
   bool Transact(const FailureLog& log, const std::function<void()>& operations);
 
+  /// The numbers of the rows of a table that a read has found unreadable so far; null when there are none.
+  const std::set<int64_t>* UnreadableRows(std::string_view table) const {
+    const auto found = unreadable.find(table);
+    return found == unreadable.end() || found->second.empty() ? nullptr : &found->second;
+  }
+
   template <class Row>
   bool Append(const Table<Row>& table, const FailureLog& log, const Row& row) {
     return Write(log, [&](Connection& connection) { table.Insert(connection, row); });
