@@ -26,6 +26,29 @@ class DamagedFiles : public StoreTest {
 
   fs::path PathOf(std::string_view file) const { return data.Path() / file; }
 
+  /// What `check` answers while `path` may not be written to. The superuser passes every permission, so the check then
+  /// runs as another, who owns the files but not the folder.
+  std::string WithoutWriting(const fs::path& path, const std::function<std::string()>& check) const {
+    const bool superuser = geteuid() == 0;
+    constexpr uid_t kOther = 65534;
+    if (superuser) {
+      fs::permissions(data.Path(), fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
+      for (const char* file : {kGame, kImages}) EXPECT_EQ(chown(PathOf(file).c_str(), kOther, kOther), 0);
+    }
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+    if (superuser) {
+      setfsgid(kOther);
+      setfsuid(kOther);
+    }
+    std::string answer = check();
+    if (superuser) {
+      setfsuid(0);
+      setfsgid(0);
+    }
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    return answer;
+  }
+
   /// The names of the files set aside in the data folder.
   std::vector<std::string> SetAside() const {
     std::vector<std::string> names;
@@ -178,25 +201,9 @@ TEST_F(DamagedFiles, ADamagedDatabaseThatCannotBeMovedAsideIsRefused) {
   fs::remove(game);
   fs::rename(PathOf("kept.db"), game);
 
-  // A folder in which nothing may be renamed: as the superuser passes every permission, the start runs as another.
+  // A folder in which nothing may be renamed.
   Cut(PathOf(kImages));
-  const bool superuser = geteuid() == 0;
-  constexpr uid_t kOther = 65534;
-  if (superuser) {
-    fs::permissions(data.Path(), fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
-    for (const char* file : {kGame, kImages}) ASSERT_EQ(chown(PathOf(file).c_str(), kOther, kOther), 0);
-  }
-  fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::remove);
-  if (superuser) {
-    setfsgid(kOther);
-    setfsuid(kOther);
-  }
-  const std::string refused = Refusal();
-  if (superuser) {
-    setfsuid(0);
-    setfsgid(0);
-  }
-  fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::add);
+  const std::string refused = WithoutWriting(data.Path(), Refusal);
   EXPECT_THAT(refused, AllOf(HasSubstr(PathOf(kImages).string()), HasSubstr("nor moved aside (Permission denied)")));
   EXPECT_THAT(SetAside(), IsEmpty());
   EXPECT_THAT(logLines, IsEmpty());
@@ -236,26 +243,7 @@ TEST_F(DamagedFiles, ADatabaseThatCannotBeWrittenIsRefused) {
     }
     return std::string();
   };
-  // The superuser passes every permission, so the check runs as another, who owns the files.
-  const bool superuser = geteuid() == 0;
-  constexpr uid_t kOther = 65534;
-  if (superuser) {
-    fs::permissions(data.Path(), fs::perms::others_exec, fs::perm_options::add);
-    for (const char* file : {kGame, kImages}) ASSERT_EQ(chown(PathOf(file).c_str(), kOther, kOther), 0);
-  }
-  fs::permissions(PathOf(kImages), fs::perms::owner_write, fs::perm_options::remove);
-  if (superuser) {
-    setfsgid(kOther);
-    setfsuid(kOther);
-  }
-  const std::string refused = refusal();
-  if (superuser) {
-    setfsuid(0);
-    setfsgid(0);
-  }
-  EXPECT_THAT(refused, HasSubstr(PathOf(kImages).string() + ": it cannot be written"));
-
-  fs::permissions(PathOf(kImages), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_THAT(WithoutWriting(PathOf(kImages), refusal), HasSubstr(PathOf(kImages).string() + ": it cannot be written"));
   EXPECT_EQ(refusal(), "");
   Folder(PathOf(kGame));
   EXPECT_EQ(refusal(), "");
