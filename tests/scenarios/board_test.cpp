@@ -233,7 +233,7 @@ TEST_F(Playing, AGameKilledDuringItsLastHintIsWonWhenContinued) {
 }
 
 TEST_F(Playing, ASaveThatLacksAPieceIsReportedKeptAsideAndCutAnew) {
-  game.allowedErrors = {"Readmap_ExceptionHaveNoneMessage", "cannot be read"};
+  game.allowedErrors = {"Readmap_ExceptionHaveNoneMessage", "The saved game of"};
   BootToHome(game);
   StoreGame({P_4X4}, {Locked(IsAny), [](OneMapInfo& board) { board.onePieceInfos.pop_back(); }});
   const std::string unreadable = Saved().mapInfo;
