@@ -311,12 +311,18 @@ TEST_F(FestivalVertical, ThePagesSpeakThePlayersLanguage) {
   Open<ShengDanJie_Shu_2021_Activity>();
   game.Shot("christmas-vertical-german");
   EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title/Stage"), "Etappe 1");
-  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title"), "First Snow");
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title"), "Erster Schnee");
   EXPECT_EQ(game.TextOf(std::string(kChristmas) + "/Title"), "Weihnachtspuzzles");
-  Open<WanShengJie_2021_Activity>();
+  const auto halloween = Open<WanShengJie_2021_Activity>();
   game.Shot("halloween-vertical-german");
   EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title/Stage"), "Etappe 2");
-  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Into the Woods");
+  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Tief im Wald");
+
+  // A stage that the table does not name keeps the catalogue's name.
+  auto unnamed = std::make_shared<Categorys>(*halloween->Activity_Categorys[1]);
+  unnamed->categoryName = "Moonrise";
+  game.Get<WanShengJie_2021_Activity_PuzzleGroup>(Path(kHalloween, "1"))->SetTagName(1, unnamed, halloween);
+  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Moonrise");
 }
 
 TEST_F(FestivalVertical, AWinFromAFestivalPageCompletesEveryFestivalThatItFinishes) {
