@@ -212,17 +212,20 @@ void StackDayAndMonth(Handle<Object> day, Handle<Object> month) {
 
 std::string ShownDates::DayRange(DateTime first, DateTime last) const {
   // Where a month's short name cuts the word that goes with its number ("thg 6" for "tháng 6"), the days are written
-  // in figures, day first, as such a language writes them by hand: "11–31/3/2022".
+  // in figures, day first, as such a language writes them by hand: "11–31/3/2022". So does Portuguese, whose short
+  // form spends two words and a stop on the month ("11 – 31 de mar. de 2022"): "11 a 31/3/2022".
   const std::string whole = Format("MMMM", false, 2000, 1, 1);
-  if (HasDigit(whole) && whole != Format("MMM", false, 2000, 1, 1)) {
+  const bool portuguese = language == "Portuguese";
+  if (portuguese || (HasDigit(whole) && whole != Format("MMM", false, 2000, 1, 1))) {
+    const std::string_view to = portuguese ? " a " : "–";
     if (first.Year() != last.Year()) {
-      return fmt::format("{}/{}/{} – {}/{}/{}", first.Day(), first.Month(), first.Year(), last.Day(), last.Month(),
+      return fmt::format("{}/{}/{}{}{}/{}/{}", first.Day(), first.Month(), first.Year(), to, last.Day(), last.Month(),
                          last.Year());
     }
     if (first.Month() != last.Month()) {
-      return fmt::format("{}/{} – {}/{}/{}", first.Day(), first.Month(), last.Day(), last.Month(), last.Year());
+      return fmt::format("{}/{}{}{}/{}/{}", first.Day(), first.Month(), to, last.Day(), last.Month(), last.Year());
     }
-    return fmt::format("{}–{}/{}/{}", first.Day(), last.Day(), last.Month(), last.Year());
+    return fmt::format("{}{}{}/{}/{}", first.Day(), to, last.Day(), last.Month(), last.Year());
   }
   const icu::DateIntervalFormat* format = IcuFormats::Instance().Interval(locale, "yMMMd");
   if (!format) return "";

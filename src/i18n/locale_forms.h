@@ -20,7 +20,7 @@ std::string IcuLocaleOf(std::string_view language);
 /// has cases. The stored forms of dates are `GameTimes`', and never these.
 class ShownDates {
  public:
-  explicit ShownDates(std::string_view language) : locale(IcuLocaleOf(language)) {}
+  explicit ShownDates(std::string_view language) : language(language), locale(IcuLocaleOf(language)) {}
   /// In the language of the table in use.
   static ShownDates Active();
 
@@ -41,6 +41,7 @@ class ShownDates {
   /// In upper case; `form` is a skeleton or else a pattern.
   std::string Format(std::string_view form, bool skeleton, int year, int month, int day) const;
 
+  std::string language;
   std::string locale;
 };
 

@@ -62,8 +62,10 @@ TEST_F(LocaleForms, DatesReadAsTheirLanguageWritesThem) {
     EXPECT_EQ(dates.DayRange({2022, 3, 11}, {2022, 3, 31}), c.festival) << c.language;
   }
   EXPECT_EQ(ShownDates("German").DayRange({2021, 10, 20}, {2021, 11, 7}), "20. Okt. – 7. Nov. 2021");
-  EXPECT_EQ(ShownDates("Vietnamese").DayRange({2021, 10, 20}, {2021, 11, 7}), "20/10 – 7/11/2021");
-  EXPECT_EQ(ShownDates("Vietnamese").DayRange({2021, 12, 20}, {2022, 1, 7}), "20/12/2021 – 7/1/2022");
+  EXPECT_EQ(ShownDates("Vietnamese").DayRange({2021, 10, 20}, {2021, 11, 7}), "20/10–7/11/2021");
+  EXPECT_EQ(ShownDates("Vietnamese").DayRange({2021, 12, 20}, {2022, 1, 7}), "20/12/2021–7/1/2022");
+  EXPECT_EQ(ShownDates("Portuguese").DayRange({2022, 3, 11}, {2022, 3, 31}), "11 a 31/3/2022");
+  EXPECT_EQ(ShownDates("Portuguese").DayRange({2021, 10, 20}, {2021, 11, 7}), "20/10 a 7/11/2021");
   // A tile shows the month above the day where the language names months by number and writes them first.
   for (const char* language : {"Japanese", "Korean", "zh_Hans", "zh_Hant", "TraditionalChinese"}) {
     EXPECT_TRUE(ShownDates(language).MonthOverDay()) << language;
