@@ -5,6 +5,7 @@
 #include "events/shu/shu_puzzle_cell.h"
 #include "events/shu/shu_stage_header.h"
 #include "game_screen/dialogs/selection_panel.h"
+#include "home/categories/category_rules.h"
 #include "home/home_panel_controler.h"
 #include "home/lists/expand_circular_scroll_view.h"
 #include "i18n/mulit_language_manager_text.h"
@@ -99,7 +100,7 @@ TEST_F(FestivalVertical, ChristmasListsItsStagesAndOpensAtTheFirstUnfinished) {
   EXPECT_NEAR(HeaderDepth(kChristmas, 2), 50, 1) << "the page opens at stage 3";
   EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage"), Stage(3));
   EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title"),
-            Activity_DataManger::Instance().mShengDanJie_2021.Groups()[2]->categoryName);
+            GetCateiorsName(*Activity_DataManger::Instance().mShengDanJie_2021.Groups()[2]));
   EXPECT_EQ(page->LastAllUnLockGroup(), 1);
   EXPECT_FALSE(LockShown(kChristmas, "2-3")) << "stage 2 is finished";
   EXPECT_TRUE(LockShown(kChristmas, "3-0")) << "stage 3 is not";
