@@ -1,8 +1,8 @@
-#include "home/home_panel_parent.h"
+#include "screen_kit/home_panel_parent.h"
 
+#include "analytics/analytic_scene_data.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 

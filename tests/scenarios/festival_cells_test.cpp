@@ -1,3 +1,4 @@
+#include "config/player_configuration.h"
 #include "events/core/activity_panel.h"
 #include "events/heng/heng_activity.h"
 #include "events/heng/jie_ri_select_categroy.h"
@@ -5,7 +6,6 @@
 #include "home/home_panel_controler.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "tests/support/direct_start.h"
 #include "tests/support/home_steps.h"
 

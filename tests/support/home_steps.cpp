@@ -2,11 +2,11 @@
 
 #include "app/game_times.h"
 #include "config/coin_data.h"
+#include "config/player_configuration.h"
 #include "engine/ui/scroll_view.h"
-#include "home/lists/ui_circular_scroll_view.h"
-#include "home/picture_cell.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
+#include "screen_kit/lists/ui_circular_scroll_view.h"
+#include "screen_kit/picture_cell.h"
 
 namespace devava {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/show_right_home_data.h"
+#include "screen_kit/show_right_home_data.h"
 #include "tests/support/scenario.h"
 
 namespace devava {

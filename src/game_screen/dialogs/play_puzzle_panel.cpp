@@ -1,12 +1,12 @@
 #include "game_screen/dialogs/play_puzzle_panel.h"
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/scene_utils.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game_screen/dialogs/saved_game.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 

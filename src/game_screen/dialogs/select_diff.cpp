@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/debug_my.h"
+#include "config/player_configuration.h"
 #include "engine/core/time.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
@@ -13,7 +14,6 @@
 #include "game_screen/dialogs/select_diff_item.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 
 namespace devava {
 namespace {
@@ -27,7 +27,7 @@ constexpr float kStill = 0.01f;
 
 void SelectDiff::OnWake() {
   scrollView = Get<ui::ScrollView>();
-  if (!scrollView) return logging::Fault("CenterOnChild: No ScrollRect");
+  if (!scrollView) return logging::Fault(fmt::format("SelectDiff: {} has no ScrollView", Where()));
   scrollView->movement = ui::ScrollView::Movement::Unrestricted;
   container = Child("Viewport/Content");
   row.glide.settleBelow = kSettled;

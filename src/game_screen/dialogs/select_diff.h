@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "config/pieces_count.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
-#include "model/pieces_count.h"
 #include "ui_kit/snap_row.h"
 
 namespace devava {

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <numeric>
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/scene_utils.h"
 #include "catalogue/client/httpdata.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "engine/core/enum_names.h"
 #include "engine/storage/resources.h"
@@ -20,9 +23,6 @@
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "model/jie_ri_data.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 namespace {
