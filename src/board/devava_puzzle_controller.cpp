@@ -98,7 +98,10 @@ void DevavaPuzzleController::FindParts() {
 void DevavaPuzzleController::LayOutBoard() { devavaGrids = LayOutCells(GridPanel); }
 
 void DevavaPuzzleController::ReadGame() {
-  const GameConfiguration& game = GameConfiguration::Instance();
+  GameConfiguration& game = GameConfiguration::Instance();
+  // A continued game is played as it was saved, whatever the home screen chose meanwhile; and the pieces, the gestures
+  // and the win, which ask the model, hear the same.
+  if (const BuildingPuzzleInfoPtr saved = game.GetNowPlayGameInfo()) game.SetNowPlayGameInfo(saved);
   mapSid = game.chooseMapname;
   puzzleInfo = game.GetOnePuzzleInfo(mapSid);
   gameReferrer = game.gameReferrer;

@@ -30,7 +30,8 @@ class HomePanelParent : public Component {
   /// Opens the continue dialog.
   void ShowReStart(std::shared_ptr<BuildingPuzzleInfo> savedGame, const std::string& scene);
   /// Opens the continue dialog if the picture has a saved game; else chooses it for a new game and opens the start
-  /// dialog. The caller has saved the return point.
+  /// dialog. The caller has saved the return point. While a scene jump is pending it does nothing: the game on its
+  /// way keeps its settings.
   void StartOrContinue(const std::string& sid, const std::string& scene, GameReferrer referrer, bool fromUser);
   void ShowUnLock(const std::string& sid, Handle<Item_View> cell);
   /// Saves the return point.

@@ -1,6 +1,7 @@
 #include "screen_kit/picture_cell.h"
 
 #include "app/debug_my.h"
+#include "app/scene_utils.h"
 #include "engine/core/random.h"
 #include "engine/core/singleton.h"
 #include "engine/core/time.h"
@@ -162,6 +163,8 @@ void PictureCell::PlayGame(bool fromUser) {
 }
 
 void PictureCell::Open(std::string sid, bool fromUser) {
+  // The return point belongs to the game that the home screen is already on its way into.
+  if (SceneUtils::AlreadyJump()) return;
   panel->SaveCurrentSceneData();
   panel->StartOrContinue(sid, std::string(kind.source), kind.referrer, fromUser);
 }

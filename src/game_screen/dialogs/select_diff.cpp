@@ -13,7 +13,6 @@
 #include "game_screen/dialogs/offered_sizes.h"
 #include "game_screen/dialogs/select_diff_item.h"
 #include "game_screen/dialogs/selection_panel.h"
-#include "model/game_configuration.h"
 
 namespace devava {
 namespace {
@@ -108,12 +107,18 @@ void SelectDiff::Centre(float speed) {
   ChoseIndex(lastStep < -kStill ? passed->max : lastStep > kStill ? passed->min : currentIndex);
 }
 
+PiecesCount SelectDiff::CurrentSize() const {
+  return currentIndex < CardCount() ? ChooseContent[currentIndex] : PiecesCount::P_6X6;
+}
+
+PiecesCount SelectDiff::ChosenSize() const {
+  const int index = row.Target().value_or(currentIndex);
+  return index >= 0 && index < CardCount() ? ChooseContent[index] : CurrentSize();
+}
+
 void SelectDiff::SetCurrentIndex(int index) {
   currentIndex = index;
-  auto& game = GameConfiguration::Instance();
-  game.piecesCount = ChooseContent[index];
-  game.gameMode = GameMode::OVERALL;
-  selectionPanel->ShowMask(game.piecesCount);
+  selectionPanel->ShowMask(CurrentSize());
   selectionPanel->RefreashReward();
 }
 

@@ -101,13 +101,15 @@ void SuspensionPanel::KeepThumbnail() {
 }
 
 void SuspensionPanel::PlayGame() {
+  Analytic::HomeFloat_Play();
+  // Once the home screen is on its way into a game, that game stands: nothing may change what it plays.
+  if (!buildingPuzzleInfo || SceneUtils::AlreadyJump()) return;
   GameConfiguration::Instance().SetNowPlayGameInfo(buildingPuzzleInfo);
   FromJumpSceneData returnPoint;
   returnPoint.wentToHomeScene = returnPoint.FromPageScene = FromJumpSceneData::GalleryPanel;
   SceneUtils::JumpSceneAync(SceneUtils::PlaySceneOf(buildingPuzzleInfo->gameMode), returnPoint);
   AnalyticSceneData::Instance().FromData = AnalyticSceneData::From_FloatWindow;
   AnalyticSceneData::Instance().TypeData = AnalyticSceneData::Type_Continue;
-  Analytic::HomeFloat_Play();
 }
 
 void SuspensionPanel::SuspensionClose(bool fromUser) {
