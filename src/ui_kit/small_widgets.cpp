@@ -113,13 +113,28 @@ void FillParentAtScale(Object& object, const Object& parent, float scale) {
 
 }  // namespace
 
-void FitsHeight::OnStart() {
+void FitsHeight::Fit() {
   const Handle<Object> parent = object->Parent();
   if (!parent || height <= 0 || parent->Height() <= 0 || parent->Height() >= height) return;
   FillParentAtScale(*object, *parent, parent->Height() / height);
 }
 
-void KeepsScreenScale::OnStart() {
+void FitsHeight::OnLayout() {
+  const float scale = object->Scale().y;
+  if (scale <= 0 || scale >= 1) return;
+  const float least = kLeastTextSize / scale;
+  for (const Handle<ui::Text>& text : object->GetAllInDescendants<ui::Text>()) {
+    if (text->size >= least) continue;
+    // A part at the screen's own scale, or under a fit of its own, is left to that.
+    bool shrunk = true;
+    for (Handle<Object> above = text->object; above && above != object; above = above->Parent()) {
+      if (above->Get<KeepsScreenScale>() || above->Get<FitsHeight>()) shrunk = false;
+    }
+    if (shrunk) text->size = least;
+  }
+}
+
+void KeepsScreenScale::Fit() {
   const Handle<Object> parent = object->Parent();
   const Handle<FitsHeight> fit = parent ? parent->GetInParents<FitsHeight>() : nullptr;
   const float scale = fit ? fit->object->Scale().y : 1;
@@ -129,14 +144,14 @@ void KeepsScreenScale::OnStart() {
 
 void KeepsToColumn::Describe(Properties& properties) { properties.Add("width", width); }
 
-void KeepsToColumn::OnStart() {
+void KeepsToColumn::Fit() {
   const Handle<Object> parent = object->Parent();
-  const float margin = parent ? (parent->Width() - width) / 2 : 0;
-  if (margin <= 0) return;
+  const float margin = parent ? std::max((parent->Width() - width) / 2, 0.0f) : 0;
+  Rect rect = given.Take(*object);
   // An edge anchored at the left moves right, one at the right moves left, one in the middle stays.
-  const auto inwards = [margin](float anchor) { return margin * (1 - 2 * anchor); };
-  object->SetOffsetMin({object->OffsetMin().x + inwards(object->AnchorMin().x), object->OffsetMin().y});
-  object->SetOffsetMax({object->OffsetMax().x + inwards(object->AnchorMax().x), object->OffsetMax().y});
+  rect.min.x += margin * (1 - 2 * object->AnchorMin().x);
+  rect.max.x += margin * (1 - 2 * object->AnchorMax().x);
+  given.Set(*object, rect);
 }
 
 void AnimEvents::OnWake() {
