@@ -236,8 +236,9 @@ bool NewPiece::One_InOutArea() {
   // The margins are the design's units; the positions the screen's.
   const Handle<Object> panel = devavaPuzzleController->GetNoParentPanel();
   const float scale = panel->WorldScale().y;
-  const Vec2 shift = tutorial::ClampShift(position, half, panel->Width() * panel->WorldScale().x,
-                                          tutorial::kPlayBottom * scale, Screen::Height() - tutorial::kPlayTopMargin * scale);
+  const Vec2 shift =
+      tutorial::ClampShift(position, half, panel->Width() * panel->WorldScale().x, tutorial::kPlayBottom * scale,
+                           Screen::Height() - tutorial::kPlayTopMargin * scale);
   if (shift == Vec2{0, 0}) return false;
   glide = tween::Move(moveRectTransform, position + shift, kSnapSeconds).BoundTo(this);
   return true;

@@ -8,16 +8,16 @@
 namespace devava::ui {
 
 /// How a reference, by default the 1080 by 1920 design, fits a screen, as every canvas fits it. Every ratio of a screen
-/// to the design comes from here, so that what is measured agrees with what is drawn. The fit follows the screen's shape
-/// alone: two screens of one shape show the same layout, whatever their pixels.
+/// to the design comes from here, so that what is measured agrees with what is drawn. The fit follows the screen's
+/// shape alone: two screens of one shape show the same layout, whatever their pixels.
 struct ScreenFit {
   Vec2 reference = Screen::kDesignSize;
   /// Screen pixels to one unit, `Canvas::WholeScale`.
   float scale = 1;
   /// The screen in the reference's units.
   Vec2 size = Screen::kDesignSize;
-  /// The screen is relatively wider than the reference, up to a tablet's 3:4, and its height sets the scale, so it shows
-  /// more than the reference's width. A shorter screen is not: it shows less height instead.
+  /// The screen is relatively wider than the reference, up to a tablet's 3:4, and its height sets the scale, so it
+  /// shows more than the reference's width. A shorter screen is not: it shows less height instead.
   bool heightBased = false;
 
   static ScreenFit Of(Vec2 screen, Vec2 reference = Screen::kDesignSize);
@@ -31,8 +31,8 @@ struct ScreenFit {
   float Shape() const { return Share().x / Share().y; }
 };
 
-/// Only what lies inside a canvas is drawn and hit. A canvas with none above it covers the screen and fits its object to
-/// the reference resolution by `WholeScale`, at once when it wakes, so that what is measured before the next layout
+/// Only what lies inside a canvas is drawn and hit. A canvas with none above it covers the screen and fits its object
+/// to the reference resolution by `WholeScale`, at once when it wakes, so that what is measured before the next layout
 /// sees its size already. A nested one is drawn and hit as a whole at its own place in the sort order.
 class Canvas : public Component {
  public:

@@ -17,13 +17,13 @@ TEST(CanvasWholeScale, FollowsTheScreensShapeAlone) {
   } cases[] = {
       {{1080, 1920}, 1},
       {{720, 1280}, 2.0f / 3},
-      {{1080, 2400}, 1},                // tall: the width decides
-      {{1440, 1920}, 1},                // 3:4: the height decides, and more width shows
-      {{1536, 2048}, 2048.0f / 1920},   // the same shape, more pixels
-      {{768, 1024}, 1024.0f / 1920},    // the same shape, fewer pixels than the design's width
+      {{1080, 2400}, 1},               // tall: the width decides
+      {{1440, 1920}, 1},               // 3:4: the height decides, and more width shows
+      {{1536, 2048}, 2048.0f / 1920},  // the same shape, more pixels
+      {{768, 1024}, 1024.0f / 1920},   // the same shape, fewer pixels than the design's width
       {{1080, 1440}, 0.75f},
-      {{1200, 1800}, 1800.0f / 1920},   // between the design and 3:4
-      {{1080, 1350}, 1},                // shorter than 3:4: the width decides, and less height shows
+      {{1200, 1800}, 1800.0f / 1920},  // between the design and 3:4
+      {{1080, 1350}, 1},               // shorter than 3:4: the width decides, and less height shows
       {{720, 900}, 2.0f / 3},
       {{1081, 1440}, 1081.0f / 1080},  // just past 3:4
   };
@@ -46,7 +46,7 @@ TEST(ScreenFit, IsTheScreenInTheUnitsOfTheCanvasesThatShowTheWholeDesign) {
       {{1080, 1350}, false, {1080, 1350}, {1, 0.703125f}, 1 / 0.703125f},  // short: less height, nothing shrinks
       {{720, 1280}, false, {1080, 1920}, {1, 1}, 1},                       // the design's shape at fewer pixels
       {{1536, 2048}, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},
-      {{768, 1024}, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},                  // 3:4 below the design's width
+      {{768, 1024}, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},        // 3:4 below the design's width
       {{720, 900}, false, {1080, 1350}, {1, 0.703125f}, 1 / 0.703125f},  // 4:5 likewise
   };
   for (const auto& [screen, heightBased, size, share, shape] : cases) {
