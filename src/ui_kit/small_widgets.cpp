@@ -119,11 +119,14 @@ void FitsHeight::Fit() {
   FillParentAtScale(*object, *parent, parent->Height() / height);
 }
 
-void FitsHeight::OnLayout() {
+void FitsHeight::RaiseTexts() {
   const float scale = object->Scale().y;
   if (scale <= 0 || scale >= 1) return;
   const float least = kLeastTextSize / scale;
+  std::erase_if(raised, [](const auto& entry) { return !entry.second; });
   for (const Handle<ui::Text>& text : object->GetAllInDescendants<ui::Text>()) {
+    // Each text once, as it first shows: a size that the screen's code gives it later is its own.
+    if (!raised.try_emplace(text.Pointer(), text).second) continue;
     if (text->size >= least) continue;
     // A part at the screen's own scale, or under a fit of its own, is left to that.
     bool shrunk = true;

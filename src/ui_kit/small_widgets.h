@@ -1,10 +1,12 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/input/pointer_event.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "ui_kit/fits_room.h"
 
 /// Widgets of a few lines each, which layouts place and no screen has to drive.
@@ -121,13 +123,19 @@ class FitsHeight : public Component {
 
  protected:
   void OnWake() override { Fit(); }
-  void OnStart() override { Fit(); }
-  void OnLayout() override;
+  void OnStart() override {
+    Fit();
+    RaiseTexts();
+  }
+  void OnLayout() override { RaiseTexts(); }
 
  private:
   void Fit();
+  void RaiseTexts();
 
   float height = 0;
+  /// The texts already seen, by where they live; an entry whose text has died is dropped.
+  std::unordered_map<const ui::Text*, Handle<ui::Text>> raised;
 };
 
 /// Undoes the `FitsHeight` above it, for a part that the screen's own height suits, such as a list that scrolls: the
