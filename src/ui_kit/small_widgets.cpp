@@ -149,12 +149,22 @@ void KeepsToColumn::Describe(Properties& properties) { properties.Add("width", w
 
 void KeepsToColumn::Fit() {
   const Handle<Object> parent = object->Parent();
-  const float margin = parent ? std::max((parent->Width() - width) / 2, 0.0f) : 0;
-  Rect rect = given.Take(*object);
-  // An edge anchored at the left moves right, one at the right moves left, one in the middle stays.
-  rect.min.x += margin * (1 - 2 * object->AnchorMin().x);
-  rect.max.x += margin * (1 - 2 * object->AnchorMax().x);
-  given.Set(*object, rect);
+  if (!parent) return;
+  const Vec2 min = object->AnchorMin(), max = object->AnchorMax();
+  if (!fitted || min != setMin || max != setMax) {
+    givenMin = min;
+    givenMax = max;
+  }
+  // The anchors, not the insets, move into the column: code that places the part later works in the column's terms.
+  const float across = parent->Width();
+  const float margin = std::max((across - width) / 2, 0.0f);
+  const auto inColumn = [&](float anchor) {
+    return across > 0 ? (margin + anchor * (across - 2 * margin)) / across : anchor;
+  };
+  setMin = {inColumn(givenMin.x), givenMin.y};
+  setMax = {inColumn(givenMax.x), givenMax.y};
+  fitted = true;
+  if (setMin != min || setMax != max) object->SetAnchors(setMin, setMax);
 }
 
 void AnimEvents::OnWake() {

@@ -7,7 +7,6 @@
 #include "engine/input/pointer_event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui_kit/fits_room.h"
 
 /// Widgets of a few lines each, which layouts place and no screen has to drive.
 namespace devava {
@@ -152,13 +151,15 @@ class KeepsScreenScale : public Component {
 
 /// Keeps a part of a page within the page's middle `width`, where its lists stand in a centred column: on a parent
 /// wider than that, the part's distance from the side it hangs from, or each of its insets, grows by half the
-/// difference. A part in the middle stays where it is. A place that the screen's code gives the part later, as a title
-/// that makes way for a back button, is kept to the column too.
+/// difference. A part in the middle stays where it is. Its anchors move into the column, so that a place that the
+/// screen's code gives the part later, as a title that makes way for a back button, is in the column's terms.
 class KeepsToColumn : public Component {
  public:
   void Describe(Properties& properties) override;
 
  protected:
+  // As soon as it shows, so that it is tapped where it is drawn; and at every layout, for a place given later.
+  void OnEnable() override { Fit(); }
   void OnStart() override { Fit(); }
   void OnLayout() override { Fit(); }
 
@@ -166,7 +167,9 @@ class KeepsToColumn : public Component {
   void Fit();
 
   float width = 1080;
-  GivenPlacement given;
+  bool fitted = false;
+  /// The anchors as the layout or code gave them, and as this set them.
+  Vec2 givenMin, givenMax, setMin, setMax;
 };
 
 /// Logs the events of its object's clips.
