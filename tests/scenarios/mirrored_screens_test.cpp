@@ -115,20 +115,21 @@ TEST_P(MirroredScreens, TheStartDialogsSizesRunTheLanguagesWay) {
   const Handle<Object> cards = game.Get("SelectionPanel/Scroll View/Viewport/Content");
   const auto card = [&](int index) { return cards->ChildAt(index)->WorldBounds().Centre().x; };
   const auto chosen = [&] { return game.Get<SelectDiff>("SelectionPanel/Scroll View")->CurrentIndex(); };
+  const float mid = CentreOf("SelectionPanel");
   ASSERT_GE(cards->ChildCount(), 3);
   EXPECT_EQ(card(0) > card(1), Arabic()) << "the smallest size comes first in the reading";
-  EXPECT_NEAR(card(chosen()), 540, 1);
+  EXPECT_NEAR(card(chosen()), mid, 1);
   // A drag towards the reading's start brings the next size to the middle; a tap on a card glides it there.
   const int before = chosen();
-  const Vec2 middle{540, game.CentreOf(cards->ChildAt(0)).y};
+  const Vec2 middle{mid, game.CentreOf(cards->ChildAt(0)).y};
   game.Drag(middle, middle + Vec2(Arabic() ? 200.0f : -200.0f, 0));
   game.Wait(1.5s);
   EXPECT_EQ(chosen(), before + 1);
-  EXPECT_NEAR(card(chosen()), 540, 1);
+  EXPECT_NEAR(card(chosen()), mid, 1);
   game.Tap(cards->ChildAt(before));
   game.Wait(1.5s);
   EXPECT_EQ(chosen(), before);
-  EXPECT_NEAR(card(before), 540, 1);
+  EXPECT_NEAR(card(before), mid, 1);
 }
 
 TEST_P(MirroredScreens, TheGamesTopBarReadsTheLanguagesWayAndTheRevealFliesToItsPreview) {
@@ -150,7 +151,7 @@ TEST_P(MirroredScreens, TheGamesTopBarReadsTheLanguagesWayAndTheRevealFliesToIts
   game.Shot(Shot("top-bar"));
   EXPECT_NEAR(last.x, game.CentreOf("PreviewImageButton").x, 8);
   EXPECT_NEAR(last.y, game.CentreOf("PreviewImageButton").y, 8);
-  EXPECT_EQ(CentreOf("backButton") > 540, Arabic());
+  EXPECT_EQ(CentreOf("backButton") > CentreOf("TopButton"), Arabic());
   EXPECT_EQ(game.Get("backImage")->Scale().x < 0, Arabic()) << "the arrow points back";
   ExpectFirst("backButton", "PreviewImageButton");
   ExpectFirst("PreviewImageButton", "edgeButton");
@@ -162,7 +163,7 @@ TEST_P(MirroredScreens, TheGamesTopBarReadsTheLanguagesWayAndTheRevealFliesToIts
   game.Shot(Shot("game-settings"));
   const Rect settings = game.Get("GameSettingImage")->WorldBounds();
   EXPECT_GE(settings.min.x, 0);
-  EXPECT_LE(settings.max.x, 1080);
+  EXPECT_LE(settings.max.x, game.Get("TopButton")->WorldBounds().max.x);
 }
 
 TEST_P(MirroredScreens, ThePrivacyPagesRefuseAndAgreeReadTheLanguagesWay) {
