@@ -19,6 +19,8 @@ using Hold = ShapedText::Hold;
 constexpr float kSlack = 0.01f;
 /// The most letters of a word that opens or closes a clause and keeps to the clause's next or last word.
 constexpr int kShortWord = 4;
+/// The characters at either end of a Chinese or Japanese clause that a line keeps together.
+constexpr int kShortRun = 2;
 
 bool IsBlank(char32_t code) { return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_WHITE_SPACE); }
 
@@ -138,36 +140,63 @@ void HoldPhrases(const std::vector<StyledCharacter>& characters, const Utf16& te
   }
 }
 
-/// Loosely holds a short word that opens a clause to the word after it ("Hãy kiểm", "Kies een", "集滿"), and one that
-/// closes a clause to the word before it ("puzzel af.", "葉子。"). Where words are written together, a clause opens
-/// after a blank as after a stop; elsewhere its word ends at the next place where a line may break.
+/// A stretch of a paragraph between two places where a line may end, with the blanks after it.
+struct Word {
+  size_t first = 0;
+  /// Past its last character but blanks.
+  size_t last = 0;
+  /// Where the next word begins.
+  size_t next = 0;
+  std::ptrdiff_t letters = 0;
+  bool opensClause = false;
+  bool closesClause = false;
+  /// Chinese and Japanese, whose lines may end between any two characters.
+  bool ideographic = false;
+};
+
+std::vector<Word> WordsOf(const std::vector<StyledCharacter>& characters, size_t begin, size_t end,
+                          const std::vector<Hold>& holds) {
+  const auto code = [&](size_t i) { return characters[i].code; };
+  std::vector<Word> words;
+  for (size_t first = begin, next; first < end; first = next) {
+    next = first + 1;
+    while (next < end && holds[next] == Hold::Whole) ++next;
+    Word& word = words.emplace_back(Word{first, next, next});
+    while (word.last > first && IsBlank(code(word.last - 1))) --word.last;
+    word.letters = std::count_if(characters.begin() + first, characters.begin() + word.last,
+                                 [](const StyledCharacter& c) { return u_isalpha(static_cast<UChar32>(c.code)); });
+    word.ideographic = u_getIntPropertyValue(static_cast<UChar32>(code(first)), UCHAR_LINE_BREAK) == U_LB_IDEOGRAPHIC;
+    // Where words are written together, a blank ends a clause as a stop does.
+    const bool blankEndsClause =
+        word.last < next && next < end && WritesWordsTogether(code(word.last - 1)) && WritesWordsTogether(code(next));
+    word.closesClause = word.last > first && (EndsClause(code(word.last - 1)) || blankEndsClause);
+  }
+  for (size_t index = 1; index < words.size(); ++index) words[index].opensClause = words[index - 1].closesClause;
+  return words;
+}
+
+/// Loosely holds a short word that opens a clause to the word after it ("Hãy kiểm", "Kies een"), and one that closes a
+/// clause to the word before it ("puzzel af."). Chinese and Japanese hold the first two characters of a clause so, and
+/// its last two ("集滿", "葉子。").
 void HoldShortClauseWords(const std::vector<StyledCharacter>& characters, size_t begin, size_t end,
                           std::vector<Hold>& holds) {
-  const auto code = [&](size_t i) { return characters[i].code; };
-  std::vector<size_t> starts{begin};
-  for (size_t i = begin + 1; i < end; ++i) {
-    if (holds[i] != Hold::Whole) starts.push_back(i);
-  }
-  starts.push_back(end);
-  for (size_t word = 0; word + 1 < starts.size(); ++word) {
-    const size_t first = starts[word];
-    const size_t next = starts[word + 1];
-    size_t last = next;  // past its last character but blanks
-    while (last > first && IsBlank(code(last - 1))) --last;
-    const auto letters =
-        std::count_if(characters.begin() + first, characters.begin() + last,
-                      [](const StyledCharacter& c) { return u_isalpha(static_cast<UChar32>(c.code)); });
-    if (letters == 0 || letters > kShortWord) continue;
-    size_t before = first;  // past the last character of the word before, but blanks
-    while (before > begin && IsBlank(code(before - 1))) --before;
-    const bool opens = before > begin &&
-                       (EndsClause(code(before - 1)) ||
-                        (before < first && WritesWordsTogether(code(before - 1)) && WritesWordsTogether(code(first))));
-    const bool closes =
-        EndsClause(code(last - 1)) ||
-        (last < next && next < end && WritesWordsTogether(code(last - 1)) && WritesWordsTogether(code(next)));
-    if (opens && !closes && next < end) Tighten(holds[next], Hold::Loose);
-    if (closes && !opens && first > begin) Tighten(holds[first], Hold::Loose);
+  const std::vector<Word> words = WordsOf(characters, begin, end, holds);
+  const auto shortRun = [&](const Word& word) { return word.ideographic ? kShortRun : kShortWord; };
+  for (size_t index = 0; index < words.size(); ++index) {
+    const Word& word = words[index];
+    if (word.letters == 0 || word.letters > shortRun(word) || word.opensClause == word.closesClause) continue;
+    // With the words that a reader takes in with it, in Chinese and Japanese: the next ones, or the ones before, while
+    // they stay short together and within the clause.
+    std::ptrdiff_t letters = 0;
+    for (size_t at = index; at < words.size();) {
+      const Word& part = words[at];
+      letters += part.letters;
+      if (letters > shortRun(word) || (at != index && (word.opensClause ? part.closesClause : part.opensClause))) break;
+      const size_t held = word.opensClause ? part.next : part.first;
+      if (held > begin && held < end) Tighten(holds[held], Hold::Loose);
+      if (!word.ideographic || (word.closesClause && at == 0)) break;
+      at = word.opensClause ? at + 1 : at - 1;
+    }
   }
 }
 
