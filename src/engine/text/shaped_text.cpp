@@ -57,12 +57,18 @@ bool EndsClause(char32_t code) { return u_hasBinaryProperty(static_cast<UChar32>
 
 void Tighten(Hold& hold, Hold least) { hold = std::max(hold, least); }
 
-/// The locale for ICU's line breaker in a language such as "ja" or "zh-Hant", with `keywords`.
-std::string BreakLocale(const std::string& tag, std::string_view keywords) {
-  char locale[ULOC_FULLNAME_CAPACITY] = {};
-  UErrorCode status = U_ZERO_ERROR;
-  uloc_forLanguageTag(tag.c_str(), locale, sizeof locale - 1, nullptr, &status);
-  return (U_SUCCESS(status) ? std::string(locale) : std::string()) + "@" + std::string(keywords);
+/// The locale of ICU's line breaker for the texts' language, such as "ja" or "zh-Hant": its strict rules keep small
+/// kana and the length mark off the start of a line.
+const std::string& BreakLocale() {
+  thread_local std::pair<std::string, std::string> tagAndLocale;
+  const std::string& tag = Fonts::Instance().Language();
+  if (tagAndLocale.second.empty() || tagAndLocale.first != tag) {
+    char locale[ULOC_FULLNAME_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_forLanguageTag(tag.c_str(), locale, sizeof locale - 1, nullptr, &status);
+    tagAndLocale = {tag, (U_SUCCESS(status) ? std::string(locale) : std::string()) + "@lb=strict"};
+  }
+  return tagAndLocale.second;
 }
 
 /// A paragraph in UTF-16, as ICU reads it.
@@ -202,11 +208,10 @@ void HoldShortClauseWords(const std::vector<StyledCharacter>& characters, size_t
 
 /// Sets how firmly each character of the paragraph [begin, end) holds to the one before: ICU's line breaker for the
 /// language finds where a line may end at all, and what a reader keeps together holds there too.
-void FindHolds(const std::vector<StyledCharacter>& characters, size_t begin, size_t end, const std::string& locale,
-               std::vector<Hold>& holds) {
+void FindHolds(const std::vector<StyledCharacter>& characters, size_t begin, size_t end, std::vector<Hold>& holds) {
   if (end - begin < 2) return;
   const Utf16 text(characters, begin, end);
-  text.ForEachLineBreak(locale, [&](size_t character) { holds[character] = Hold::Free; });
+  text.ForEachLineBreak(BreakLocale(), [&](size_t character) { holds[character] = Hold::Free; });
   for (size_t i = begin + 1; i < end; ++i) {
     const char32_t before = characters[i - 1].code;
     const char32_t code = characters[i].code;
@@ -228,14 +233,13 @@ void FindHolds(const std::vector<StyledCharacter>& characters, size_t begin, siz
 
 ShapedText::ShapedText(std::string_view text, bool bold, bool rich)
     : characters(ReadCharacters(text, rich)), advances(characters.size()), holds(characters.size(), Hold::Whole) {
-  const std::string locale = BreakLocale(Fonts::Instance().Language(), "lb=strict");
   for (size_t begin = 0; begin <= characters.size(); begin = paragraphs.back().end + 1) {
     std::vector<Fonts::Character> run;
     for (size_t i = begin; i < characters.size() && characters[i].code != '\n'; ++i) {
       run.push_back({characters[i].code, bold || characters[i].bold});
     }
     paragraphs.push_back({begin, begin + run.size()});
-    FindHolds(characters, begin, begin + run.size(), locale, holds);
+    FindHolds(characters, begin, begin + run.size(), holds);
     if (!run.empty()) paragraphs.back().glyphs = Fonts::Instance().Shape(run);
     Paragraph& paragraph = paragraphs.back();
     InkExtent ink;
