@@ -12,11 +12,11 @@
 
 #include "engine/core/singleton.h"
 #include "engine/render/texture.h"
-#include "model/building_puzzle_info.h"
-#include "model/finish_puzzle_info.h"
-#include "model/image_types.h"
-#include "model/push_home_order.h"
-#include "model/stored_rows.h"
+#include "store/building_puzzle_info.h"
+#include "store/finish_puzzle_info.h"
+#include "store/image_types.h"
+#include "store/push_home_order.h"
+#include "store/stored_rows.h"
 
 namespace devava {
 

@@ -1,3 +1,4 @@
+#include "catalogue/records/banner_kinds.h"
 #include "engine/core/clock.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -8,7 +9,6 @@
 #include "home/banner/my_scroll_loop.h"
 #include "home/feed/gallery_panel.h"
 #include "i18n/mulit_language_manager_text.h"
-#include "model/banner_kinds.h"
 #include "model/game_configuration.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"

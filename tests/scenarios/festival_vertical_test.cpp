@@ -1,17 +1,19 @@
+#include "config/player_configuration.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/toggle.h"
 #include "events/core/activity_panel.h"
 #include "events/shu/shu_festival_page.h"
 #include "events/shu/shu_puzzle_cell.h"
 #include "events/shu/shu_stage_header.h"
+#include "game_screen/dialogs/select_diff.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "home/home_panel_controler.h"
-#include "home/lists/expand_circular_scroll_view.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/jie_ri_data.h"
-#include "model/player_configuration.h"
 #include "model/recommendation_algorithm.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
@@ -370,8 +372,10 @@ TEST_F(FestivalVertical, TheStartDialogShowsTheLeavesThatASpringWinPays) {
     EXPECT_EQ(dialog->Child("Photo/Reward_BackGround/RewardImage_Chip")->IsActiveSelf(), shown) << picture;
     if (shown) {
       game.Shot("spring-start-dialog-leaves");
-      EXPECT_EQ(game.TextOf(dialog->Child("Photo/Reward_BackGround/RewardImage_Chip")),
-                std::to_string(ChunJiJieRi_2022_Data::GetWinChipBase(Model().piecesCount, Model().isRotation)));
+      EXPECT_EQ(
+          game.TextOf(dialog->Child("Photo/Reward_BackGround/RewardImage_Chip")),
+          std::to_string(ChunJiJieRi_2022_Data::GetWinChipBase(dialog->Child<SelectDiff>("Scroll View")->CurrentSize(),
+                                                               dialog->Child<ui::Toggle>("IsRoutation")->IsOn())));
     }
     dialog->ClosePanel(false);
     game.Wait(0.5s);

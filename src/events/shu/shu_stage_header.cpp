@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
 #include "config/ledger_reasons.h"
@@ -13,11 +14,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/shu/shu_festival_page.h"
-#include "home/home_panel_parent.h"
-#include "home/lists/expand_circular_scroll_view.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "screen_kit/home_panel_parent.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 
 namespace devava {
 namespace {

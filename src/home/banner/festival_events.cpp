@@ -1,12 +1,12 @@
 #include "home/banner/festival_events.h"
 
+#include "analytics/analytic.h"
 #include "engine/core/clock.h"
 #include "engine/scene/properties.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/home_panel_parent.h"
 #include "i18n/mulit_language_manager_text.h"
-#include "services/analytic.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 

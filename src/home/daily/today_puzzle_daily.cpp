@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
@@ -17,7 +18,6 @@
 #include "home/daily/daily_calendar_rules.h"
 #include "home/daily/daily_panel.h"
 #include "i18n/locale_forms.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -1,12 +1,12 @@
 #include "home/my_puzzles/my_puzzle_cell.h"
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/coroutine_manger.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/ui/text.h"
 #include "i18n/locale_forms.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "home/home_panel_parent.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 
