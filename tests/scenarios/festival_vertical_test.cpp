@@ -9,6 +9,7 @@
 #include "events/shu/shu_stage_header.h"
 #include "game_screen/dialogs/select_diff.h"
 #include "game_screen/dialogs/selection_panel.h"
+#include "home/categories/category_rules.h"
 #include "home/home_panel_controler.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
@@ -102,7 +103,7 @@ TEST_F(FestivalVertical, ChristmasListsItsStagesAndOpensAtTheFirstUnfinished) {
   EXPECT_NEAR(HeaderDepth(kChristmas, 2), 50, 1) << "the page opens at stage 3";
   EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage"), Stage(3));
   EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title"),
-            Activity_DataManger::Instance().mShengDanJie_2021.Groups()[2]->categoryName);
+            GetCateiorsName(*Activity_DataManger::Instance().mShengDanJie_2021.Groups()[2]));
   EXPECT_EQ(page->LastAllUnLockGroup(), 1);
   EXPECT_FALSE(LockShown(kChristmas, "2-3")) << "stage 2 is finished";
   EXPECT_TRUE(LockShown(kChristmas, "3-0")) << "stage 3 is not";
@@ -331,12 +332,18 @@ TEST_F(FestivalVertical, ThePagesSpeakThePlayersLanguage) {
   Open<ShengDanJie_Shu_2021_Activity>();
   game.Shot("christmas-vertical-german");
   EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title/Stage"), "Etappe 1");
-  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title"), "First Snow");
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title"), "Erster Schnee");
   EXPECT_EQ(game.TextOf(std::string(kChristmas) + "/Title"), "Weihnachtspuzzles");
-  Open<WanShengJie_2021_Activity>();
+  const auto halloween = Open<WanShengJie_2021_Activity>();
   game.Shot("halloween-vertical-german");
   EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title/Stage"), "Etappe 2");
-  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Into the Woods");
+  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Tief im Wald");
+
+  // A stage that the table does not name keeps the catalogue's name.
+  auto unnamed = std::make_shared<Categorys>(*halloween->Activity_Categorys[1]);
+  unnamed->categoryName = "Moonrise";
+  game.Get<WanShengJie_2021_Activity_PuzzleGroup>(Path(kHalloween, "1"))->SetTagName(1, unnamed, halloween);
+  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Moonrise");
 }
 
 TEST_F(FestivalVertical, AWinFromAFestivalPageCompletesEveryFestivalThatItFinishes) {

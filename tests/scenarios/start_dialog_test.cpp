@@ -195,5 +195,37 @@ TEST_F(StartDialog, AFestivalPictureShowsTheLeavesAWinPaysBesideTheCoins) {
   EXPECT_EQ(game.SpriteOf("RewardImage_Chip"), "UITexture/Home/Activity/ChunJiJieRi_2022/Leaf_56");
 }
 
+struct SizeWords {
+  const char* locale;
+  /// The word under each figure that the test picture's cards show.
+  std::map<std::string, std::string> words;
+};
+
+class StartDialogWords : public Scenario, public testing::WithParamInterface<SizeWords> {};
+
+TEST_P(StartDialogWords, TheWordUnderEachSizeAgreesWithItsFigure) {
+  game.options.locale = GetParam().locale;
+  BootToHome(game, 0);
+  TapFeedPicture(game, FirstFreeFeedPicture());
+  game.Wait(0.8s);
+  std::map<std::string, std::string> shown;
+  for (const Handle<Object>& card : game.Get("Scroll View/Viewport/Content")->Children()) {
+    if (!card->IsActive()) continue;
+    shown[game.TextOf(card->Child("SelectImage/SelectPieces"))] = game.TextOf(card->Child("SelectImage/Pieces"));
+  }
+  for (const auto& [figure, word] : GetParam().words) EXPECT_EQ(shown[figure], word) << figure;
+}
+
+// Each language's forms, as its counts take them after these figures.
+const SizeWords kSizeWords[] = {
+    {"en_US", {{"36", "Pieces"}, {"64", "Pieces"}}},
+    {"ru_RU", {{"9", "Деталей"}, {"36", "Деталей"}, {"64", "Детали"}, {"144", "Детали"}, {"400", "Деталей"}}},
+    {"pl_PL", {{"36", "Elementów"}, {"64", "Elementy"}}},
+    {"ar_EG", {{"9", "قطع"}, {"16", "قطعة"}, {"100", "قطعة"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartDialogWords, testing::ValuesIn(kSizeWords),
+                         [](const auto& info) { return std::string(info.param.locale).substr(0, 2); });
+
 }  // namespace
 }  // namespace devava

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/shu/shu_festival_page.h"
+#include "home/categories/category_rules.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "screen_kit/home_panel_parent.h"
@@ -46,8 +47,8 @@ void ShuStageHeader::OnEnable() {
 
 void ShuStageHeader::SetTagName(int groupIndex, CategorysPtr stage, Handle<ShuFestivalPage> owner) {
   FindObject();
-  // The stage keeps the name the server gives it, in every language.
-  if (mTitleName && stage) mTitleName->SetText(stage->categoryName);
+  // The name reads as it does on the grid: the language's own, else the catalogue's.
+  if (mTitleName && stage) mTitleName->SetText(GetCateiorsName(*stage));
   mCategorys = std::move(stage);
   page = owner;
   mGroup_Index = groupIndex;

@@ -37,6 +37,8 @@ void DailyItem_View::FindParts() {
     dayTexts.push_back(Child<ui::Text>(fmt::format("{}/DailyName_Shadow/DailyName", group)));
     monthTexts.push_back(Child<ui::Text>(fmt::format("{}/DailyMonth_Shadow", group)));
     monthTexts.push_back(Child<ui::Text>(fmt::format("{}/DailyMonth_Shadow/DailyMonth", group)));
+    StackDayAndMonth(Child(fmt::format("{}/DailyName_Shadow", group)),
+                     Child(fmt::format("{}/DailyMonth_Shadow", group)));
   }
   Child("EveryItem/FinishCount")->SetActive(false);
 }

@@ -60,6 +60,7 @@ void TodayPuzzle_Daily::FindObject() {
     texts.push_back(Child<ui::Text>(fmt::format("{}/{}_Shadow", kDate, part)));
     texts.push_back(Child<ui::Text>(fmt::format("{}/{}_Shadow/{}", kDate, part, part)));
   }
+  StackDayAndMonth(Child(fmt::format("{}/DailyName_Shadow", kDate)), Child(fmt::format("{}/DailyMonth_Shadow", kDate)));
   _mMaskPhotoImage = Child("Mask/MaskPhotoImage");
   _mBuildingImage = Child("Mask/BuildingImage");
   _mYesImage = _mBuildingImage->Child("YesImage");

@@ -55,6 +55,7 @@ void MyPuzzleCell::ShowDateStamp() {
   const DailyDate date = game.GetDailyDateByPuzzleInfo(puzzleInfosid);
   stamp->Child<ui::Text>("DailyName")->SetText(fmt::format("{:02}", date.day));
   stamp->Child<ui::Text>("DailyMonth")->SetText(ShownDates::Active().ShortMonth(date.month));
+  StackDayAndMonth(stamp->Child("DailyName"), stamp->Child("DailyMonth"));
 }
 
 void MyPuzzleCell::RequestPicture() {

@@ -66,7 +66,8 @@ void GameInitializer::OnStart() {
 
 void GameInitializer::GetInitDataConfig(Batch& batch) {
   DevavaDatabase& store = DevavaDatabase::Instance();
-  store.SetAsideDamaged();
+  // What the writes of a process that was killed left behind; those of this one are never touched.
+  files::RemoveLeftovers(Folders::Data());
   isNoData = store.BeginFirstRun();
   store.DB_Init = httpdata::Instance().IsProductNet ? DevavaDatabase::kProductionSeed : DevavaDatabase::kTestSeed;
   if (isNoData) batch.push_back(store.DB_Init);
