@@ -77,6 +77,20 @@ TEST_F(RandomPlayerChecks, ACoinBalanceBelowZeroIsCaught) {
   driver.Close();
 }
 
+TEST_F(RandomPlayerChecks, ACoinLabelThatIsNotTheBalanceIsCaught) {
+  Driver driver(Options(), [] {
+    InstantiateXml(R"(<Object name="Wrong"><Canvas sortOrder="1000000"/>
+                        <Object name="CoinBackGround" size="300 80"><Image/>
+                          <Object name="CoinCount" stretch="0"><Text text="123456"/></Object></Object></Object>)")
+        ->KeepAcrossScenes();
+  });
+  RandomPlayer player({.seed = 4, .quitting = 0});
+  const auto failure = player.Play(driver, 2000);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_THAT(*failure, HasSubstr("CoinCount shows 123456 coins, but the coin ledger holds"));
+  driver.Close();
+}
+
 /// What happens to the store between two starts of the game, and what the player then reports, if anything.
 struct StoreChange {
   const char* name;
@@ -138,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreChange{"AWin", [](const std::string& sid) { StoreWin({.size = PiecesCount::P_6X6, .sid = sid}); },
                     nullptr},
         StoreChange{"AnEmptyBoardOfAnotherSize",
-                    [](const std::string& sid) { StoreGame({.size = PiecesCount::P_10X10, .sid = sid}, {}); },
+                    [](const std::string& sid) { StoreGame({.size = PiecesCount::P_10X10, .sid = sid}, std::vector<Arrangement>()); },
                     "P_6X6 OVERALL at 0 % with 6 pieces locked, became P_10X10 OVERALL at 0 % with 0"},
         StoreChange{"ALockedPieceLost", UnlockOnePiece, "had 6 pieces locked, and now 1 of them are not"},
         StoreChange{"TheGameDeleted",

@@ -521,13 +521,14 @@ class Player {
     game.Tap("GalleryPanel/CoinButton");
     game.Wait(0.5s);
     if (game.IsInteractable("EarnFreeCoinsPanel/RewardButton")) {
+      const int before = GameConfiguration::Instance().GetCoinData();
       game.Tap("EarnFreeCoinsPanel/RewardButton");
       game.WaitFor("AdCard");
       game.Wait(3.2s);
       game.Tap("AdCard/Close");
       game.WaitUntilGone("AdCard");
       game.Step(3);
-      const int before = GameConfiguration::Instance().GetCoinData();
+      // The ad pays as it closes; hasty taps after it pay nothing more.
       const Vec2 reward = game.CentreOf("EarnFreeCoinsPanel/RewardButton");
       for (int tap = 0; tap < 3; ++tap) game.TapAt(reward);
       Paid("coins", before, [](int change) { return change > 0; }, "rise");

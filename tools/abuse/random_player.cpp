@@ -77,7 +77,7 @@ std::optional<std::string> RandomPlayer::Play(Driver& game, int64_t frames) {
   try {
     while (played < frames && !Application::IsQuitting()) {
       Act();
-      // The continue dialog's restart names its picture as it opens the start dialog.
+      // A restart names its picture as it opens the start dialog.
       if (std::exchange(restartTapped, false)) restarts.insert(GameConfiguration::Instance().chooseMapname);
       if (auto failure = Check()) return failure;
     }
@@ -366,7 +366,8 @@ void RandomPlayer::ChangeAds() {
 
 void RandomPlayer::Lift(int finger, Vec2 point) {
   const Handle<Object> hit = TopmostHit(point);
-  if (hit && hit->Name() == "RestartButton") restartTapped = true;
+  // The continue dialog's and the pause panel's: each opens the start dialog for its game.
+  if (hit && (hit->Name() == "RestartButton" || hit->Name() == "Pause_Restart")) restartTapped = true;
   Input::Instance().FeedUp(finger, point);
 }
 
