@@ -72,13 +72,17 @@ std::optional<std::string> RandomPlayer::Play(Driver& game, int64_t frames) {
   watchedScreen.clear();
   closingTaps = 0;
   touchableAt = played;
+  // A start of the game ends the road of a restart.
+  onBoard = startTapped = restartTapped = restartBoard = false;
+  restartOf.clear();
   // A game starts with the network as its options say, and with ads as they come by default.
   networkOn = Http::Instance().IsNetworkOn();
   try {
     while (played < frames && !Application::IsQuitting()) {
       Act();
       // A restart names its picture as it opens the start dialog.
-      if (std::exchange(restartTapped, false)) restarts.insert(GameConfiguration::Instance().chooseMapname);
+      if (std::exchange(restartTapped, false)) restartOf = GameConfiguration::Instance().chooseMapname;
+      NoteBoardEntry();
       if (auto failure = Check()) return failure;
     }
   } catch (const std::exception& error) {
@@ -364,10 +368,28 @@ void RandomPlayer::ChangeAds() {
   Step();
 }
 
+/// A restart that the player chose is its tap on a restart button and then on the start dialog's start for the same
+/// picture. Then a new game may replace the old one, until the board after the new one.
+void RandomPlayer::NoteBoardEntry() {
+  const GameConfiguration& model = GameConfiguration::Instance();
+  if (std::exchange(startTapped, false) && !restartOf.empty() && restartOf == model.chooseMapname) {
+    restarts = {restartOf};
+    restartOf.clear();
+    restartBoard = true;
+  }
+  const bool boardNow = Scenes::Instance().CurrentName().starts_with("C_2JizsawGame");
+  if (boardNow && !onBoard) {
+    if (!std::exchange(restartBoard, false)) restarts.clear();
+    restartOf.clear();
+  }
+  onBoard = boardNow;
+}
+
 void RandomPlayer::Lift(int finger, Vec2 point) {
   const Handle<Object> hit = TopmostHit(point);
   // The continue dialog's and the pause panel's: each opens the start dialog for its game.
   if (hit && (hit->Name() == "RestartButton" || hit->Name() == "Pause_Restart")) restartTapped = true;
+  if (hit && hit->Name() == "StartButton" && hit->Path().find("SelectionPanel") != std::string::npos) startTapped = true;
   Input::Instance().FeedUp(finger, point);
 }
 

@@ -92,6 +92,7 @@ class RandomPlayer {
   std::string Failed(std::string_view what) const;
   /// Lifts a finger. One that lifts from a restart button lets the game that it restarts be replaced by a new one.
   void Lift(int finger, Vec2 point);
+  void NoteBoardEntry();
 
   std::vector<Target> Targets() const;
   std::optional<Target> PickTarget(bool closing);
@@ -147,9 +148,15 @@ class RandomPlayer {
   };
   /// By picture, over every start of the game in the same data folder.
   std::map<std::string, KeptGame> games;
-  /// The pictures whose games the player chose to restart, until a new game of theirs is saved.
+  /// The picture whose restart button the player tapped, until the next board.
+  std::string restartOf;
+  /// The picture whose restart the player then started: its game may be replaced, until a new game of it is saved or
+  /// the board after the new one.
   std::set<std::string> restarts;
   bool restartTapped = false;
+  bool startTapped = false;
+  bool restartBoard = false;
+  bool onBoard = false;
   /// Every row of the coin ledger seen so far, in order, and their sum.
   std::vector<std::string> coinRows;
   int64_t coinSum = 0;
