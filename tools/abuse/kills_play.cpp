@@ -268,11 +268,11 @@ class Player {
   void ContinueSaved() {
     GameConfiguration& model = GameConfiguration::Instance();
     const int way = Random::Int(0, 2);
-    if (way == 0 && ContinueFromFeed()) return CheckContinued();
-    if (way == 1 && ContinueFromResumeWindow()) return CheckContinued();
+    if (way == 0 && ContinueFromFeed()) return CheckContinued("the continue dialog");
+    if (way == 1 && ContinueFromResumeWindow()) return CheckContinued("the resume window");
     model.GetBuildingPuzzleInfo();
     ContinuePuzzle(game);
-    CheckContinued();
+    CheckContinued("a jump");
   }
 
   /// Answers false when the feed does not show a picture that has a saved game.
@@ -326,8 +326,9 @@ class Player {
   }
 
   /// The board that a continue opened is its saved game: the size, the mode and the locked pieces.
-  void CheckContinued() {
+  void CheckContinued(std::string_view way) {
     const GameConfiguration& model = GameConfiguration::Instance();
+    report(fmt::format("continued {} {} through {}", model.chooseMapname, EnumName(model.piecesCount), way));
     const auto save = StoredSave(model.chooseMapname);
     Check(save != nullptr, fmt::format("{} was continued without a saved game", model.chooseMapname));
     Check(model.piecesCount == save->piecesCount && model.gameMode == save->gameMode,
