@@ -1,7 +1,7 @@
 #include "tools/abuse/random_player.h"
 
-#include <gmock/gmock.h>
 #include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
 
 #include "board/save/saved_board.h"
 #include "engine/scene/layout.h"
@@ -147,18 +147,20 @@ void LoseTheLastCoinRow(const std::string&) {
 
 INSTANTIATE_TEST_SUITE_P(
     RandomPlayer, KeptAcrossStarts,
-    testing::Values(
-        StoreChange{"Nothing", [](const std::string&) {}, nullptr},
-        StoreChange{"AWin", [](const std::string& sid) { StoreWin({.size = PiecesCount::P_6X6, .sid = sid}); },
-                    nullptr},
-        StoreChange{"AnEmptyBoardOfAnotherSize",
-                    [](const std::string& sid) { StoreGame({.size = PiecesCount::P_10X10, .sid = sid}, std::vector<Arrangement>()); },
-                    "P_6X6 OVERALL at 0 % with 6 pieces locked, became P_10X10 OVERALL at 0 % with 0"},
-        StoreChange{"ALockedPieceLost", UnlockOnePiece, "had 6 pieces locked, and now 1 of them are not"},
-        StoreChange{"TheGameDeleted",
-                    [](const std::string& sid) { DevavaDatabase::Instance().DeleteBuildingHistroy(sid); },
-                    "in progress, P_6X6 OVERALL at 0 %, is lost"},
-        StoreChange{"ACoinRowLost", LoseTheLastCoinRow, "coins were lost"}),
+    testing::Values(StoreChange{"Nothing", [](const std::string&) {}, nullptr},
+                    StoreChange{"AWin",
+                                [](const std::string& sid) { StoreWin({.size = PiecesCount::P_6X6, .sid = sid}); },
+                                nullptr},
+                    StoreChange{"AnEmptyBoardOfAnotherSize",
+                                [](const std::string& sid) {
+                                  StoreGame({.size = PiecesCount::P_10X10, .sid = sid}, std::vector<Arrangement>());
+                                },
+                                "P_6X6 OVERALL at 0 % with 6 pieces locked, became P_10X10 OVERALL at 0 % with 0"},
+                    StoreChange{"ALockedPieceLost", UnlockOnePiece, "had 6 pieces locked, and now 1 of them are not"},
+                    StoreChange{"TheGameDeleted",
+                                [](const std::string& sid) { DevavaDatabase::Instance().DeleteBuildingHistroy(sid); },
+                                "in progress, P_6X6 OVERALL at 0 %, is lost"},
+                    StoreChange{"ACoinRowLost", LoseTheLastCoinRow, "coins were lost"}),
     [](const testing::TestParamInfo<StoreChange>& change) { return std::string(change.param.name); });
 
 }  // namespace

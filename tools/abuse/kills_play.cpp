@@ -181,8 +181,8 @@ FinishedCoins Ledger(const TestGame& game) {
 void CheckCoins(const TestGame& game, const FinishedCoins& finished) {
   const FinishedCoins now = Ledger(game);
   Check(GameConfiguration::Instance().GetCoinData() == now.balance,
-        fmt::format("the game holds {} coins, but its coin ledger sums to {}", GameConfiguration::Instance().GetCoinData(),
-                    now.balance));
+        fmt::format("the game holds {} coins, but its coin ledger sums to {}",
+                    GameConfiguration::Instance().GetCoinData(), now.balance));
   Check(now.rows >= finished.rows,
         fmt::format("the coin ledger has {} rows, but {} were finished", now.rows, finished.rows));
   const int64_t kept = Count(
@@ -343,7 +343,8 @@ class Player {
   void ReportCoins() {
     const FinishedCoins now = Ledger(game);
     const int held = GameConfiguration::Instance().GetCoinData();
-    Check(held == now.balance, fmt::format("the game holds {} coins, but its coin ledger sums to {}", held, now.balance));
+    Check(held == now.balance,
+          fmt::format("the game holds {} coins, but its coin ledger sums to {}", held, now.balance));
     if (now.rows == coins.rows && now.balance == coins.balance) return;
     coins = now;
     report(fmt::format("coins {} {}", now.rows, now.balance));
@@ -373,7 +374,8 @@ class Player {
     game.WaitFor("NoADBuy");
     game.Tap("NoADBuy");
     game.WaitUntilGone("RewardPanel");
-    Paid("hints", before, [](int change) { return change < 0; }, "fall");
+    Paid(
+        "hints", before, [](int change) { return change < 0; }, "fall");
   }
 
   Handle<Piece> NextPiece() {
@@ -429,7 +431,8 @@ class Player {
       game.Wait(0.4s);
       const Vec2 claim = game.CentreOf("Clamp");
       for (int tap = 0; tap < 3; ++tap) game.TapAt(claim);
-      Paid("spin", before, [](int change) { return change >= 0; }, "not fall");
+      Paid(
+          "spin", before, [](int change) { return change >= 0; }, "not fall");
       SettleWheel();
       CollectChest();
     }
@@ -458,7 +461,8 @@ class Player {
     const int before = GameConfiguration::Instance().GetCoinData();
     for (int tap = 0; tap < 3; ++tap) game.TapAt(game.CentreOf("BoxClamp"));
     game.WaitUntilGone("BoxspinePanel");
-    Paid("chest", before, [](int change) { return change >= 0; }, "not fall");
+    Paid(
+        "chest", before, [](int change) { return change >= 0; }, "not fall");
     game.WaitUntil([&] { return WheelSettled(); });
   }
 
@@ -477,8 +481,9 @@ class Player {
     game.Tap("UnlockthePuzzlePanel/NoADButton");
     game.WaitFor(Labelled("Start"));
     const int price = picture->BasePrice;
-    Paid(picture->PuzzleSid, before, [price](int change) { return change == -price; },
-         fmt::format("fall by the price, {}", price));
+    Paid(
+        picture->PuzzleSid, before, [price](int change) { return change == -price; },
+        fmt::format("fall by the price, {}", price));
     started.insert(picture->PuzzleSid);
     game.Tap(Labelled("Start"));
     WaitForPlay(game);
@@ -532,7 +537,8 @@ class Player {
       // The ad pays as it closes; hasty taps after it pay nothing more.
       const Vec2 reward = game.CentreOf("EarnFreeCoinsPanel/RewardButton");
       for (int tap = 0; tap < 3; ++tap) game.TapAt(reward);
-      Paid("coins", before, [](int change) { return change > 0; }, "rise");
+      Paid(
+          "coins", before, [](int change) { return change > 0; }, "rise");
       game.Wait(2.5s);
     }
     game.Tap("EarnFreeCoinsPanel/ExitButton");

@@ -7,11 +7,12 @@
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/devava_grid.h"
 #include "board/pieces/piece.h"
-#include "board/tray/list_grid.h"
 #include "board/save/saved_board.h"
+#include "board/tray/list_grid.h"
 #include "board/tray/list_manger.h"
 #include "engine/application.h"
 #include "engine/core/clock.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/input/hit_test.h"
@@ -20,7 +21,6 @@
 #include "engine/net/http.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
-#include "engine/core/enum_names.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "model/game_configuration.h"
@@ -389,7 +389,8 @@ void RandomPlayer::Lift(int finger, Vec2 point) {
   const Handle<Object> hit = TopmostHit(point);
   // The continue dialog's and the pause panel's: each opens the start dialog for its game.
   if (hit && (hit->Name() == "RestartButton" || hit->Name() == "Pause_Restart")) restartTapped = true;
-  if (hit && hit->Name() == "StartButton" && hit->Path().find("SelectionPanel") != std::string::npos) startTapped = true;
+  if (hit && hit->Name() == "StartButton" && hit->Path().find("SelectionPanel") != std::string::npos)
+    startTapped = true;
   Input::Instance().FeedUp(finger, point);
 }
 
@@ -431,9 +432,10 @@ std::optional<std::string> RandomPlayer::CheckCoins() {
   const std::vector<AllCoinData> rows = store.GetAllCoinData();
   for (size_t index = 0; index < coinRows.size(); ++index) {
     if (index < rows.size() && CoinRow(rows[index]) == coinRows[index]) continue;
-    return Failed(fmt::format("coins were lost: the coin ledger held {} rows summing to {}, now {} rows, and its row {} "
-                              "was \"{}\"",
-                              coinRows.size(), coinSum, rows.size(), index + 1, coinRows[index]));
+    return Failed(
+        fmt::format("coins were lost: the coin ledger held {} rows summing to {}, now {} rows, and its row {} "
+                    "was \"{}\"",
+                    coinRows.size(), coinSum, rows.size(), index + 1, coinRows[index]));
   }
   for (size_t index = coinRows.size(); index < rows.size(); ++index) {
     coinRows.push_back(CoinRow(rows[index]));
@@ -454,9 +456,10 @@ std::optional<std::string> RandomPlayer::CheckShownCoins(int64_t balance) {
     if (!text || !strings::Parse<int64_t>(text->GetText())) continue;
     const Rect bounds = label->WorldBounds();
     if (!screen.Contains(bounds.Centre())) continue;
-    // Only a label in sight: nothing of another panel lies over it.
+    // Only a label in sight: what takes a tap there is the label's own box or what holds it, not another panel.
     const Handle<Object> hit = TopmostHit(bounds.Centre());
-    const Handle<Object> holder = label->Parent() ? label->Parent() : label;
+    Handle<Object> holder = label;
+    for (int up = 0; up < 2 && holder->Parent(); ++up) holder = holder->Parent();
     if (hit && !label->IsInside(hit) && !hit->IsInside(holder)) continue;
     const std::string path = label->Path();
     const auto before = shownCoins.find(path);
@@ -495,8 +498,8 @@ std::optional<std::string> RandomPlayer::CheckGames() {
     const size_t board = std::hash<std::string>()(save->mapInfo);
     const auto kept = games.find(sid);
     if (kept != games.end() && kept->second.board == board && kept->second.percent == save->finishPersent) continue;
-    KeptGame now{save->piecesCount, save->gameMode, save->isRoutation, save->startTimeinfo, save->finishPersent, {},
-                 board, 0};
+    KeptGame now{
+        save->piecesCount, save->gameMode, save->isRoutation, save->startTimeinfo, save->finishPersent, {}, board, 0};
     try {
       // An empty board is none yet, with no piece locked.
       const OneMapInfo read = save->mapInfo.empty()
@@ -515,8 +518,8 @@ std::optional<std::string> RandomPlayer::CheckGames() {
       continue;
     }
     KeptGame& game = kept->second;
-    const bool same = now.started == game.started && now.size == game.size && now.mode == game.mode &&
-                      now.rotation == game.rotation;
+    const bool same =
+        now.started == game.started && now.size == game.size && now.mode == game.mode && now.rotation == game.rotation;
     const int wins = store.GetFinishCount(sid);
     if (!same || !std::ranges::includes(now.locked, game.locked)) {
       // A new game of the picture replaces the old one, after a restart or a win.
@@ -530,8 +533,9 @@ std::optional<std::string> RandomPlayer::CheckGames() {
                                   describe(game), game.locked.size(), describe(now), now.locked.size()));
       }
       return Failed(fmt::format("the game of {} in progress, {}, had {} pieces locked, and now {} of them are not", sid,
-                                describe(game), game.locked.size(),
-                                std::ranges::count_if(game.locked, [&](int cell) { return !now.locked.contains(cell); })));
+                                describe(game), game.locked.size(), std::ranges::count_if(game.locked, [&](int cell) {
+                                  return !now.locked.contains(cell);
+                                })));
     }
     now.wins = game.wins;
     game = std::move(now);

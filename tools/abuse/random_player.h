@@ -4,8 +4,8 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <set>
 #include <random>
+#include <set>
 #include <string>
 
 #include "engine/core/log.h"

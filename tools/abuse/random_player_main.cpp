@@ -1,8 +1,8 @@
 // devava-monkey: the random player, over one seed or many, each in a fresh data folder unless one is given.
 
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
