@@ -45,11 +45,12 @@ TEST_P(ShutIn, APlayerWhoCannotLeaveTheScreenIsReported) {
     InstantiateXml(fmt::format(R"(<Object name="Trap"><Canvas sortOrder="1000000"/>{}</Object>)", GetParam().sheet))
         ->KeepAcrossScenes();
   });
-  RandomPlayer player({.seed = 3, .stuckFrames = 1500, .untouchableFrames = 3000, .quitting = 0});
-  const auto failure = player.Play(driver, 30'000);
+  // With the thresholds of a run, within the frames of a run's seed.
+  RandomPlayer player({.seed = 3, .quitting = 0});
+  const auto failure = player.Play(driver, 8000);
   ASSERT_TRUE(failure.has_value());
   EXPECT_THAT(*failure, HasSubstr(GetParam().failure));
-  EXPECT_LT(player.Frames(), 30'000);
+  EXPECT_LT(player.Frames(), 8000);
   EXPECT_FALSE(player.LastActions().empty());
   driver.Close();
 }

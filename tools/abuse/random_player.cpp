@@ -389,8 +389,9 @@ void RandomPlayer::Lift(int finger, Vec2 point) {
   const Handle<Object> hit = TopmostHit(point);
   // The continue dialog's and the pause panel's: each opens the start dialog for its game.
   if (hit && (hit->Name() == "RestartButton" || hit->Name() == "Pause_Restart")) restartTapped = true;
-  if (hit && hit->Name() == "StartButton" && hit->Path().find("SelectionPanel") != std::string::npos)
+  if (hit && hit->Name() == "StartButton" && hit->Path().find("SelectionPanel") != std::string::npos) {
     startTapped = true;
+  }
   Input::Instance().FeedUp(finger, point);
 }
 
@@ -545,7 +546,7 @@ std::optional<std::string> RandomPlayer::CheckGames() {
 
 std::optional<std::string> RandomPlayer::CheckStuck() {
   if (played - touchableAt > settings.untouchableFrames) {
-    return fmt::format("no tap has reached anything that can be touched for {} frames", played - touchableAt);
+    return Failed(fmt::format("no tap has reached anything that can be touched for {} frames", played - touchableAt));
   }
   // The screen: the scene and the close and back buttons that a tap would reach.
   std::string screen = Scenes::Instance().CurrentName();
@@ -559,8 +560,9 @@ std::optional<std::string> RandomPlayer::CheckStuck() {
     return std::nullopt;
   }
   if (closingTaps >= settings.stuckTaps && played - watchedSince >= settings.stuckFrames) {
-    return fmt::format("stuck: {} taps on its close and back buttons left this screen as it was for {} frames: {}",
-                       closingTaps, played - watchedSince, watchedScreen);
+    return Failed(
+        fmt::format("stuck: {} taps on its close and back buttons left this screen as it was for {} frames: {}",
+                    closingTaps, played - watchedSince, watchedScreen));
   }
   return std::nullopt;
 }
