@@ -203,7 +203,7 @@ PiecesCount AnySize() {
 class Player {
  public:
   Player(TestGame& game, const Expectations& expected, Reporter report)
-      : game(game), expected(expected), report(std::move(report)), coins(Ledger(game)) {}
+      : game(game), expected(expected), report(std::move(report)) {}
 
   void PlayForEver() {
     for (;;) {
@@ -549,7 +549,8 @@ class Player {
   const Expectations& expected;
   Reporter report;
   std::set<std::string> started;
-  FinishedCoins coins;
+  /// As last reported: none yet, so that the ledger that a start finds is reported before the first step.
+  FinishedCoins coins{-1, -1};
 };
 
 }  // namespace
