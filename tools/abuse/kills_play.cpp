@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/folders.h"
+#include "home/lists/ui_circular_scroll_view.h"
 #include "home/picture_cell.h"
 #include "model/game_configuration.h"
 #include "model/pieces_count.h"
@@ -195,8 +196,8 @@ void CheckCoins(const TestGame& game, const FinishedCoins& finished) {
 
 /// The sizes that a board is started in: mostly the smallest, which the player often solves, and now and then any.
 PiecesCount AnySize() {
-  return Random::Int(0, 1) == 0 ? PiecesCount::P_3X3
-                                : static_cast<PiecesCount>(Random::Int(0, static_cast<int>(PiecesCount::Max) - 1));
+  return Random::Int(0, 2) == 0 ? PiecesCount::P_3X3
+                                : static_cast<PiecesCount>(Random::Int(0, static_cast<int>(PiecesCount::Max)));
 }
 
 /// The play: each step begins and ends at home.
@@ -262,14 +263,16 @@ class Player {
     ReachHome();
   }
 
-  /// Goes on with a saved game as a player may: through the continue dialog of its picture on the home feed, through
-  /// the resume window over the feed, which offers the newest, or straight to the newest. The board must be the game
+  /// Goes on with a saved game as a player may: through the continue dialog of its picture on the home feed or among
+  /// the games in progress of My Puzzles, through the resume window over the feed, which offers the newest, or
+  /// straight to the newest. The board must be the game
   /// as it was saved.
   void ContinueSaved() {
     GameConfiguration& model = GameConfiguration::Instance();
-    const int way = Random::Int(0, 2);
-    if (way == 0 && ContinueFromFeed()) return CheckContinued("the continue dialog");
-    if (way == 1 && ContinueFromResumeWindow()) return CheckContinued("the resume window");
+    const int way = Random::Int(0, 4);
+    if (way == 0 && ContinueFromFeed()) return CheckContinued("the continue dialog on the feed");
+    if (way == 1 && ContinueFromMyPuzzles()) return CheckContinued("the continue dialog of My Puzzles");
+    if (way == 2 && ContinueFromResumeWindow()) return CheckContinued("the resume window");
     model.GetBuildingPuzzleInfo();
     ContinuePuzzle(game);
     CheckContinued("a jump");
@@ -285,16 +288,47 @@ class Player {
       if (model.GetOneBuildingPuzzleInfo(feed[index]->puzzleName)) saved.push_back(index);
     }
     if (saved.empty()) return false;
-    const int index = saved[Random::Int(0, static_cast<int>(saved.size()) - 1)];
+    const int index = saved[Random::Int(0, static_cast<int>(saved.size()))];
     const std::string sid = feed[index]->puzzleName;
     ToGallery();
+    ContinueThroughDialog(sid, [&] { return ShowFeedPicture(game, index)->Child("EveryItem"); });
+    return true;
+  }
+
+  /// Answers false when My Puzzles lists no game in progress.
+  bool ContinueFromMyPuzzles() {
+    OpenHomeTab(game, HomeTabId::MyPuzzles);
+    game.Wait(1s);
+    const auto listed = [&] {
+      std::vector<Handle<Object>> faces;
+      for (const Handle<Object>& cell : game.Get<UICircularScrollView>("InProgresScrollView")->AllShowGameObject()) {
+        if (game.CanTap(cell->Child("EveryItem"))) faces.push_back(cell->Child("EveryItem"));
+      }
+      return faces;
+    };
+    const std::vector<Handle<Object>> faces = listed();
+    if (faces.empty()) return false;
+    const size_t pick = Random::Int(0, static_cast<int>(faces.size()));
+    const std::string sid = faces[pick]->Parent()->Get<PictureCell>()->OfferedSid();
+    ContinueThroughDialog(sid, [&] {
+      const std::vector<Handle<Object>> now = listed();
+      const auto face = std::ranges::find_if(
+          now, [&](const Handle<Object>& one) { return one->Parent()->Get<PictureCell>()->OfferedSid() == sid; });
+      Check(face != now.end(), fmt::format("{} left the games in progress of My Puzzles", sid));
+      return *face;
+    });
+    return true;
+  }
+
+  /// Taps the picture, which has a saved game, until its continue dialog opens, and continues. A picture that moves
+  /// under the finger takes no tap, and the player taps again; one that stood still must open the dialog.
+  void ContinueThroughDialog(const std::string& sid, const std::function<Handle<Object>()>& face) {
     constexpr int kLooks = 3;
     for (int look = 1;; ++look) {
-      const Handle<PictureCell> cell = ShowFeedPicture(game, index);
-      const Handle<Object> face = cell->Child("EveryItem");
-      const Vec2 before = game.CentreOf(face);
-      game.Tap(face);
-      const bool moved = !face->IsActive() || glm::distance(game.CentreOf(face), before) >= 1;
+      const Handle<Object> tapped = face();
+      const Vec2 before = game.CentreOf(tapped);
+      game.Tap(tapped);
+      const bool moved = !tapped->IsActive() || glm::distance(game.CentreOf(tapped), before) >= 1;
       for (int frame = 0; frame < 60 && !game.IsShown("PlayPuzzlePanel/ContinueButton"); ++frame) game.Step();
       Check(!game.IsShown("SelectionPanel"),
             fmt::format("a tap on {}, which has a saved game, opened the start dialog", sid));
@@ -306,8 +340,8 @@ class Player {
     game.Wait(0.4s);
     game.Tap("PlayPuzzlePanel/ContinueButton");
     WaitForPlay(game);
-    Check(model.chooseMapname == sid, fmt::format("the continue dialog of {} opened {}", sid, model.chooseMapname));
-    return true;
+    const std::string& opened = GameConfiguration::Instance().chooseMapname;
+    Check(opened == sid, fmt::format("the continue dialog of {} opened {}", sid, opened));
   }
 
   /// Answers false when the window is not there.
