@@ -250,6 +250,8 @@ void RandomPlayer::Drag(bool fling) {
     Input::Instance().FeedMove(0, glm::mix(from, to, static_cast<float>(move) / moves));
     Step();
     if (loseFocus && move == moves / 2) {
+      // Losing the focus lifts the finger where it is.
+      NoteLift(glm::mix(from, to, static_cast<float>(move) / moves));
       driver->SetFocus(false);
       Step(Int(1, 30));
       driver->SetFocus(true);
@@ -386,13 +388,17 @@ void RandomPlayer::NoteBoardEntry() {
 }
 
 void RandomPlayer::Lift(int finger, Vec2 point) {
+  NoteLift(point);
+  Input::Instance().FeedUp(finger, point);
+}
+
+void RandomPlayer::NoteLift(Vec2 point) {
   const Handle<Object> hit = TopmostHit(point);
   // The continue dialog's and the pause panel's: each opens the start dialog for its game.
   if (hit && (hit->Name() == "RestartButton" || hit->Name() == "Pause_Restart")) restartTapped = true;
   if (hit && hit->Name() == "StartButton" && hit->Path().find("SelectionPanel") != std::string::npos) {
     startTapped = true;
   }
-  Input::Instance().FeedUp(finger, point);
 }
 
 std::string RandomPlayer::Failed(std::string_view what) const {

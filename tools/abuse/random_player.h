@@ -92,6 +92,8 @@ class RandomPlayer {
   std::string Failed(std::string_view what) const;
   /// Lifts a finger. One that lifts from a restart button lets the game that it restarts be replaced by a new one.
   void Lift(int finger, Vec2 point);
+  /// Notes what a finger lifted there would tap.
+  void NoteLift(Vec2 point);
   void NoteBoardEntry();
 
   std::vector<Target> Targets() const;
