@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/player_configuration.h"
+#include "config/player_configuration.h"
 
 namespace devava {
 namespace {

@@ -1,6 +1,7 @@
 #include "home/home_panel_controler.h"
 
 #include "app/debug_my.h"
+#include "config/player_configuration.h"
 #include "engine/input/input.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas.h"
@@ -12,7 +13,6 @@
 #include "home/no_touch_ad_panel.h"
 #include "i18n/change_language.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "rewards/coins/coin_panel.h"
 #include "services/ad_manager.h"
 #include "start/loading/loading_big.h"

@@ -1,8 +1,9 @@
-#include "home/home_panel_parent.h"
+#include "screen_kit/home_panel_parent.h"
 
+#include "analytics/analytic_scene_data.h"
+#include "app/scene_utils.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 
@@ -24,6 +25,8 @@ void HomePanelParent::ShowReStart(std::shared_ptr<BuildingPuzzleInfo> savedGame,
 
 void HomePanelParent::StartOrContinue(const std::string& sid, const std::string& scene, GameReferrer referrer,
                                       bool fromUser) {
+  // The home screen is on its way into a game already; that game stands, and its settings with it.
+  if (SceneUtils::AlreadyJump()) return;
   GameConfiguration& game = GameConfiguration::Instance();
   if (const auto savedGame = game.GetOneBuildingPuzzleInfo(sid)) return ShowReStart(savedGame, scene);
   game.ClearNowPlayGameInfo();

@@ -12,17 +12,17 @@
 
 #include <tsl/ordered_map.h>
 
+#include "catalogue/records/categorys.h"
+#include "catalogue/records/puzzle_info.h"
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
 #include "model/bg_style_data.h"
-#include "model/building_puzzle_info.h"
-#include "model/categorys.h"
-#include "model/finish_puzzle_info.h"
-#include "model/home_puzzle_info.h"
-#include "model/push_home_order.h"
-#include "model/puzzle_info.h"
-#include "model/stored_rows.h"
+#include "store/building_puzzle_info.h"
+#include "store/finish_puzzle_info.h"
+#include "store/home_puzzle_info.h"
+#include "store/push_home_order.h"
+#include "store/stored_rows.h"
 
 namespace devava {
 

@@ -1,7 +1,7 @@
 #include "app/game_times.h"
 #include "engine/core/strings.h"
-#include "model/home_puzzle_info.h"
 #include "store/devava_database.h"
+#include "store/home_puzzle_info.h"
 #include "store/sql/database.h"
 #include "store/tables.h"
 

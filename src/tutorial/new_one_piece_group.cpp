@@ -191,11 +191,10 @@ void NewOnePieceGroup::Group_EndDrag() {
     AudioManger::Play(AudioManger::SurePos_Audio_Effect);
   }
   for (int i = static_cast<int>(members.size()) - 1; i >= 0; --i) {
-    try {
+    // One piece that fails is counted, and the others still end their drag.
+    Guarded(this, [&] {
       if (members[i]) members[i]->One_OnEndDrag(true);
-    } catch (const std::exception& failure) {
-      DeBug_My::Log("Group_EndDrag i:{}  {}", i, failure.what());
-    }
+    });
   }
   AudioManger::Play(AudioManger::PutPos_Audio_Effect);
 }

@@ -66,16 +66,12 @@ Routine NewWinParticleImage::StartPlayParticle(Handle<Object> gridPanel) {
     }
   } catch (const std::exception& failure) {
     // The finish screen can do without the capture; it must not be kept from the player.
-    DeBug_My::Log("NewWinParticleImage StartPlayParticle:{}", failure.what());
+    DeBug_My::LogError("NewWinParticleImage: the board could not be captured: {}", failure.what());
   }
-  try {
-    const Vec2 at = gridPanel ? gridPanel->Position() : Vec2{0, 0};
-    controller->GetFinishData(std::move(capture), at.x, at.y);
-    object->SetActive(true);
-    ReadyFinishPlay();
-  } catch (const std::exception& failure) {
-    DeBug_My::Log("NewWinParticleImage StartPlayParticle:{}", failure.what());
-  }
+  const Vec2 at = gridPanel ? gridPanel->Position() : Vec2{0, 0};
+  controller->GetFinishData(std::move(capture), at.x, at.y);
+  object->SetActive(true);
+  ReadyFinishPlay();
 }
 
 void NewWinParticleImage::ReadyFinishPlay() {

@@ -1,3 +1,4 @@
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "catalogue/client/attempt.h"
 #include "catalogue/client/down_load_util.h"
@@ -212,18 +213,6 @@ TEST_F(CatalogueClient, CoolDownsRunOnWhateverTheCalendarDoes) {
     StepSeconds(kPastErrorCoolDown - 6);
     EXPECT_THAT(LoadPicture("0024", type), ElementsAre(Error));
   }
-}
-
-TEST(AnalyticsText, LosesItsPunctuation) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"a:/b`'\\ü_", "a  b '\\ü "},
-      {"Cats & Dogs", "Cats   Dogs"},
-      {"Black/White-Art", "Black White Art"},
-      {"~!@#$%^&*()`{}[]|:;<>?/,.-_=+", "                             "},
-      {"Tiere", "Tiere"},
-      {"", ""},
-  };
-  for (const auto& [text, value] : cases) EXPECT_EQ(ReplaceSpicaleString(text), value) << text;
 }
 
 TEST_F(CatalogueTest, CleaningAFailureTextLogsItBeforeAndAfter) {

@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
+#include "app/game_kinds.h"
+#include "config/pieces_count.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/scene/object.h"
-#include "model/game_kinds.h"
-#include "model/pieces_count.h"
 #include "tools/drive/driver.h"
 
 namespace CLI {

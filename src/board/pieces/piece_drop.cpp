@@ -5,7 +5,7 @@
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece.h"
 #include "board/tray/list_manger.h"
-#include "model/player_configuration.h"
+#include "config/player_configuration.h"
 #include "ui_kit/layers.h"
 
 namespace devava {

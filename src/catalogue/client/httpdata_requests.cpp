@@ -1,5 +1,6 @@
 // The signed requests: a group's tags, a tag's items, one item, and the server's clock.
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
@@ -11,7 +12,6 @@
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
 #include "store/cache_data.h"
 
 namespace devava {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
@@ -22,7 +23,6 @@
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/offer.h"
-#include "services/analytic.h"
 #include "settings/themes/bg_theme.h"
 #include "start/loading/loading_big.h"
 #include "ui_kit/no_net_panel.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
@@ -15,9 +16,8 @@
 #include "events/shu/shu_puzzle_cell.h"
 #include "events/shu/shu_stage_header.h"
 #include "home/home_panel_controler.h"
-#include "home/lists/expand_circular_scroll_view.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 #include "start/loading/loading_big.h"
 #include "ui_kit/no_net_panel.h"
 
@@ -212,20 +212,16 @@ Routine ShuFestivalPage::CreateItem() {
 }
 
 void ShuFestivalPage::ExpandCallBack(Handle<Object> header, Handle<Object> cell, int index, int childIndex) {
-  try {
-    if (index >= 1 && index <= std::ssize(Activity_Categorys) && header) {
-      if (const auto stage = header->Get<ShuStageHeader>()) {
-        stage->SetTagName(index - 1, Activity_Categorys[index - 1], this);
-      }
+  if (index >= 1 && index <= std::ssize(Activity_Categorys) && header) {
+    if (const auto stage = header->Get<ShuStageHeader>()) {
+      stage->SetTagName(index - 1, Activity_Categorys[index - 1], this);
     }
-    if (childIndex < 1 || index < 1 || index > std::ssize(Activity_Categorys)) return;
-    const CategorysPtr& stage = Activity_Categorys[index - 1];
-    if (childIndex > std::ssize(stage->oneCategorys)) return;
-    if (const auto view = Object::Part<ShuPuzzleCell>(cell)) {
-      view->SetData(childIndex - 1, stage->oneCategorys[childIndex - 1].PuzzleSid, this, mHomePanelParent);
-    }
-  } catch (const std::exception& error) {
-    DeBug_My::LogError("ExpandCallBack index:{} childindex:{}  ex:{}", index, childIndex, error.what());
+  }
+  if (childIndex < 1 || index < 1 || index > std::ssize(Activity_Categorys)) return;
+  const CategorysPtr& stage = Activity_Categorys[index - 1];
+  if (childIndex > std::ssize(stage->oneCategorys)) return;
+  if (const auto view = Object::Part<ShuPuzzleCell>(cell)) {
+    view->SetData(childIndex - 1, stage->oneCategorys[childIndex - 1].PuzzleSid, this, mHomePanelParent);
   }
 }
 

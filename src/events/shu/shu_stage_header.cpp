@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
 #include "config/ledger_reasons.h"
@@ -13,11 +14,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/shu/shu_festival_page.h"
-#include "home/home_panel_parent.h"
-#include "home/lists/expand_circular_scroll_view.h"
+#include "home/categories/category_rules.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "screen_kit/home_panel_parent.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 
 namespace devava {
 namespace {
@@ -45,8 +46,8 @@ void ShuStageHeader::OnEnable() {
 
 void ShuStageHeader::SetTagName(int groupIndex, CategorysPtr stage, Handle<ShuFestivalPage> owner) {
   FindObject();
-  // The stage keeps the name the server gives it, in every language.
-  if (mTitleName && stage) mTitleName->SetText(stage->categoryName);
+  // The name reads as it does on the grid: the language's own, else the catalogue's.
+  if (mTitleName && stage) mTitleName->SetText(GetCateiorsName(*stage));
   mCategorys = std::move(stage);
   page = owner;
   mGroup_Index = groupIndex;

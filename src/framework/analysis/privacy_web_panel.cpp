@@ -25,9 +25,9 @@ Handle<Object> PrivacyWebPanel::FindBar(std::string_view name) const {
 }
 
 void PrivacyWebPanel::Wire(Handle<Object> bar, std::string_view buttonName, const Event<>& event) {
-  const auto button = bar ? bar->FindChild<ui::Button>(buttonName) : Handle<ui::Button>();
-  if (!button) return;
-  button->onClick.Set(this, [this, &event] {
+  // A panel may do without a bar of the other type, but a bar without its button is a missing part.
+  if (!bar) return;
+  bar->Child<ui::Button>(buttonName)->onClick.Set(this, [this, &event] {
     WebUtil::Close();
     Exit();
     event.Raise();

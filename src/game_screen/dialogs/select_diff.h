@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "config/pieces_count.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
-#include "model/pieces_count.h"
 #include "ui_kit/snap_row.h"
 
 namespace devava {
@@ -17,9 +17,12 @@ class ScrollView;
 class SelectDiffItem;
 class SelectionPanel;
 
-/// The start dialog's carousel of sizes, beside a horizontal scroll view. The card nearest the middle is the size of
-/// the next game. After a flick, the furthest card that came through the middle glides back to it. A notch of the
+/// The start dialog's carousel of sizes, beside a horizontal scroll view. The card nearest the middle is the size that
+/// the dialog shows. After a flick, the furthest card that came through the middle glides back to it. A notch of the
 /// wheel takes the next card, down to the larger sizes.
+///
+/// It keeps its size to itself: the dialog's Start alone hands it to the game model. A game that is being continued
+/// meanwhile, or a row that glides back to the remembered size, can then never change what the next scene plays.
 class SelectDiff : public Component, public IDrag, public IEndDrag, public IWheel {
  public:
   /// Makes a card for each size that the dialog's picture offers, and glides to the size played last.
@@ -27,6 +30,10 @@ class SelectDiff : public Component, public IDrag, public IEndDrag, public IWhee
   /// Glides that card to the middle.
   void ChoseIndex(int index);
   int CurrentIndex() const { return currentIndex; }
+  /// The size under the middle, which the mask and the rewards show.
+  PiecesCount CurrentSize() const;
+  /// The size that Start plays: the card that a glide goes to, while it goes, else the one under the middle.
+  PiecesCount ChosenSize() const;
 
   void OnDrag(const PointerEvent&) override;
   void OnEndDrag(const PointerEvent&) override { row.Release(); }

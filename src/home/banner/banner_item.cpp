@@ -10,7 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/raw_image.h"
-#include "home/home_panel_parent.h"
+#include "screen_kit/home_panel_parent.h"
 #include "ui_kit/my_on_point.h"
 
 namespace devava {

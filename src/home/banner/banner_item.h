@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "catalogue/records/banner_data.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
-#include "model/banner_data.h"
 
 namespace devava {
 

@@ -2,18 +2,17 @@
 
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/from_jump_scene_data.h"
-#include "catalogue/client/attempt.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/categories/category_rules.h"
-#include "home/home_panel_parent.h"
 #include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 

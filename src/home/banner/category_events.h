@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/records/categorys.h"
 #include "home/banner/banner_item.h"
-#include "model/categorys.h"
 
 namespace devava {
 

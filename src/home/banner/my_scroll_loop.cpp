@@ -9,7 +9,7 @@
 #include "engine/ui/mirror.h"
 #include "home/banner/banner_control.h"
 #include "home/banner/banner_index_button.h"
-#include "home/lists/recycling_list.h"
+#include "screen_kit/lists/recycling_list.h"
 #include "ui_kit/my_on_point.h"
 
 namespace devava {

@@ -1,5 +1,6 @@
 #include "rewards/coins/new_player_coins_panel.h"
 
+#include "analytics/analytic.h"
 #include "app/audio_manger.h"
 #include "config/coin_config.h"
 #include "config/coin_data.h"
@@ -10,7 +11,6 @@
 #include "model/game_configuration.h"
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/coin_move.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -1,5 +1,6 @@
 #include "rewards/coins/reward_panel.h"
 
+#include "analytics/analytic.h"
 #include "app/audio_manger.h"
 #include "config/coin_config.h"
 #include "config/ledger_reasons.h"
@@ -16,7 +17,6 @@
 #include "rewards/coins/earn_free_coins_panel.h"
 #include "rewards/coins/notice.h"
 #include "services/ad_manager.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/player_configuration.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas.h"
@@ -9,7 +10,6 @@
 #include "i18n/language_key.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "rewards/coins/notice.h"
 #include "services/ad_manager.h"
 #include "settings/setting_game.h"

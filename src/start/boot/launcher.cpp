@@ -1,11 +1,11 @@
 #include "start/boot/launcher.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "app/scene_utils.h"
+#include "config/player_configuration.h"
 #include "engine/scene/layout.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {
