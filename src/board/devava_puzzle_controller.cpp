@@ -15,7 +15,6 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/storage/resources.h"
-#include "engine/ui/canvas.h"
 #include "game_screen/first_show_image_panel.h"
 #include "game_screen/game_button_panel.h"
 #include "game_screen/pause_panel.h"
@@ -58,8 +57,6 @@ void DevavaPuzzleController::OnWake() {
     focus->onEvent_Pause.Add(this, [this] { PauseGame(); });
     focus->onEvent_Resume.Add(this, [this] { ResumeGame(); });
   }
-  InScene<ui::Canvas>("Canvas")->FitWhole();
-
   FindParts();
   ReadGame();
   LayOutBoard();

@@ -4,7 +4,6 @@
 #include "config/player_configuration.h"
 #include "engine/input/input.h"
 #include "engine/scene/layout.h"
-#include "engine/ui/canvas.h"
 #include "events/popups/auto_popup_windows_manger.h"
 #include "game_screen/dialogs/play_puzzle_panel.h"
 #include "game_screen/dialogs/selection_panel.h"
@@ -32,7 +31,6 @@ HomePanelControler::~HomePanelControler() = default;
 void HomePanelControler::OnWake() {
   ADManager::HiddenBanner();
   Input::SetMultiTouch(false);
-  object->GetInParents<ui::Canvas>()->FitWhole();
   thisNewPlayer = PlayerConfiguration::Instance().ShowNewPlayer.Get() == 1;
 
   mLoadingSmall = Child("../LoadingSmall");

@@ -1,3 +1,4 @@
+#include "catalogue/client/attempt.h"
 #include "engine/core/clock.h"
 #include "tests/services/services_test.h"
 
@@ -64,6 +65,19 @@ TEST_F(AnalyticEvents, MissingTextsReadNullOrEmptyAsEachKeyWants) {
                           R"(home_banner_click{"name":""})", R"(net_error{"value":""})",
                           R"(daily_spin_pv{"from":"error "})", R"(daily_spin_success{"result":"double","type":""})",
                           testing::MatchesRegex(R"(push_click\{"time":"2022 06 15 10 00 [0-9]{2}","textid":"7"\})")));
+}
+
+TEST_F(AnalyticEvents, AFailedRequestReportsItsTextCleanedAndClosesItsGate) {
+  StartServices();
+  CoolDownTable gate("refused {0} {1}", "failed {0} {1}");
+  std::vector<GetNetDateType> answers;
+  const Attempt attempt{
+      gate, "tag 7", "GetTag", "Test", {Owner::Forever(), [&](GetNetDateType answer) { answers.push_back(answer); }}};
+  ASSERT_TRUE(attempt.Admit());
+  EXPECT_THAT(Sent([&] { attempt.Fail(2, "code:404 https://host/get_tag.php?id=7", "GetTag {}"); }),
+              ElementsAre(R"(net_error{"value":"code 404 https   host get tag php id 7"})"));
+  EXPECT_THAT(answers, ElementsAre(GetNetDateType::Error));
+  EXPECT_FALSE(attempt.Admit()) << "a failed key waits for its cool-down";
 }
 
 TEST_F(AnalyticEvents, OnlyTheFirstGamesHaveNumberedEvents) {

@@ -1,5 +1,4 @@
 #include "analytics/analytic.h"
-#include "app/debug_my.h"
 #include "catalogue/client/attempt.h"
 #include "catalogue/client/down_load_util.h"
 #include "engine/core/clock.h"
@@ -213,12 +212,6 @@ TEST_F(CatalogueClient, CoolDownsRunOnWhateverTheCalendarDoes) {
     StepSeconds(kPastErrorCoolDown - 6);
     EXPECT_THAT(LoadPicture("0024", type), ElementsAre(Error));
   }
-}
-
-TEST_F(CatalogueTest, CleaningAFailureTextLogsItBeforeAndAfter) {
-  DeBug_My::ForceShow();
-  ReplaceSpicaleString("a-b");
-  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("ReplaceSpicaleString:olda-b  new:a b")));
 }
 
 class DownloadQueue : public CatalogueTest {

@@ -133,7 +133,7 @@ TEST_F(Banner, ShowsTheServersCardsInOrderAndPagesByItselfRoundAndRound) {
 }
 
 TEST_F(Banner, OnAWideScreenTheNextCardStaysOutOfSight) {
-  game.options.screen = {1440, 2560};
+  game.options.screen = {1440, 1920};
   Boot();
   EXPECT_EQ(Pager()->space, 255);
   EXPECT_NEAR(CentreX(kDaily), 720, 1);

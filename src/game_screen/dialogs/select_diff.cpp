@@ -52,7 +52,12 @@ void SelectDiff::PlaceCards() {
   const auto layout = row.EmptyOver(container);
   if (!layout) return;
   const float width = selectDiffItems.front()->object->Width();
-  row.Lay(container, CardCount(), (object->Width() - width) / 2, width + layout->spacing);
+  const float pitch = width + layout->spacing;
+  const float first = (object->Width() - width) / 2;
+  // The sizes run the language's way, so in a right-to-left language the first card is the row's last slot.
+  fromRight = layout->FromRight();
+  row.SetDirection(fromRight ? 1 : -1);
+  row.Lay(container, CardCount(), fromRight ? first - static_cast<float>(CardCount() - 1) * pitch : first, pitch);
 }
 
 void SelectDiff::ChoseIndex(int index) {
@@ -104,7 +109,9 @@ void SelectDiff::Centre(float speed) {
     passed = passed ? Passed{std::min(passed->min, index), std::max(passed->max, index)} : Passed{index, index};
   }
   if (!passed || !row.Settles(speed)) return;
-  ChoseIndex(lastStep < -kStill ? passed->max : lastStep > kStill ? passed->min : currentIndex);
+  // The row moves against its reading to bring the later cards in.
+  const float towardLater = fromRight ? lastStep : -lastStep;
+  ChoseIndex(towardLater > kStill ? passed->max : towardLater < -kStill ? passed->min : currentIndex);
 }
 
 PiecesCount SelectDiff::CurrentSize() const {

@@ -59,7 +59,7 @@ class SelectDiff : public Component, public IDrag, public IEndDrag, public IWhee
   int CardCount() const { return static_cast<int>(ChooseContent.size()); }
   /// Without them, for want of sizes or of a layout, the carousel idles.
   bool HasPositions() const { return !ChooseContent.empty() && row.Count() == CardCount(); }
-  /// How far that card lies to the right of the middle.
+  /// How far that card lies to the right of the middle, whichever way the row runs.
   float OffsetOf(int index) const { return row.X() - row.Slot(index); }
 
   Handle<ui::ScrollView> scrollView;
@@ -71,6 +71,8 @@ class SelectDiff : public Component, public IDrag, public IEndDrag, public IWhee
   /// The content's x that puts each card in the middle, and the glide there. Its speed is the share of the way that a
   /// glide would cover in a second, at its first pace. It coasts from the end of a drag until a card is chosen.
   SnapRow row;
+  /// The cards run from the right, in a right-to-left language.
+  bool fromRight = false;
   int currentIndex = 0;
   std::optional<Passed> passed;
   /// The content's x in the last frame, and how far it moved then.

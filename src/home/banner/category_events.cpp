@@ -60,13 +60,13 @@ Routine CategoryBannerCard::GetCategorys() {
 }
 
 void CategoryBannerCard::ShowTexts() {
-  const int count = std::ssize(mCategorys->oneCategorys);
-  if (kind.texts == Kind::Texts::Localised) {
-    if (mName_txt) mName_txt->SetText(GetCateiorsName(*mCategorys));
-    if (mPieces_txt) mPieces_txt->SetText(LocalisedCount("Banner_Puzzles_Count", count, "{0} Puzzle", "{0} Puzzles"));
-  } else if (kind.texts == Kind::Texts::Plain) {
-    if (mName_txt) mName_txt->SetText(mCategorys->categoryName);
-    if (mPieces_txt) mPieces_txt->SetText(fmt::format("{} Puzzles", count));
+  if (kind.texts == Kind::Texts::None) return;
+  if (mName_txt) {
+    mName_txt->SetText(kind.texts == Kind::Texts::Localised ? GetCateiorsName(*mCategorys) : mCategorys->categoryName);
+  }
+  if (mPieces_txt) {
+    const int count = std::ssize(mCategorys->oneCategorys);
+    mPieces_txt->SetText(LocalisedCount("Banner_Puzzles_Count", count, "{0} Puzzle", "{0} Puzzles"));
   }
 }
 

@@ -10,7 +10,6 @@
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/resources.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "i18n/change_language.h"
@@ -46,7 +45,6 @@ Handle<Object> NodeOf(Handle<NextImage> card) { return card->Child("../.."); }
 
 void WinSceneScript::OnWake() {
   resources::UnloadUnused();
-  object->GetInParents<ui::Canvas>()->FitWhole();
   closeButton = Child<ui::Button>("TopBottomGroup/CloseButton");
   closeButton->onClick.Set(this, [this] { ClickClose(); });
   closeButton->interactable = false;
