@@ -222,7 +222,7 @@ void GameConfiguration::ReSortHomePuzzleInfo() {
   try {
     showHomePuzzleInfos = homeOrder ? homeOrder() : ValueOrEmpty(homePuzzleInfos, httpdata::Instance().HomeMain_Tagid);
   } catch (const std::exception& error) {
-    DeBug_My::LogError("ReSortHomePuzzleInfo {}", error.what());
+    DeBug_My::LogError("ReSortHomePuzzleInfo: the home feed could not be ordered: {}", error.what());
   }
 }
 

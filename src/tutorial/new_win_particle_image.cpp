@@ -64,7 +64,7 @@ Routine NewWinParticleImage::StartPlayParticle(Handle<Object> gridPanel) {
       const Vec2 to = bottomRight->Position();
       capture = OtherTool::CaptureScreenshot2(from.x, to.y, to.x - from.x, from.y - to.y);
     }
-  } catch (const std::exception& failure) {
+  } catch (const std::runtime_error& failure) {
     // The finish screen can do without the capture; it must not be kept from the player.
     DeBug_My::LogError("NewWinParticleImage: the board could not be captured: {}", failure.what());
   }
