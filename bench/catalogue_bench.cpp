@@ -4,9 +4,9 @@
 #include <fmt/format.h>
 
 #include "catalogue/client/server_ids.h"
-#include "catalogue/convert/add_cache_to_game_config.h"
 #include "engine/application.h"
 #include "engine/storage/folders.h"
+#include "model/add_cache_to_game_config.h"
 #include "model/game_configuration.h"
 #include "platform/catalogue/catalogue_host.h"
 #include "store/cache_data.h"

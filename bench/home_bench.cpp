@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "catalogue/client/httpdata.h"
+#include "config/player_configuration.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/net/http.h"
@@ -14,9 +15,8 @@
 #include "engine/storage/preferences.h"
 #include "home/feed/gallery_panel.h"
 #include "home/home_panel_controler.h"
-#include "home/picture_cell.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
+#include "screen_kit/picture_cell.h"
 #include "store/devava_database.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/driver.h"

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "app/from_jump_scene_data.h"
+#include "app/game_kinds.h"
 #include "app/win_scene_data.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
-#include "model/game_kinds.h"
 
 namespace devava {
 

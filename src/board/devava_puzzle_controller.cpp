@@ -1,6 +1,7 @@
 // The controller's life: the scene's parts, the timers, pausing and leaving.
 #include "board/devava_puzzle_controller.h"
 
+#include "analytics/analytic.h"
 #include "app/focus_listen.h"
 #include "app/scene_utils.h"
 #include "board/next_puzzles.h"
@@ -8,20 +9,18 @@
 #include "board/pieces/devava_item_manger.h"
 #include "board/pieces/piece_group_manger.h"
 #include "board/tray/list_manger.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/storage/resources.h"
-#include "engine/ui/canvas.h"
 #include "game_screen/first_show_image_panel.h"
 #include "game_screen/game_button_panel.h"
 #include "game_screen/pause_panel.h"
 #include "game_screen/win_particle_image.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "services/ad_manager.h"
-#include "services/analytic.h"
 #include "start/loading/game_loading_big.h"
 
 namespace devava {
@@ -58,8 +57,6 @@ void DevavaPuzzleController::OnWake() {
     focus->onEvent_Pause.Add(this, [this] { PauseGame(); });
     focus->onEvent_Resume.Add(this, [this] { ResumeGame(); });
   }
-  InScene<ui::Canvas>("Canvas")->FitWhole();
-
   FindParts();
   ReadGame();
   LayOutBoard();
@@ -98,7 +95,10 @@ void DevavaPuzzleController::FindParts() {
 void DevavaPuzzleController::LayOutBoard() { devavaGrids = LayOutCells(GridPanel); }
 
 void DevavaPuzzleController::ReadGame() {
-  const GameConfiguration& game = GameConfiguration::Instance();
+  GameConfiguration& game = GameConfiguration::Instance();
+  // A continued game is played as it was saved, whatever the home screen chose meanwhile; and the pieces, the gestures
+  // and the win, which ask the model, hear the same.
+  if (const BuildingPuzzleInfoPtr saved = game.GetNowPlayGameInfo()) game.SetNowPlayGameInfo(saved);
   mapSid = game.chooseMapname;
   puzzleInfo = game.GetOnePuzzleInfo(mapSid);
   gameReferrer = game.gameReferrer;

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_kinds.h"
 #include "board/board_grid.h"
 #include "board/cutting/edge_texture_data.h"
+#include "config/pieces_count.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
-#include "model/game_kinds.h"
-#include "model/pieces_count.h"
 
 namespace devava {
 

@@ -1,5 +1,7 @@
 #include "board/devava_puzzle_controller_bloke.h"
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/debug_my.h"
 #include "board/pieces/devava_grid.h"
 #include "board/pieces/piece.h"
@@ -13,8 +15,6 @@
 #include "game_screen/one_step_particle.h"
 #include "model/game_configuration.h"
 #include "rewards/win/one_step_finish_panel.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 namespace {
@@ -210,8 +210,9 @@ void DevavaPuzzleController_BLOKE::DoOneStepAD() {
   const Action zoom{this, [this] { StartRoutine(ResMapPos_Do()); }};
   try {
     ShowInterstitial("interstitial_game_segment", zoom);
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("DoOneStepAD EXception :{}   ", failure.what());
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     zoom();
   }
 }

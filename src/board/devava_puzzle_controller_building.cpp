@@ -1,4 +1,5 @@
 // From the request for the picture to the start of play.
+#include "analytics/analytic.h"
 #include "app/ad_scene_data.h"
 #include "app/debug_my.h"
 #include "board/cutting/devava_puzzle_create.h"
@@ -8,6 +9,7 @@
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece.h"
 #include "board/pieces/piece_group_manger.h"
+#include "config/player_configuration.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/enum_names.h"
@@ -17,9 +19,7 @@
 #include "engine/storage/resources.h"
 #include "game_screen/first_show_image_panel.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "services/ad_manager.h"
-#include "services/analytic.h"
 #include "start/loading/game_loading_big.h"
 
 namespace devava {
@@ -168,8 +168,9 @@ void DevavaPuzzleController::ShowStartAd() {
   const Action play{this, [this] { FinishStartAD(); }};
   try {
     ShowInterstitial("interstitial_gameplay", play);
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("ShowStartAd EXception :{}   ", failure.what());
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     play();
   }
 }

@@ -1,11 +1,11 @@
 // Hints and the edge filter.
+#include "analytics/analytic.h"
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece.h"
 #include "board/rules/hint_choice.h"
 #include "board/tray/list_manger.h"
 #include "game_screen/game_button_panel.h"
-#include "services/analytic.h"
 
 namespace devava {
 

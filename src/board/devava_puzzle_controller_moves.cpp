@@ -1,12 +1,12 @@
 // What pieces, groups and the tray ask of the board while they move.
+#include "analytics/analytic.h"
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/piece.h"
 #include "board/pieces/piece_group_manger.h"
 #include "board/rules/neighbours.h"
 #include "board/tray/list_manger.h"
+#include "config/player_configuration.h"
 #include "game_screen/game_button_panel.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -1,4 +1,5 @@
 // The board and the game as they are stored.
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
 #include "board/cutting/devava_puzzle_create.h"
@@ -6,9 +7,9 @@
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece.h"
 #include "board/pieces/piece_group_manger.h"
+#include "config/player_configuration.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
+#include "store/devava_database.h"
 
 namespace devava {
 
@@ -75,6 +76,8 @@ OneMapInfo DevavaPuzzleController::Readmap(const BuildingPuzzleInfo& game) {
     const std::string report = fmt::format("Readmap_ExceptionHaveNoneMessage   {}", failure.what());
     DeBug_My::LogError("{}", report);
     Analytic::GameReadFail(report);
+    // The next save would replace the player's row, and its text with it.
+    DevavaDatabase::Instance().KeepUnreadableSave(game, failure.what());
     return DevavaPuzzleCreate::NewBoard(max_row, isRotation);
   }
 }

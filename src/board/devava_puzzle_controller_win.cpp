@@ -1,16 +1,16 @@
 // Progress, the win and its wave.
+#include "analytics/analytic.h"
 #include "board/devava_puzzle_controller.h"
 #include "board/next_puzzles.h"
 #include "board/pieces/piece.h"
+#include "config/player_configuration.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "game_screen/game_button_panel.h"
 #include "game_screen/win_particle_image.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "services/ad_manager.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/game_kinds.h"
+#include "catalogue/records/puzzle_info.h"
 #include "engine/core/routine.h"
-#include "model/game_kinds.h"
-#include "model/puzzle_info.h"
 
 namespace devava {
 

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_kinds.h"
 #include "config/coin_data.h"
+#include "config/pieces_count.h"
 #include "engine/core/singleton.h"
-#include "model/game_kinds.h"
-#include "model/pieces_count.h"
 
 namespace devava {
 

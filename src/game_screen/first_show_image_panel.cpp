@@ -17,7 +17,8 @@ void FirstShowImagePanel::StartAnimation(Texture picture, Action finished) {
   image->texture = std::move(picture);
   image->SetAlpha(0);
   const Handle<Object> button = InScene("PreviewImageButton");
-  const Vec2 target = button->Position() - button->Size() * 0.5f;
+  // The button's middle, from its pivot, which lies at its top right, or at its top left in a mirrored bar.
+  const Vec2 target = button->Position() + (Vec2(0.5f) - button->Pivot()) * button->Size();
   tween::Sequence(this)
       .Append(tween::Fade(image, 1, kFadeInSeconds))
       .Append(tween::Scale(image->object, 0.1f, kFlightSeconds))

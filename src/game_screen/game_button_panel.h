@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "model/stored_rows.h"
+#include "store/stored_rows.h"
 
 namespace devava {
 

@@ -1,11 +1,11 @@
 // The top bar's preview overlay.
+#include "analytics/analytic.h"
 #include "board/devava_puzzle_controller.h"
 #include "engine/anim/tween.h"
 #include "game_screen/arbiter/preview_scale_manger.h"
 #include "game_screen/game_button_panel.h"
 #include "game_screen/top_bar_sprites.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

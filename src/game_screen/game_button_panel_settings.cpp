@@ -1,12 +1,12 @@
 // The top bar's settings panel and the background style.
+#include "analytics/analytic.h"
 #include "board/devava_puzzle_controller.h"
+#include "config/player_configuration.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/layout.h"
 #include "game_screen/game_button_panel.h"
 #include "game_screen/top_bar_sprites.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 #include "settings/setting_game.h"
 
 namespace devava {

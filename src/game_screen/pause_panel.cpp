@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/coroutine_manger.h"
 #include "app/scene_utils.h"
 #include "board/devava_puzzle_controller.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/text.h"
 #include "model/game_configuration.h"
 #include "services/ad_manager.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 

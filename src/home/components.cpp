@@ -21,8 +21,6 @@
 #include "home/feed/gallery_panel.h"
 #include "home/feed/to_top_button.h"
 #include "home/home_panel_controler.h"
-#include "home/lists/expand_circular_scroll_view.h"
-#include "home/lists/ui_circular_scroll_view_zhe_die.h"
 #include "home/my_puzzles/my_puzzle_cell.h"
 #include "home/my_puzzles/my_puzzles_panel.h"
 #include "home/navigation/achievement_panel.h"
@@ -31,6 +29,8 @@
 #include "home/navigation/top_navigation.h"
 #include "home/no_touch_ad_panel.h"
 #include "home/unlock/unlockthe_puzzle_panel.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
+#include "screen_kit/lists/ui_circular_scroll_view_zhe_die.h"
 
 namespace devava {
 

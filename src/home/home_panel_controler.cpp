@@ -1,9 +1,9 @@
 #include "home/home_panel_controler.h"
 
 #include "app/debug_my.h"
+#include "config/player_configuration.h"
 #include "engine/input/input.h"
 #include "engine/scene/layout.h"
-#include "engine/ui/canvas.h"
 #include "events/popups/auto_popup_windows_manger.h"
 #include "game_screen/dialogs/play_puzzle_panel.h"
 #include "game_screen/dialogs/selection_panel.h"
@@ -12,7 +12,6 @@
 #include "home/no_touch_ad_panel.h"
 #include "i18n/change_language.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "rewards/coins/coin_panel.h"
 #include "services/ad_manager.h"
 #include "start/loading/loading_big.h"
@@ -32,7 +31,6 @@ HomePanelControler::~HomePanelControler() = default;
 void HomePanelControler::OnWake() {
   ADManager::HiddenBanner();
   Input::SetMultiTouch(false);
-  object->GetInParents<ui::Canvas>()->FitWhole();
   thisNewPlayer = PlayerConfiguration::Instance().ShowNewPlayer.Get() == 1;
 
   mLoadingSmall = Child("../LoadingSmall");
@@ -52,7 +50,7 @@ void HomePanelControler::OnWake() {
 void HomePanelControler::WirePanels() {
   const auto wire = [this]<class T>(Handle<T>& panel, std::string_view path) {
     panel = object->Parent()->FindChild<T>(path);
-    if (panel) Guarded(panel, [&] { panel->SetHomePanel(this); });
+    if (panel) Guarded(panel, [&] { panel->SetHomePanel(this, this); });
   };
   const auto wireHidden = [&](auto& panel, std::string_view path) {
     wire(panel, path);

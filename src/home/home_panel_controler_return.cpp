@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "analytics/analytic_scene_data.h"
 #include "app/debug_my.h"
 #include "app/scene_utils.h"
 #include "home/home_panel_controler.h"
 #include "home/navigation/bottom_navigation.h"
 #include "model/game_configuration.h"
-#include "services/analytic_scene_data.h"
 #include "start/loading/loading_big.h"
 
 namespace devava {

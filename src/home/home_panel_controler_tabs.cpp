@@ -1,16 +1,16 @@
 // The controller's switching of tabs.
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/scene_utils.h"
+#include "config/player_configuration.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "game_screen/dialogs/suspension_panel.h"
 #include "home/home_panel_controler.h"
 #include "home/navigation/bottom_navigation.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "rewards/coins/coin_panel.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 #include "start/loading/loading_big.h"
 
 namespace devava {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/from_jump_scene_data.h"
-#include "home/home_panel_parent.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 

@@ -1,8 +1,11 @@
 #include "i18n/locale_forms.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include <fmt/format.h>
 #include <unicode/dtitvfmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
@@ -13,6 +16,7 @@
 
 #include "engine/core/singleton.h"
 #include "engine/core/strings.h"
+#include "engine/scene/object.h"
 #include "i18n/device_language.h"
 #include "i18n/mulit_language_manager_text.h"
 
@@ -73,6 +77,20 @@ class IcuFormats : public Singleton<IcuFormats> {
     return found->second = pattern.toUTF8String(found->second);
   }
 
+  /// Whether the locale writes a month before its day ("M月d日", "MMM d").
+  bool MonthBeforeDay(const std::string& locale) {
+    auto [found, added] = monthBeforeDay.try_emplace(locale, false);
+    if (!added) return found->second;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
+        icu::DateTimePatternGenerator::createInstance(icu::Locale(locale.c_str()), status));
+    if (U_FAILURE(status)) return false;
+    const icu::UnicodeString pattern = patterns->getBestPattern(u"MMMd", status);
+    const int32_t month = pattern.indexOf(u'M');
+    const int32_t day = pattern.indexOf(u'd');
+    return found->second = U_SUCCESS(status) && month >= 0 && day >= 0 && month < day;
+  }
+
   const icu::PluralRules* Plurals(const std::string& locale) {
     auto& rules = plurals[locale];
     if (!rules) {
@@ -95,6 +113,7 @@ class IcuFormats : public Singleton<IcuFormats> {
   std::map<std::string, std::unique_ptr<icu::DateIntervalFormat>> intervals;
   std::map<std::string, std::unique_ptr<icu::PluralRules>> plurals;
   std::map<std::string, std::string> monthAndYear;
+  std::map<std::string, bool> monthBeforeDay;
 };
 
 /// Noon UTC of a date, so that no zone moves it to another day.
@@ -113,6 +132,10 @@ std::string Utf8(icu::UnicodeString text) {
   text.findAndReplace(icu::UnicodeString(static_cast<UChar32>(0x202F)), icu::UnicodeString(u' '));
   std::string out;
   return text.toUTF8String(out);
+}
+
+bool HasDigit(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -148,9 +171,62 @@ std::string ShownDates::MonthAndYear(int year, int month) const {
 }
 
 // The month of a date, not the month alone: under the day it is read with it, so Russian writes "ИЮН." and not "ИЮНЬ".
-std::string ShownDates::ShortMonth(int month) const { return Format("MMM", false, 2000, month, 1); }
+std::string ShownDates::ShortMonth(int month) const {
+  std::string whole = Format("MMMM", false, 2000, month, 1);
+  return HasDigit(whole) ? whole : Format("MMM", false, 2000, month, 1);
+}
+
+bool ShownDates::MonthOverDay() const {
+  return HasDigit(ShortMonth(1)) && IcuFormats::Instance().MonthBeforeDay(locale);
+}
+
+void StackDayAndMonth(Handle<Object> day, Handle<Object> month) {
+  if (!day || !month || !day->Parent() || day->Parent() != month->Parent()) return;
+  // Heights from the placements themselves, so that a group that is hidden, and not laid out, is stacked all the same.
+  const auto height = [](const Handle<Object>& part) -> std::optional<float> {
+    const Placement& at = part->GetPlacement();
+    if (at.anchorMin.y == at.anchorMax.y) return at.sizeDelta.y;
+    return std::nullopt;
+  };
+  const Handle<Object> parent = day->Parent();
+  const std::optional<float> parentHeight = height(parent) ? height(parent) : std::optional<float>(parent->Height());
+  if (!height(day) || !height(month)) return;
+  // The part's lower edge, measured up from the parent's.
+  const auto bottom = [&](const Handle<Object>& part) {
+    const Placement& at = part->GetPlacement();
+    return at.anchorMin.y * *parentHeight + at.anchoredPosition.y - at.pivot.y * *height(part);
+  };
+  const auto moveTo = [&](const Handle<Object>& part, float lower) {
+    Vec2 position = part->AnchoredPosition();
+    position.y += lower - bottom(part);
+    part->SetAnchoredPosition(position);
+  };
+  const Handle<Object> upper = ShownDates::Active().MonthOverDay() ? month : day;
+  const Handle<Object> lower = upper == month ? day : month;
+  if (bottom(upper) >= bottom(lower) + *height(lower)) return;
+  const float low = std::min(bottom(day), bottom(month));
+  const float high = std::max(bottom(day) + *height(day), bottom(month) + *height(month));
+  moveTo(lower, low);
+  moveTo(upper, high - *height(upper));
+}
 
 std::string ShownDates::DayRange(DateTime first, DateTime last) const {
+  // Where a month's short name cuts the word that goes with its number ("thg 6" for "tháng 6"), the days are written
+  // in figures, day first, as such a language writes them by hand: "11–31/3/2022". So does Portuguese, whose short
+  // form spends two words and a stop on the month ("11 – 31 de mar. de 2022"): "11 a 31/3/2022".
+  const std::string whole = Format("MMMM", false, 2000, 1, 1);
+  const bool portuguese = language == "Portuguese";
+  if (portuguese || (HasDigit(whole) && whole != Format("MMM", false, 2000, 1, 1))) {
+    const std::string_view to = portuguese ? " a " : "–";
+    if (first.Year() != last.Year()) {
+      return fmt::format("{}/{}/{}{}{}/{}/{}", first.Day(), first.Month(), first.Year(), to, last.Day(), last.Month(),
+                         last.Year());
+    }
+    if (first.Month() != last.Month()) {
+      return fmt::format("{}/{}{}{}/{}/{}", first.Day(), first.Month(), to, last.Day(), last.Month(), last.Year());
+    }
+    return fmt::format("{}{}{}/{}/{}", first.Day(), to, last.Day(), last.Month(), last.Year());
+  }
   const icu::DateIntervalFormat* format = IcuFormats::Instance().Interval(locale, "yMMMd");
   if (!format) return "";
   const icu::DateInterval days(Noon(first.Year(), first.Month(), first.Day()),

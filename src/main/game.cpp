@@ -50,6 +50,8 @@ Game::Game(const Options& options) {
 }
 
 void Game::Start() {
+  // By the clock that the owner set: the names of the files it sets aside tell when.
+  DevavaDatabase::Instance().SetAsideDamaged();
   BeforeFirstScene();
   Scenes::Instance().LoadNow(kFirstScene);
 }

@@ -16,7 +16,7 @@ class Game {
   /// Takes the settings and the data folder. Throws one clear line, having changed nothing, if either is unusable.
   explicit Game(const Options& options);
 
-  /// Starts the services and wakes the first scene.
+  /// Starts the services and wakes the first scene. Throws one clear line if a database is in the way of a start.
   void Start();
   void RunFrame(double seconds, const std::function<void()>& draw = {}) { application.RunFrame(seconds, draw); }
   /// Tells the game that it is closing, while its scene still stands.

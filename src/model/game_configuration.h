@@ -12,17 +12,17 @@
 
 #include <tsl/ordered_map.h>
 
+#include "catalogue/records/categorys.h"
+#include "catalogue/records/puzzle_info.h"
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
 #include "model/bg_style_data.h"
-#include "model/building_puzzle_info.h"
-#include "model/categorys.h"
-#include "model/finish_puzzle_info.h"
-#include "model/home_puzzle_info.h"
-#include "model/push_home_order.h"
-#include "model/puzzle_info.h"
-#include "model/stored_rows.h"
+#include "store/building_puzzle_info.h"
+#include "store/finish_puzzle_info.h"
+#include "store/home_puzzle_info.h"
+#include "store/push_home_order.h"
+#include "store/stored_rows.h"
 
 namespace devava {
 
@@ -123,6 +123,11 @@ class GameConfiguration : public Singleton<GameConfiguration> {
   /// Reloads both progress lists, and has `homeOrder` fill `showHomePuzzleInfos`.
   void ReSortHomePuzzleInfo();
   HomePuzzleInfoPtr GetOneHomePuzzleInfo(std::string_view sid) const;
+  /// Fills the day's `Homelist` with the feed's entries of these pictures, in order. One that the feed lacks gets an
+  /// entry with its name.
+  void GetHomePuzzleInfo(PushHomeOrder& day, const std::vector<std::string>& names) const;
+  /// The stored push days, oldest first, with the feed's own entries.
+  std::vector<PushHomeOrder> ReadHomeOrderPushes() const;
   /// Whether one of those days pushed the picture to the top; whether today did.
   static bool IsPushedOut_HomeOrder(std::string_view sid, const std::vector<PushHomeOrder>& days);
   bool IsNewPuzzlePushedOut_HomeOrder(std::string_view sid) const;

@@ -4,12 +4,12 @@
 #include <climits>
 #include <set>
 
+#include "analytics/analytic.h"
 #include "app/game_times.h"
 #include "config/coin_config.h"
 #include "config/design_tables.h"
 #include "engine/core/enum_names.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
 #include "store/devava_database.h"
 
 namespace devava {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
 #include "config/design_tables.h"
+#include "config/player_configuration.h"
 #include "engine/core/strings.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 #include "store/devava_database.h"
 
 namespace devava {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "analytics/analytic.h"
 #include "catalogue/client/httpdata.h"
 #include "config/ledger_reasons.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "catalogue/client/server_ids.h"
+#include "catalogue/records/categorys.h"
+#include "catalogue/records/festival_window.h"
+#include "catalogue/records/puzzle_info.h"
+#include "config/pieces_count.h"
 #include "engine/core/singleton.h"
-#include "model/categorys.h"
-#include "model/festival_window.h"
-#include "model/pieces_count.h"
-#include "model/puzzle_info.h"
 
 namespace devava {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/game_kinds.h"
+#include "catalogue/records/puzzle_info.h"
 #include "engine/core/singleton.h"
-#include "model/game_kinds.h"
-#include "model/home_puzzle_info.h"
-#include "model/push_home_order.h"
-#include "model/puzzle_info.h"
+#include "store/home_puzzle_info.h"
+#include "store/push_home_order.h"
 
 namespace devava {
 

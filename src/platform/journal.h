@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -11,11 +10,15 @@
 namespace devava::platform {
 
 /// "journal.jsonl" in the data folder: what would have gone to an outside service, a line a call. It must never be
-/// given a key or a token. A full journal becomes "journal.jsonl.1", replacing the one before.
+/// given a key or a token. A full journal becomes "journal.jsonl.1", replacing the one before. A line is appended whole
+/// or not at all, so a full disk leaves no half line for the next one to follow; anything in the file's place that is
+/// not a regular file, such as a FIFO, is never written to, and that is said in one line.
 ///
 ///     Journal::Write("ads", "show", unit, {{"form", "banner"}, {"placement", placement}});
 class Journal : public Singleton<Journal> {
  public:
+  ~Journal() override;
+
   static constexpr std::string_view kFileName = "journal.jsonl";
   static constexpr uintmax_t kLargestSize = 5'000'000;
 
@@ -28,11 +31,13 @@ class Journal : public Singleton<Journal> {
 
  private:
   void Append(std::string_view line);
-  void Open();
+  /// False, with the reason, when the file cannot be opened to be appended to.
+  bool Open(std::string& whyNot);
+  void Close();
   void Rotate();
+  void Fail(std::string_view reason);
 
-  std::ofstream file;
-  uintmax_t size = 0;
+  int descriptor = -1;
   bool failureLogged = false;
 };
 

@@ -4,11 +4,11 @@
 
 #include "app/debug_my.h"
 #include "app/game_times.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "framework/ad/ad_api.h"
 #include "framework/core/a.h"
-#include "model/player_configuration.h"
 #include "platform/ad_sdk.h"
 
 namespace devava {

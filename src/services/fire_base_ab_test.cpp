@@ -1,11 +1,11 @@
 #include "services/fire_base_ab_test.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
+#include "config/player_configuration.h"
 #include "framework/core/a.h"
 #include "framework/remote_config/remote_config_api.h"
-#include "model/player_configuration.h"
 #include "services/ad_manager.h"
-#include "services/analytic.h"
 #include "services/notification_control.h"
 
 namespace devava {

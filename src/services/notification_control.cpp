@@ -3,11 +3,11 @@
 #include <span>
 
 #include "app/debug_my.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
 #include "engine/core/random.h"
 #include "i18n/mulit_language_manager_text.h"
-#include "model/player_configuration.h"
 #include "platform/app_settings.h"
 #include "platform/message_server.h"
 #include "services/reminder_schedule.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/analytic.h"
+#include "config/player_configuration.h"
 #include "engine/core/enum_names.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "game_screen/game_button_panel.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 #include "settings/themes/bg_theme.h"
 #include "settings/themes/one_setting_bg.h"
 #include "ui_kit/fits_room.h"

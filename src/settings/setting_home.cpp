@@ -1,9 +1,9 @@
 #include "settings/setting_home.h"
 
+#include "analytics/analytic.h"
+#include "config/player_configuration.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 #include "services/e_mail_manger.h"
 #include "tutorial/new_player_control.h"
 #include "ui_kit/slider_toggle.h"

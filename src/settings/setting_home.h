@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/home_panel_parent.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 

@@ -1,11 +1,11 @@
 #include "start/priavcy_script.h"
 
+#include "analytics/analytic.h"
+#include "config/player_configuration.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "framework/analysis/privacy_api.h"
 #include "framework/core/a.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

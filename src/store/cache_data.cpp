@@ -6,9 +6,8 @@
 
 #include "app/debug_my.h"
 #include "app/md5_my.h"
-#include "catalogue/convert/http_data_tool.h"
+#include "config/player_configuration.h"
 #include "engine/core/strings.h"
-#include "model/player_configuration.h"
 #include "store/devava_database.h"
 
 namespace devava {
@@ -28,12 +27,6 @@ void StoreAsNew(NetTable table, int netId, const std::string& data, const std::s
                         {std::to_string(netId), DevavaDatabase::InSQLReSetString(data), version, "True", digest});
 }
 
-std::optional<int> IdOf(const CacheNetJson& reply) {
-  const auto id = strings::Parse<int>(reply.Netid);
-  if (!id) DeBug_My::LogError("GetAllInformationByCache: skipped the reply with the id \"{}\"", reply.Netid);
-  return id;
-}
-
 }  // namespace
 
 void CacheData::UpdateGroupInfo(int netId, const std::string& data, const std::string& version) {
@@ -50,21 +43,6 @@ void CacheData::UpdateCategoryInfo(int netId, const std::string& data, const std
   DeBug_My::Log("Netid:{}  local_md5:{}   net_md5:{}", netId, stored.value_or(""), digest);
   StoreAsNew(NetTable::CateiorNetData, netId, data, version, digest);
   PlayerConfiguration::Instance().IsOverClickCategory.Set(0);
-}
-
-Routine CacheData::GetAllInformationByCache(GroupRecords& groups, TagRecords& tags, ItemRecords& items) {
-  auto groupReplies = Store().GetNetData(NetTable::GroupNetData);
-  co_await NextFrame();
-  auto tagReplies = Store().GetNetData(NetTable::CateiorNetData);
-  co_await NextFrame();
-
-  auto& converter = HttpDataTool::Instance();
-  for (CacheNetJson& reply : groupReplies) {
-    if (const auto id = IdOf(reply)) co_await converter.ParsingGroupInfo(std::move(reply.Value), *id, groups, tags);
-  }
-  for (CacheNetJson& reply : tagReplies) {
-    if (const auto id = IdOf(reply)) co_await converter.GetNetItemBytags(std::move(reply.Value), *id, items, tags);
-  }
 }
 
 void CacheData::ClearImageData() { Store().ClearAllNetData({"CateoriesImageCache", "ImageCache"}); }

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/convert/raw_records.h"
-#include "engine/core/routine.h"
 #include "engine/core/singleton.h"
 
 namespace devava {
@@ -17,10 +15,6 @@ class CacheData : public Singleton<CacheData> {
   /// A changed group reply also drops every cached category cover.
   void UpdateGroupInfo(int netId, const std::string& data, const std::string& version);
   void UpdateCategoryInfo(int netId, const std::string& data, const std::string& version);
-
-  /// Feeds every stored reply through the converter into the raw records, groups first. A reply that cannot be read
-  /// is logged and skipped. The records must outlive the routine.
-  Routine GetAllInformationByCache(GroupRecords& groups, TagRecords& tags, ItemRecords& items);
 
   /// Empties the cache of pictures and of category covers.
   void ClearImageData();

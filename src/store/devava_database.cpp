@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/debug_my.h"
-#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -24,40 +23,10 @@ std::string_view FileName(DatabaseFile file) {
 
 namespace fs = std::filesystem;
 
-/// What SQLite keeps beside a database while it is written to.
-constexpr std::string_view kCompanions[] = {"-journal", "-wal", "-shm"};
-
-bool AnyOf(const fs::path& file) {
-  std::error_code ignored;
-  if (fs::exists(fs::symlink_status(file, ignored))) return true;
-  return std::ranges::any_of(kCompanions, [&](std::string_view end) {
-    return fs::exists(fs::symlink_status(fs::path(file) += end, ignored));
-  });
-}
-
-/// Moves a file, with its journal, to a name that tells when: "ImageCache.db" as
-/// "ImageCache.unreadable-20260301-093000.db". Nothing when it cannot, which it logs.
-std::optional<fs::path> SetAside(const fs::path& file) {
-  const std::string stem =
-      fmt::format("{}.unreadable-{}", file.stem().string(), Clock::Now().Format("yyyyMMdd-HHmmss"));
-  fs::path aside = file.parent_path() / (stem + file.extension().string());
-  for (int number = 2; AnyOf(aside); ++number) {
-    aside = file.parent_path() / fmt::format("{}-{}{}", stem, number, file.extension().string());
-  }
-  std::error_code error;
-  fs::rename(file, aside, error);
-  if (error) {
-    logging::Error("{} cannot be read, nor moved aside: {}", file.string(), error.message());
-    return std::nullopt;
-  }
-  // A journal left behind would be played into the new file.
-  for (const std::string_view end : kCompanions) {
-    const fs::path companion = fs::path(file) += end;
-    if (!AnyOf(companion)) continue;
-    fs::rename(companion, fs::path(aside) += end, error);
-    if (error) logging::Error("{} cannot be moved aside: {}", companion.string(), error.message());
-  }
-  return aside;
+/// How a database that cannot be read is kept: whole, with what SQLite keeps beside it while it is written to, as
+/// "ImageCache.unreadable-20260301-093000.db". Of the picture cache, which is only fetched again, the last one alone.
+files::Aside AsideOf(DatabaseFile file) {
+  return {.extension = ".db", .companions = {"-journal", "-wal", "-shm"}, .onlyLast = file == DatabaseFile::ImageCache};
 }
 
 /// An empty file is an empty database to SQLite. One that cannot be asked is taken to have them.
@@ -104,30 +73,45 @@ void DevavaDatabase::CheckWritable() {
 }
 
 void DevavaDatabase::SetAsideDamaged() {
-  for (const DatabaseFile file : {DatabaseFile::GameCache, DatabaseFile::ImageCache}) {
-    const bool isGame = file == DatabaseFile::GameCache;
+  constexpr DatabaseFile kFiles[] = {DatabaseFile::GameCache, DatabaseFile::ImageCache};
+  const auto refuse = [](const fs::path& path, std::string_view reason) {
+    throw std::runtime_error(fmt::format("cannot use the database {}: {}", path.string(), reason));
+  };
+  // Both are looked at before either is moved, so that a refusal leaves the folder as it was.
+  std::vector<std::pair<DatabaseFile, sql::FileCheck>> damaged;
+  for (const DatabaseFile file : kFiles) {
     const fs::path path = GetTargetUri(FileName(file));
     std::error_code ignored;
     if (!fs::exists(fs::symlink_status(path, ignored))) continue;
-    const sql::FileCheck check = sql::CheckFile(path, isGame);
-    if (check.finding == sql::FileCheck::Finding::Unknown) {
-      logging::Warning("{} could not be checked: {}", path.string(), check.reason);
-    }
-    if (check.finding != sql::FileCheck::Finding::Damaged) continue;
-
-    if (!isGame) {
-      RenewPictures(check.reason);
-    } else if (const std::optional<fs::path> aside = SetAside(path)) {
+    sql::FileCheck check = sql::CheckFile(path, file == DatabaseFile::GameCache);
+    // Held by another program, or a link that leads nowhere: every operation would fail as the look did.
+    if (check.finding == sql::FileCheck::Finding::Unknown)
+      refuse(path, fmt::format("it cannot be opened ({})", check.reason));
+    if (check.finding == sql::FileCheck::Finding::Damaged) damaged.emplace_back(file, std::move(check));
+  }
+  for (const auto& [file, check] : damaged) {
+    const fs::path path = GetTargetUri(FileName(file));
+    std::string whyNot;
+    const std::optional<fs::path> aside = files::SetAside(path, AsideOf(file), whyNot);
+    if (!aside) refuse(path, fmt::format("it cannot be read ({}), nor moved aside ({})", check.reason, whyNot));
+    if (file == DatabaseFile::GameCache) {
       logging::Error("The game database {} cannot be read ({}); it is kept as {}, and the game starts on a new one",
                      path.string(), check.reason, aside->string());
+    } else {
+      logging::Warning("The picture cache {} cannot be read ({}); it is kept as {}, and the pictures are fetched again",
+                       path.string(), check.reason, aside->string());
     }
   }
 }
 
 bool DevavaDatabase::RenewPictures(std::string_view damage) {
   const fs::path path = GetTargetUri(tables::kImageFile);
-  const std::optional<fs::path> aside = SetAside(path);
-  if (!aside) return false;
+  std::string whyNot;
+  const std::optional<fs::path> aside = files::SetAside(path, AsideOf(DatabaseFile::ImageCache), whyNot);
+  if (!aside) {
+    logging::Error("{} cannot be read ({}), nor moved aside: {}", path.string(), damage, whyNot);
+    return false;
+  }
   logging::Warning("The picture cache {} cannot be read ({}); it is kept as {}, and the pictures are fetched again",
                    path.string(), damage, aside->string());
   CreateTables(DatabaseFile::ImageCache);

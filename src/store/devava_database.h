@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,11 @@
 
 #include "engine/core/singleton.h"
 #include "engine/render/texture.h"
-#include "model/building_puzzle_info.h"
-#include "model/finish_puzzle_info.h"
-#include "model/image_types.h"
-#include "model/push_home_order.h"
-#include "model/stored_rows.h"
+#include "store/building_puzzle_info.h"
+#include "store/finish_puzzle_info.h"
+#include "store/image_types.h"
+#include "store/push_home_order.h"
+#include "store/stored_rows.h"
 
 namespace devava {
 
@@ -56,7 +57,9 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   static void CheckWritable();
   /// First of all at a start: a database that SQLite cannot read is moved aside whole, under a name that tells when,
   /// and a new one is made in its place, for the game database as on a first run. The game database has every page
-  /// read; the picture cache, which may be large, only its schema.
+  /// read; the picture cache, which may be large, only its schema; of the picture cache only the last one kept aside
+  /// stays. Throws `std::runtime_error`, in one line, if a database cannot be opened to be looked at (another program
+  /// holds it, a link leads nowhere), before anything is moved, or if a damaged one cannot be moved aside.
   void SetAsideDamaged();
   /// Ask before `Prepare`: whether this start is a first run, or must finish one that an earlier start left undone. A
   /// game database without tables counts as none. From here until `CopyInit` has moved the seed, the data folder holds
@@ -106,6 +109,10 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   /// Replaces the picture's saved game, stamped with the current time.
   bool SetBuildingPuzzleInformation(const BuildingPuzzleInfo& record);
   bool DeleteBuildingHistroy(std::string_view puzzleName);
+  /// Before a new board takes the place of a saved game that cannot be read: keeps its board text whole beside the
+  /// database, named by the picture and the time, and says where in an error line. Answers where, if it could. The
+  /// store does the same itself for a saved row that it could not read, before a save or a win replaces it.
+  std::optional<std::filesystem::path> KeepUnreadableSave(const BuildingPuzzleInfo& record, std::string_view reason);
   std::vector<std::shared_ptr<FinishPuzzleInfo>> GetFinishPuzzleInformation();
   /// Records a win, and deletes the picture's saved game.
   bool SetFinishPuzzleInformation(const BuildingPuzzleInfo& record);
@@ -114,6 +121,7 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   // Pushes to the top of the home feed
 
   bool WriteHomeOrderTable_AlreadyPush(const std::vector<std::shared_ptr<HomePuzzleInfo>>& pushed);
+  /// The stored days, oldest first, each entry named only (`PushHomeOrder`).
   std::vector<PushHomeOrder> ReadHomeOrderTable_AlreadyPush_Byasc();
   /// The first of today.
   std::optional<PushHomeOrder> ReadHomeOrderTable_AlreadyPush_ToDay();
@@ -224,6 +232,8 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   static constexpr std::string_view kFirstRunMark = "FirstRun.unfinished";
 
   void EndFirstRun();
+  /// The rows of the picture's saved game that a read has found unreadable, kept before they are replaced.
+  void KeepUnreadableRows(std::string_view puzzleName);
   /// Moves a damaged picture cache aside, and makes a new one. False if it cannot be moved.
   bool RenewPictures(std::string_view damage);
   bool HasOldPictures();
@@ -233,6 +243,8 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   sql::Database& Of(DatabaseFile file) { return file == DatabaseFile::GameCache ? *game : *images; }
 
   std::unique_ptr<sql::Database> game;
+  /// Of the unreadable rows of saved games, those whose text is kept already.
+  std::set<int64_t> keptSaves;
   std::unique_ptr<sql::Database> images;
 };
 

@@ -41,8 +41,9 @@ LedgerTotals DevavaDatabase::GetCoinTotals() {
   return Sum(*game, tables::kOrderData, AsError("GetCoinData:"), {.columns = {"Variation"}}, &AllCoinData::Change);
 }
 
+// By the reason alone, so that a row whose other fields cannot be read still counts: a gift given stays given.
 bool DevavaDatabase::HasCoinReason(std::string_view reason) {
-  const sql::Selection rows{.where = "DoWhat", .equals = std::string(reason)};
+  const sql::Selection rows{.columns = {"DoWhat"}, .where = "DoWhat", .equals = std::string(reason)};
   return game->ReadLast(tables::kOrderData, AsError("HasCoinReason:"), rows).has_value();
 }
 

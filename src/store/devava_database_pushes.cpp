@@ -1,7 +1,7 @@
 #include "app/game_times.h"
 #include "engine/core/strings.h"
-#include "model/home_puzzle_info.h"
 #include "store/devava_database.h"
+#include "store/home_puzzle_info.h"
 #include "store/sql/database.h"
 #include "store/tables.h"
 
@@ -18,8 +18,7 @@ std::vector<PushHomeOrder> DevavaDatabase::ReadHomeOrderTable_AlreadyPush_Byasc(
   constexpr auto kLog = sql::AsError("ReadHomeOrderTable_AlreadyPush_Byasc:");
   std::vector<PushHomeOrder> days;
   for (const tables::PushRow& row : game->ReadAll(tables::kHomePageSortPushed, kLog)) {
-    days.push_back({GameTimes::GetTime(row.time)});
-    days.back().GetHomePuzzleInfo(strings::Split(row.puzzleNames, '|'));
+    days.push_back({GameTimes::GetTime(row.time), PushHomeOrder::NamedOnly(strings::Split(row.puzzleNames, '|'))});
   }
   return days;
 }

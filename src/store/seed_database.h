@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "model/stored_rows.h"
+#include "store/stored_rows.h"
 
 namespace devava {
 

@@ -1,5 +1,6 @@
 #include "tutorial/finish_panel.h"
 
+#include "analytics/analytic.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/storage/resources.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "services/analytic.h"
 #include "tutorial/new_player_control.h"
 #include "tutorial/step_contrl.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
+#include "services/audio_manger.h"
 #include "tutorial/new_piece.h"
 #include "tutorial/new_piece_socket.h"
 #include "tutorial/new_player_control.h"
@@ -163,17 +163,20 @@ bool NewOnePieceGroup::Group_InOutArea() {
   const Vec2 reach = first->Size() * first->WorldScale() * spans;
   const Vec2 position = object->Position();
   Vec2 shift{0, 0};
-  const float width = pieceGroupManger->devavaPuzzleController->GetNoParentPanel()->Width();
-  const float height = Screen::Size().y;
+  // The margins are the design's units; the positions the screen's.
+  const Handle<Object> panel = pieceGroupManger->devavaPuzzleController->GetNoParentPanel();
+  const float width = panel->Width() * panel->WorldScale().x;
+  const float bottom = tutorial::kPlayBottom * panel->WorldScale().y;
+  const float top = Screen::Height() - tutorial::kPlayTopMargin * panel->WorldScale().y;
   if (position.x <= 0) {
     shift.x = reach.x - position.x;
   } else if (position.x + reach.x >= width) {
     shift.x = width - reach.x - position.x;
   }
-  if (position.y - reach.y <= tutorial::kPlayBottom) {
-    shift.y = reach.y - position.y + tutorial::kPlayBottom;
-  } else if (position.y + reach.y >= height - tutorial::kPlayTopMargin) {
-    shift.y = height - tutorial::kPlayTopMargin - reach.y - position.y;
+  if (position.y - reach.y <= bottom) {
+    shift.y = reach.y - position.y + bottom;
+  } else if (position.y + reach.y >= top) {
+    shift.y = top - reach.y - position.y;
   }
   clamp.Kill();
   clamp = tween::Move(object, position + shift, kClampSeconds).BoundTo(this);
@@ -191,11 +194,10 @@ void NewOnePieceGroup::Group_EndDrag() {
     AudioManger::Play(AudioManger::SurePos_Audio_Effect);
   }
   for (int i = static_cast<int>(members.size()) - 1; i >= 0; --i) {
-    try {
+    // One piece that fails is counted, and the others still end their drag.
+    Guarded(this, [&] {
       if (members[i]) members[i]->One_OnEndDrag(true);
-    } catch (const std::exception& failure) {
-      DeBug_My::Log("Group_EndDrag i:{}  {}", i, failure.what());
-    }
+    });
   }
   AudioManger::Play(AudioManger::PutPos_Audio_Effect);
 }

@@ -1,10 +1,10 @@
 #include "tutorial/new_piece.h"
 
-#include "app/audio_manger.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/raw_image.h"
+#include "services/audio_manger.h"
 #include "tutorial/new_devava_grid.h"
 #include "tutorial/new_list_manger.h"
 #include "tutorial/new_one_piece_group.h"
@@ -233,8 +233,12 @@ bool NewPiece::One_InOutArea() {
   if (inList) return false;
   const Vec2 half = moveRectTransform->Size() * 0.5f * moveRectTransform->WorldScale();
   const Vec2 position = moveRectTransform->Position();
-  const Vec2 shift = tutorial::ClampShift(position, half, devavaPuzzleController->GetNoParentPanel()->Width(),
-                                          tutorial::kPlayBottom, Screen::Size().y - tutorial::kPlayTopMargin);
+  // The margins are the design's units; the positions the screen's.
+  const Handle<Object> panel = devavaPuzzleController->GetNoParentPanel();
+  const float scale = panel->WorldScale().y;
+  const Vec2 shift =
+      tutorial::ClampShift(position, half, panel->Width() * panel->WorldScale().x, tutorial::kPlayBottom * scale,
+                           Screen::Height() - tutorial::kPlayTopMargin * scale);
   if (shift == Vec2{0, 0}) return false;
   glide = tween::Move(moveRectTransform, position + shift, kSnapSeconds).BoundTo(this);
   return true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/game_times.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
@@ -11,9 +12,8 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/home_panel_controler.h"
-#include "model/building_puzzle_info.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "store/building_puzzle_info.h"
 #include "store/devava_database.h"
 #include "tutorial/new_devava_grid.h"
 #include "tutorial/new_list_manger.h"

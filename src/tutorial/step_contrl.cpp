@@ -1,5 +1,6 @@
 #include "tutorial/step_contrl.h"
 
+#include "analytics/analytic.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "engine/input/hit_test.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/graphic.h"
 #include "events/popups/auto_popup_windows_manger.h"
 #include "home/home_panel_controler.h"
-#include "services/analytic.h"
 #include "tutorial/finish_panel.h"
 #include "tutorial/new_piece.h"
 #include "tutorial/new_player_control.h"

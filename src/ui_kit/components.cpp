@@ -23,7 +23,7 @@ void RegisterUiKitComponents(ComponentRegistry& registry) {
   registry
       .Add<AnimEvents, ChangeAnimationTexture, FlashBall, FollowTransFrom, SafeAreaAdapt, SelfRotation, ShowImage>();
   registry.Add<UiPanelZoom, UiPinchZoom, MyDrag, coll>();
-  registry.Add<HeaderPill, OnHeaderPill, NoNetPanel, FitsRoom, GivesWay>();
+  registry.Add<HeaderPill, OnHeaderPill, NoNetPanel, FitsRoom, GivesWay, ScreenBar>();
 }
 
 }  // namespace devava

@@ -1,7 +1,9 @@
 #include "ui_kit/fits_room.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "engine/core/singleton.h"
 #include "engine/scene/properties.h"
 #include "platform/banner_area.h"
 #include "platform/safe_area.h"
@@ -23,7 +25,36 @@ float Within(float from, float length, float low, float high) {
   return std::clamp(from, low, std::max(low, high - length));
 }
 
+/// The object at the top of the tree that holds this one: a scene's root, or a canvas of its own, as an ad's.
+const Object* TopOf(const Object& object) {
+  const Object* top = &object;
+  while (const Handle<Object> parent = top->Parent()) top = parent.Pointer();
+  return top;
+}
+
+/// The bars on the screen.
+struct ShownBars : Singleton<ShownBars> {
+  std::vector<Handle<ScreenBar>> bars;
+};
+
 }  // namespace
+
+std::vector<Handle<ScreenBar>> ScreenBar::Showing() {
+  auto& shown = ShownBars::Instance().bars;
+  std::erase_if(shown, [](const Handle<ScreenBar>& bar) { return !bar; });
+  std::vector<Handle<ScreenBar>> running;
+  std::ranges::copy_if(shown, std::back_inserter(running), [](const Handle<ScreenBar>& bar) {
+    return bar->IsRunning() && !bar->object->WorldBounds().IsEmpty();
+  });
+  return running;
+}
+
+void ScreenBar::OnEnable() {
+  auto& shown = ShownBars::Instance().bars;
+  if (std::ranges::find(shown, Handle<ScreenBar>(this)) == shown.end()) shown.push_back(this);
+}
+
+void ScreenBar::OnDisable() { std::erase(ShownBars::Instance().bars, Handle<ScreenBar>(this)); }
 
 Rect GivenPlacement::Take(const Object& object) {
   if (!set || object.SizeDelta() != setSize || object.AnchoredPosition() != setPosition) {
@@ -48,13 +79,32 @@ Rect DialogRoom(const Object& card, float margin) {
   const float gap = margin * (panel ? panel->WorldScale().y : 1.0f);
   Rect room = Insets{gap, gap, gap, gap}.Shrink(platform::SafeArea());
   const Rect column = card.WorldBounds();
+  const auto overColumn = [&column](const Rect& area) {
+    return area.max.x > column.min.x && area.min.x < column.max.x;
+  };
+  const auto below = [&](const Rect& area) {
+    if (overColumn(area)) room.max.y = std::min(room.max.y, area.min.y - gap);
+  };
   if (panel) {
     for (const Handle<Object>& child : panel->Children()) {
       // A balance hidden for a moment, as while coins fly to it, keeps its room: the card does not jump.
-      const Handle<OnHeaderPill> balance = child->Get<OnHeaderPill>();
-      if (!balance) continue;
-      const Rect pill = balance->Area();
-      if (pill.max.x > column.min.x && pill.min.x < column.max.x) room.max.y = std::min(room.max.y, pill.min.y - gap);
+      if (const Handle<OnHeaderPill> balance = child->Get<OnHeaderPill>()) below(balance->Area());
+    }
+  }
+  // The page's own header and bars, where the card comes over a page that shows them; a card over everything, as an
+  // ad's, takes no notice of them.
+  const Object* page = TopOf(card);
+  if (const Handle<HeaderPill> pill = HeaderPill::Showing(); pill && TopOf(*pill->object) == page) {
+    below(pill->object->WorldBounds());
+  }
+  const float middle = platform::SafeArea().Centre().y;
+  for (const Handle<ScreenBar>& bar : ScreenBar::Showing()) {
+    const Rect area = bar->object->WorldBounds();
+    if (TopOf(*bar->object) != page || !overColumn(area)) continue;
+    if (area.Centre().y > middle) {
+      room.max.y = std::min(room.max.y, area.min.y - gap);
+    } else {
+      room.min.y = std::max(room.min.y, area.max.y + gap);
     }
   }
   if (const Rect banner = platform::BannerArea::Instance().Area(); !banner.IsEmpty()) {
@@ -91,6 +141,7 @@ void GivesWay::Describe(Properties& properties) {
   properties.Add("below", below);
   properties.Add("gaps", gaps);
   properties.Add("like", like);
+  properties.Add("crops", crops);
 }
 
 void GivesWay::Fit() {
@@ -111,7 +162,8 @@ void GivesWay::Fit() {
     const float height = part.Height() * share;
     middle = {givenMiddle.x, Within(givenMiddle.y - height / 2, height, low, high) + height / 2};
   }
-  size *= share;
+  size.y *= share;
+  if (!crops) size.x *= share;
   given.Set(*object, {middle - size / 2.0f, middle + size / 2.0f});
 }
 

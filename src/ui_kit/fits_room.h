@@ -1,13 +1,27 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace devava {
 
 /// The room on the screen that a dialog's card may take, in world units: the safe area less `margin` (in the panel's
 /// units), below the panel's own balance, shown or not, where it lies over the card's column, so that the two never
-/// share room, and above the banner ad while it shows.
+/// share room, clear of the screen's bars that show (`ScreenBar`) and above the banner ad while it shows.
 Rect DialogRoom(const Object& card, float margin);
+
+/// Marks a bar along the top or the bottom of a screen, as a game's top bar or the home's tab bar, whose buttons a
+/// dialog's card keeps clear of while the bar shows. Which edge it keeps to is read from where it stands.
+class ScreenBar final : public Component {
+ public:
+  /// The bars that show now.
+  static std::vector<Handle<ScreenBar>> Showing();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
 
 /// The placement that the layout or a screen's own code gave an object, kept apart from the one that fitting set, so
 /// that fitting never builds on itself and a placement given later is taken as the new one.
@@ -44,7 +58,8 @@ class FitsRoom final : public Component {
 /// shrinks, keeping its shape and its column, into the room between its siblings `above` and `below` (the parent's
 /// edges where none is named), less `gaps` (below, above). Where it fits, it keeps its place. With `like`, it follows
 /// another part that gives way: it shrinks by that part's share and keeps its offset from that part's middle, as a glow
-/// does.
+/// does. With `crops`, it keeps its width and gives way in height alone, as a scene that covers the top of a card shows
+/// less of itself.
 class GivesWay final : public Component {
  public:
   void Describe(Properties& properties) override;
@@ -64,6 +79,7 @@ class GivesWay final : public Component {
   Handle<Object> above, below;
   Vec2 gaps{24, 24};
   Handle<GivesWay> like;
+  bool crops = false;
   GivenPlacement given;
   float share = 1;
   Vec2 givenMiddle, middle;

@@ -1,7 +1,7 @@
 #include "ui_kit/slider_toggle.h"
 
+#include "config/player_configuration.h"
 #include "engine/anim/tween.h"
-#include "model/player_configuration.h"
 
 namespace devava {
 

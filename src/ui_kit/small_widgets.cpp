@@ -113,13 +113,31 @@ void FillParentAtScale(Object& object, const Object& parent, float scale) {
 
 }  // namespace
 
-void FitsHeight::OnStart() {
+void FitsHeight::Fit() {
   const Handle<Object> parent = object->Parent();
   if (!parent || height <= 0 || parent->Height() <= 0 || parent->Height() >= height) return;
   FillParentAtScale(*object, *parent, parent->Height() / height);
 }
 
-void KeepsScreenScale::OnStart() {
+void FitsHeight::RaiseTexts() {
+  const float scale = object->Scale().y;
+  if (scale <= 0 || scale >= 1) return;
+  const float least = kLeastTextSize / scale;
+  std::erase_if(raised, [](const auto& entry) { return !entry.second; });
+  for (const Handle<ui::Text>& text : object->GetAllInDescendants<ui::Text>()) {
+    // Each text once, as it first shows: a size that the screen's code gives it later is its own.
+    if (!raised.try_emplace(text.Pointer(), text).second) continue;
+    if (text->size >= least) continue;
+    // A part at the screen's own scale, or under a fit of its own, is left to that.
+    bool shrunk = true;
+    for (Handle<Object> above = text->object; above && above != object; above = above->Parent()) {
+      if (above->Get<KeepsScreenScale>() || above->Get<FitsHeight>()) shrunk = false;
+    }
+    if (shrunk) text->size = least;
+  }
+}
+
+void KeepsScreenScale::Fit() {
   const Handle<Object> parent = object->Parent();
   const Handle<FitsHeight> fit = parent ? parent->GetInParents<FitsHeight>() : nullptr;
   const float scale = fit ? fit->object->Scale().y : 1;
@@ -129,14 +147,24 @@ void KeepsScreenScale::OnStart() {
 
 void KeepsToColumn::Describe(Properties& properties) { properties.Add("width", width); }
 
-void KeepsToColumn::OnStart() {
+void KeepsToColumn::Fit() {
   const Handle<Object> parent = object->Parent();
-  const float margin = parent ? (parent->Width() - width) / 2 : 0;
-  if (margin <= 0) return;
-  // An edge anchored at the left moves right, one at the right moves left, one in the middle stays.
-  const auto inwards = [margin](float anchor) { return margin * (1 - 2 * anchor); };
-  object->SetOffsetMin({object->OffsetMin().x + inwards(object->AnchorMin().x), object->OffsetMin().y});
-  object->SetOffsetMax({object->OffsetMax().x + inwards(object->AnchorMax().x), object->OffsetMax().y});
+  if (!parent) return;
+  const Vec2 min = object->AnchorMin(), max = object->AnchorMax();
+  if (!fitted || min != setMin || max != setMax) {
+    givenMin = min;
+    givenMax = max;
+  }
+  // The anchors, not the insets, move into the column: code that places the part later works in the column's terms.
+  const float across = parent->Width();
+  const float margin = std::max((across - width) / 2, 0.0f);
+  const auto inColumn = [&](float anchor) {
+    return across > 0 ? (margin + anchor * (across - 2 * margin)) / across : anchor;
+  };
+  setMin = {inColumn(givenMin.x), givenMin.y};
+  setMax = {inColumn(givenMax.x), givenMax.y};
+  fitted = true;
+  if (setMin != min || setMax != max) object->SetAnchors(setMin, setMax);
 }
 
 void AnimEvents::OnWake() {

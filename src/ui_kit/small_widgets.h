@@ -1,10 +1,12 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/input/pointer_event.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 /// Widgets of a few lines each, which layouts place and no screen has to drive.
 namespace devava {
@@ -104,39 +106,70 @@ class LineToMidPos : public Component {
 /// Keeps a layout drawn for a taller screen whole on a shorter one: where its parent is less than `height` high, the
 /// object fills a rectangle of that height and the parent's shape, scaled down to fill the parent exactly. Its children
 /// keep their places from the middle and their proportions; a backdrop that fills the object still fills the parent.
+/// It is fitted as it wakes, so that what its screen measures before the first layout sees the fitted size, and again
+/// as it starts, for a layout placed on the screen after it was made. Its texts
+/// shrink less than the rest: each is drawn at least as large as the design's smallest text, `kLeastTextSize`, is on
+/// the design's own screen, as far as its rectangle holds it (it still shrinks to fit there).
 ///
 /// It works on top of the screen's fit (`ui::ScreenFit`), not beside it: the fit shows a short screen less of the
 /// design's height rather than shrink everything, and this is for the few layouts that cannot spare that height.
 class FitsHeight : public Component {
  public:
+  /// The caption's size, the smallest of the design's texts.
+  static constexpr float kLeastTextSize = 32;
+
   void Describe(Properties& properties) override;
 
  protected:
-  void OnStart() override;
+  void OnWake() override { Fit(); }
+  void OnStart() override {
+    Fit();
+    RaiseTexts();
+  }
+  void OnLayout() override { RaiseTexts(); }
 
  private:
+  void Fit();
+  void RaiseTexts();
+
   float height = 0;
+  /// The texts already seen, by where they live; an entry whose text has died is dropped.
+  std::unordered_map<const ui::Text*, Handle<ui::Text>> raised;
 };
 
 /// Undoes the `FitsHeight` above it, for a part that the screen's own height suits, such as a list that scrolls: the
-/// object fills its parent, the fitted object or a part that fills it, at the screen's own scale.
+/// object fills its parent, the fitted object or a part that fills it, at the screen's own scale. It is fitted whenever
+/// it is shown, so that a list that its screen lays out as it shows it finds its own width.
 class KeepsScreenScale : public Component {
  protected:
-  void OnStart() override;
+  void OnEnable() override { Fit(); }
+  void OnStart() override { Fit(); }
+
+ private:
+  void Fit();
 };
 
 /// Keeps a part of a page within the page's middle `width`, where its lists stand in a centred column: on a parent
 /// wider than that, the part's distance from the side it hangs from, or each of its insets, grows by half the
-/// difference. A part in the middle stays where it is.
+/// difference. A part in the middle stays where it is. Its anchors move into the column, so that a place that the
+/// screen's code gives the part later, as a title that makes way for a back button, is in the column's terms.
 class KeepsToColumn : public Component {
  public:
   void Describe(Properties& properties) override;
 
  protected:
-  void OnStart() override;
+  // As soon as it shows, so that it is tapped where it is drawn; and at every layout, for a place given later.
+  void OnEnable() override { Fit(); }
+  void OnStart() override { Fit(); }
+  void OnLayout() override { Fit(); }
 
  private:
+  void Fit();
+
   float width = 1080;
+  bool fitted = false;
+  /// The anchors as the layout or code gave them, and as this set them.
+  Vec2 givenMin, givenMax, setMin, setMax;
 };
 
 /// Logs the events of its object's clips.

@@ -26,7 +26,10 @@ void SnapRow::Lay(Handle<Object> movedContent, int cardCount, float firstX, floa
 const ui::HorizontalLayout* SnapRow::EmptyOver(Handle<Object> movedContent) {
   Lay(movedContent, 0, 0, 0);
   const auto layout = movedContent ? movedContent->Get<ui::HorizontalLayout>() : nullptr;
-  if (!layout) logging::Fault("CenterOnChild: No GridLayoutGroup on the ScrollRect's content");
+  if (!layout) {
+    logging::Fault(fmt::format("SnapRow: the row's content {} has no HorizontalLayout",
+                               movedContent ? movedContent->Path() : std::string("(none)")));
+  }
   return layout;
 }
 

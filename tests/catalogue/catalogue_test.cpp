@@ -1,6 +1,6 @@
 #include "tests/catalogue/catalogue_test.h"
 
-#include "catalogue/convert/add_cache_to_game_config.h"
+#include "model/add_cache_to_game_config.h"
 
 namespace devava {
 

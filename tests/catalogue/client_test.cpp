@@ -1,4 +1,4 @@
-#include "app/debug_my.h"
+#include "analytics/analytic.h"
 #include "catalogue/client/attempt.h"
 #include "catalogue/client/down_load_util.h"
 #include "engine/core/clock.h"
@@ -212,24 +212,6 @@ TEST_F(CatalogueClient, CoolDownsRunOnWhateverTheCalendarDoes) {
     StepSeconds(kPastErrorCoolDown - 6);
     EXPECT_THAT(LoadPicture("0024", type), ElementsAre(Error));
   }
-}
-
-TEST(AnalyticsText, LosesItsPunctuation) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"a:/b`'\\ü_", "a  b '\\ü "},
-      {"Cats & Dogs", "Cats   Dogs"},
-      {"Black/White-Art", "Black White Art"},
-      {"~!@#$%^&*()`{}[]|:;<>?/,.-_=+", "                             "},
-      {"Tiere", "Tiere"},
-      {"", ""},
-  };
-  for (const auto& [text, value] : cases) EXPECT_EQ(ReplaceSpicaleString(text), value) << text;
-}
-
-TEST_F(CatalogueTest, CleaningAFailureTextLogsItBeforeAndAfter) {
-  DeBug_My::ForceShow();
-  ReplaceSpicaleString("a-b");
-  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("ReplaceSpicaleString:olda-b  new:a b")));
 }
 
 class DownloadQueue : public CatalogueTest {

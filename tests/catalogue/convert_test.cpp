@@ -1,8 +1,8 @@
 #include "catalogue/client/httpdata.h"
 #include "catalogue/convert/http_data_tool.h"
+#include "catalogue/records/banner_kinds.h"
 #include "engine/core/clock.h"
 #include "engine/core/json.h"
-#include "model/banner_kinds.h"
 #include "model/game_configuration.h"
 #include "tests/support/engine_test.h"
 

@@ -2,6 +2,8 @@
 #include <future>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
@@ -13,6 +15,8 @@
 
 namespace devava {
 namespace {
+
+namespace fs = std::filesystem;
 
 using Storage = EngineTest;
 
@@ -72,6 +76,110 @@ TEST_F(Storage, AValueOfAnotherKindCostsThatValueAlone) {
         << key;
   }
   EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("cannot be read"))));
+}
+
+TEST_F(Storage, AHostileValueCostsThatValueAloneInOneLineOfTheLog) {
+  const std::string deep = std::string(100, '[') + "1" + std::string(100, ']');
+  const std::string longKey(1'000'000, 'k');
+  files::Write(data.Path() / "preferences.json",
+               fmt::format(R"({{"count": 3, "big": 1e400, "small": -1e999, "inside": [1, {{"a": 1e400}}], "deep": {},
+      "line\nbreak\u001b[31m": 1, "{}": 2, "after": "yes"}})",
+                           deep, longKey));
+  Restart();
+  const Preferences& preferences = Preferences::Instance();
+  EXPECT_EQ(preferences.GetInt("count"), 3);
+  EXPECT_EQ(preferences.GetText("after"), "yes");
+  for (const char* key : {"big", "small", "inside", "deep"}) EXPECT_FALSE(preferences.Has(key)) << key;
+  EXPECT_EQ(preferences.GetText("line\nbreak\x1b[31m", "text"), "text");
+  EXPECT_EQ(preferences.GetText(longKey, "text"), "text");
+  EXPECT_FALSE(files::Exists(data.Path() / "preferences.json.unreadable"));
+
+  // Each is named once, as the file writes it, and no line runs on or breaks.
+  for (const char* key :
+       {"\"big\"", "\"small\"", "\"inside\"", "\"deep\"", R"("line\nbreak\u001b[31m")", "(1000000 bytes)"}) {
+    EXPECT_EQ(std::ranges::count_if(logLines, [&](const std::string& line) { return line.find(key) != line.npos; }), 1)
+        << key;
+  }
+  for (const std::string& line : logLines) {
+    EXPECT_LT(line.size(), 300u);
+    EXPECT_EQ(line.find_first_of("\n\x1b"), line.npos) << line;
+  }
+}
+
+TEST_F(Storage, PreferencesThatCannotBeReadForWantOfAFileAreLeftAsTheyAre) {
+  const auto file = data.Path() / "preferences.json";
+  for (const bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a folder");
+    logLines.clear();
+    if (fifo) {
+      ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_directory(file);
+    }
+    Restart();
+    Preferences::Instance().SetInt("count", 1);
+    Step();
+    EXPECT_EQ(Preferences::Instance().GetInt("count"), 1);
+    EXPECT_EQ(fifo ? std::filesystem::is_fifo(file) : std::filesystem::is_directory(file), true);
+    EXPECT_FALSE(files::Exists(data.Path() / "preferences.json.unreadable"));
+    EXPECT_THAT(logLines, testing::ElementsAre(testing::HasSubstr("cannot be read")));
+    std::filesystem::remove(file);
+  }
+}
+
+TEST_F(Storage, TemporaryFilesOfKilledWritesGoAtTheNextStart) {
+  const auto own = fmt::format("c.json.{}-0.tmp", getpid());
+  for (const std::string name : {"a.json.4194305-0.tmp", "Language/b.ini.77-12.tmp", own.c_str(), "notes.tmp",
+                                 "d.1-2.tmp.keep", "e.-2.tmp", "Language/f.ini"}) {
+    files::Write(data.Path() / name, "x");
+  }
+  files::RemoveLeftovers(data.Path());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+    if (entry.is_regular_file()) left.push_back(std::filesystem::relative(entry.path(), data.Path()).string());
+  }
+  std::ranges::sort(left);
+  EXPECT_THAT(left, testing::ElementsAre("Language/f.ini", own, "d.1-2.tmp.keep", "e.-2.tmp", "notes.tmp"));
+}
+
+TEST_F(Storage, FilesAreKeptAsideByOneSchemeAndTheLastAloneWhereAsked) {
+  const auto file = data.Path() / "cache.db";
+  const files::Aside dated{.extension = ".db", .companions = {"-journal"}, .onlyLast = true};
+  std::vector<std::string> kept;
+  for (int time = 0; time < 3; ++time) {
+    files::Write(file, fmt::format("damaged {}", time));
+    files::Write(fs::path(file) += "-journal", "journal");
+    std::string whyNot;
+    const auto aside = files::SetAside(file, dated, whyNot);
+    ASSERT_TRUE(aside) << whyNot;
+    kept.push_back(aside->filename().string());
+  }
+  EXPECT_THAT(kept, testing::ElementsAre("cache.unreadable-20220615-100000.db", "cache.unreadable-20220615-100000-2.db",
+                                         "cache.unreadable-20220615-100000.db"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  EXPECT_THAT(names, testing::ElementsAre("cache.unreadable-20220615-100000.db",
+                                          "cache.unreadable-20220615-100000.db-journal"));
+  EXPECT_EQ(files::Read(data.Path() / kept.back()), "damaged 2");
+
+  // Text that has no file of its own, and a file that is not there to move.
+  std::string whyNot;
+  const auto text = files::KeepAside(data.Path() / "Save-1.json", "{\"a\"", {.extension = ".json"}, whyNot);
+  ASSERT_TRUE(text) << whyNot;
+  EXPECT_EQ(text->filename(), "Save-1.unreadable-20220615-100000.json");
+  EXPECT_EQ(files::Read(*text), "{\"a\"");
+  EXPECT_FALSE(files::SetAside(data.Path() / "none", {}, whyNot));
+  EXPECT_THAT(whyNot, testing::HasSubstr("No such file"));
+}
+
+TEST_F(Storage, AFifoIsNeverOpenedToBeRead) {
+  const auto fifo = data.Path() / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(files::Read(fifo), std::nullopt);
+  EXPECT_THAT(logLines, testing::ElementsAre(testing::HasSubstr("it is not a regular file")));
 }
 
 TEST_F(Storage, AWriteToAFullDiskLeavesTheOldFileAndNothingElse) {

@@ -1,4 +1,5 @@
 #include "catalogue/client/httpdata.h"
+#include "config/player_configuration.h"
 #include "engine/ui/button.h"
 #include "events/core/activity_panel.h"
 #include "events/heng/heng_activity.h"
@@ -7,7 +8,6 @@
 #include "events/heng/jie_ri_select_one.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "tests/support/direct_start.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"

@@ -1,6 +1,8 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/component_registry.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "framework/analysis/analysis_module.h"
 #include "framework/core/web_util.h"
 #include "main/components.h"
@@ -109,6 +111,43 @@ TEST_F(Analysis, PolicyPanelIsMadeOnceAndAnewAfterItsRelease) {
   Step(1);
   EXPECT_TRUE(Privacy().OpenPrivacyWeb(PrivacyAgreementType::PrivacyPolicy));
   EXPECT_TRUE(WebUtil::WebViewIsDisplaying());
+}
+
+TEST_F(Analysis, PagesOpenInTheLanguageOfTheMomentWhereItHasThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"de", "Web/privacy.de.html"},
+      {"zh-Hant", "Web/privacy.zh-Hant.html"},
+      {"ar", "Web/privacy.ar.html"},
+      // English is the page itself; a language without pages, and a tag that would name another file, keep to it.
+      {"en", "Web/privacy.html"},
+      {"fi", "Web/privacy.html"},
+      {"", "Web/privacy.html"},
+      {"../terms", "Web/privacy.html"},
+      {"de/../../x", "Web/privacy.html"},
+  };
+  for (const auto& [tag, page] : cases) EXPECT_EQ(AnalysisModule::PageOfLanguage("Web/privacy.html", tag), page) << tag;
+  EXPECT_EQ(AnalysisModule::PageOfLanguage("https://devava.invalid/privacy.html", "de"),
+            "https://devava.invalid/privacy.html");
+
+  RegisterGameComponents(ComponentRegistry::Instance());
+  Start();
+  std::string language = "ja";
+  Privacy().SetPageLanguage([&language] { return language; });
+  const auto opened = [this](PrivacyAgreementType type, const std::string& page) {
+    Privacy().OpenPrivacyWeb(type);
+    Step(3);
+    return std::ranges::count(logLines, "CallOnLoaded[file://" + (data.Path() / page).string() + "]") == 1;
+  };
+  EXPECT_TRUE(opened(PrivacyAgreementType::TermsOfService, "Web/terms.ja.html"));
+  // The picture and the script of the page come with it.
+  for (const char* extension : {".jpg", ".js"}) {
+    EXPECT_EQ(DataFile(std::string("Web/terms.ja") + extension),
+              files::Read(Folders::Packaged() / (std::string("Web/terms") + extension)));
+  }
+  language = "th";
+  EXPECT_TRUE(opened(PrivacyAgreementType::PrivacyPolicy, "Web/privacy.th.html"));
+  language = "fi";
+  EXPECT_TRUE(opened(PrivacyAgreementType::PrivacyPolicy, "Web/privacy.html"));
 }
 
 TEST_F(Analysis, FailedServiceKeepsItsNewestThousand) {

@@ -1,7 +1,7 @@
 #include "catalogue/client/httpdata.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "model/recommendation_algorithm.h"
 #include "tests/support/direct_start.h"
 #include "tests/support/home_steps.h"

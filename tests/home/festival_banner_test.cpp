@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/device.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "home/banner/festival_events.h"
+#include "i18n/mulit_language_manager_text.h"
+#include "tests/support/locale_test.h"
 
 namespace devava {
 namespace {
@@ -38,6 +43,29 @@ TEST(FestivalBannerLabel, ReadsEventThenTheTimeLeftInTheYearOfToday) {
   };
   for (const auto& row : cases) {
     EXPECT_EQ(row.card.LabelAt(row.now), row.label) << row.card.GetKind().label << " " << row.now.Format();
+  }
+}
+
+using FestivalBannerWords = LocaleTest;
+
+TEST_F(FestivalBannerWords, TheTimeLeftCountsItsDaysAndHoursInTheirOwnForms) {
+  const ChunJiJieRi_2022_Event spring;
+  const struct {
+    const char* locale;
+    DateTime now;
+    const char* label;
+  } cases[] = {
+      {"ar_EG", DateTime(2022, 3, 24, 9, 30), "7 أيام 14 ساعة"},
+      {"ar_EG", DateTime(2022, 3, 29, 22), "يومان ساعتان"},
+      {"ar_EG", DateTime(2022, 3, 30, 23), "يوم واحد ساعة واحدة"},
+      {"pl_PL", DateTime(2022, 3, 24, 9, 30), "7 dni 14 godzin"},
+      {"pl_PL", DateTime(2022, 3, 30, 21), "1 dzień 3 godziny"},
+      {"ja_JP", DateTime(2022, 3, 24, 9, 30), "7日14時間"},
+      {"en_US", DateTime(2022, 3, 30, 23), "1d 1h"},
+  };
+  for (const auto& row : cases) {
+    StartIn(row.locale);
+    EXPECT_EQ(spring.LabelAt(row.now), row.label) << row.locale << " " << row.now.Format();
   }
 }
 

@@ -8,23 +8,12 @@
 #include "engine/storage/folders.h"
 #include "engine/text/fonts.h"
 #include "i18n/mulit_language_manager_text.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/locale_test.h"
 
 namespace devava {
 namespace {
 
-class LocaleForms : public EngineTest {
- protected:
-  /// Starts in a device locale with the packaged tables in the data folder.
-  void StartIn(std::string_view locale) {
-    Restart();
-    for (const auto& entry : std::filesystem::directory_iterator(Folders::Packaged() / "Language")) {
-      files::Write(data.Path() / "Language" / entry.path().filename(), files::Read(entry.path()).value());
-    }
-    Device::Instance().SetLocale(locale);
-    MulitLanguageManagerText::Instance().Init();
-  }
-};
+using LocaleForms = LocaleTest;
 
 TEST_F(LocaleForms, DatesReadAsTheirLanguageWritesThem) {
   struct Case {
@@ -43,7 +32,8 @@ TEST_F(LocaleForms, DatesReadAsTheirLanguageWritesThem) {
       // and its year without the abbreviated word for it, which the festival's dates keep.
       {"Russian", "15 ИЮНЯ", "ИЮНЬ 2022", "ИЮН.", "11–31 мар. 2022 г."},
       {"Ukrainian", "15 ЧЕРВНЯ", "ЧЕРВЕНЬ 2022", "ЧЕРВ.", "11–31 бер. 2022 р."},
-      {"Vietnamese", "15 THÁNG 6", "THÁNG 6 NĂM 2022", "THG 6", "11 – 31 thg 3, 2022"},
+      // A month named by its number is written whole on a tile, and a festival's days in figures.
+      {"Vietnamese", "15 THÁNG 6", "THÁNG 6 NĂM 2022", "THÁNG 6", "11–31/3/2022"},
       {"Arabic", "15 يونيو", "يونيو 2022", "يونيو", "11–31 مارس، 2022"},
       {"Japanese", "6月15日", "2022年6月", "6月", "2022年3月11日～31日"},
       {"zh_Hant", "6月15日", "2022年6月", "6月", "2022年3月11日至31日"},
@@ -61,6 +51,17 @@ TEST_F(LocaleForms, DatesReadAsTheirLanguageWritesThem) {
     EXPECT_EQ(dates.DayRange({2022, 3, 11}, {2022, 3, 31}), c.festival) << c.language;
   }
   EXPECT_EQ(ShownDates("German").DayRange({2021, 10, 20}, {2021, 11, 7}), "20. Okt. – 7. Nov. 2021");
+  EXPECT_EQ(ShownDates("Vietnamese").DayRange({2021, 10, 20}, {2021, 11, 7}), "20/10–7/11/2021");
+  EXPECT_EQ(ShownDates("Vietnamese").DayRange({2021, 12, 20}, {2022, 1, 7}), "20/12/2021–7/1/2022");
+  EXPECT_EQ(ShownDates("Portuguese").DayRange({2022, 3, 11}, {2022, 3, 31}), "11 a 31/3/2022");
+  EXPECT_EQ(ShownDates("Portuguese").DayRange({2021, 10, 20}, {2021, 11, 7}), "20/10 a 7/11/2021");
+  // A tile shows the month above the day where the language names months by number and writes them first.
+  for (const char* language : {"Japanese", "Korean", "zh_Hans", "zh_Hant", "TraditionalChinese"}) {
+    EXPECT_TRUE(ShownDates(language).MonthOverDay()) << language;
+  }
+  for (const char* language : {"English", "Vietnamese", "Hungarian", "German", "Arabic"}) {
+    EXPECT_FALSE(ShownDates(language).MonthOverDay()) << language;
+  }
   EXPECT_EQ(ShownDates("German").MonthAndDay(2022, 13, 1), "");
 }
 

@@ -7,7 +7,9 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <unicode/locid.h>
 #include <unicode/plurrule.h>
+#include <unicode/unistr.h>
 
 #include "engine/core/strings.h"
 #include "engine/scene/layout_element.h"
@@ -71,6 +73,9 @@ std::optional<std::string> CountBase(const std::string& key) {
   return std::nullopt;
 }
 
+/// Counts whose figure is drawn apart, above the word: their texts are the word alone.
+const std::set<std::string> kWordsUnderAFigure = {"Home_SelectionDifficulty_Item_Pieces"};
+
 /// Takes the keys of counts out of a table, as a map from base to the categories that it has.
 std::map<std::string, std::set<std::string>> TakeCounts(Table& table, std::string_view language) {
   std::map<std::string, std::set<std::string>> counts;
@@ -79,8 +84,12 @@ std::map<std::string, std::set<std::string>> TakeCounts(Table& table, std::strin
     const auto base = CountBase(key);
     if (!base || !table.contains(*base + "_other")) continue;
     const std::string category = key.substr(base->size() + 1);
-    EXPECT_TRUE(strings::Contains(text, "{0}") || HoldsOneCount(language, category))
-        << key << " does not show its count";
+    if (kWordsUnderAFigure.contains(*base)) {
+      EXPECT_FALSE(strings::Contains(text, "{0}")) << key << " shows the figure a second time";
+    } else {
+      EXPECT_TRUE(strings::Contains(text, "{0}") || HoldsOneCount(language, category))
+          << key << " does not show its count";
+    }
     counts[*base].insert(category);
     keys.push_back(key);
   }
@@ -207,6 +216,25 @@ TEST_F(PackagedLanguages, EveryCharacterThatTheGameDrawsHasAGlyph) {
                                         << static_cast<uint32_t>(characters[glyph.character].code);
         }
       }
+    }
+  }
+}
+
+std::string Lower(const std::string& text) {
+  std::string lower;
+  return icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(lower);
+}
+
+TEST_F(PackagedLanguages, EachHomeTabIsNamedAsItsPageIs) {
+  // The tab's label is the page's title, or the word of it that names the page.
+  const std::pair<const char*, const char*> tabs[] = {{"Home_All_BottomButton_Daily", "Home_Daily_Title"},
+                                                      {"Home_All_BottomButton_MyPuzzles", "Home_MyPuzzles_Title"},
+                                                      {"Home_All_BottomButton_Categories", "Home_Categories_Title"}};
+  for (const auto& [language, file] : ReadTable("Config.ini")) {
+    Table table = ReadTable(file);
+    for (const auto& [tab, page] : tabs) {
+      EXPECT_TRUE(strings::Contains(Lower(table[page]), Lower(table[tab])))
+          << file << ": the tab " << table[tab] << " opens " << table[page];
     }
   }
 }

@@ -71,6 +71,15 @@ TEST_F(Programs, ADatabaseThatCannotBeWrittenIsRefused) {
   ExpectRefusal(command, store.string() + ": it cannot be written");
 }
 
+TEST_F(Programs, ADatabaseInTheWayOfAStartIsRefusedInOneLine) {
+  // A link that leads to itself can be neither looked at, nor used, nor told from a damaged file.
+  const std::filesystem::path store = std::filesystem::path(data) / "DevavaGameCache.db";
+  std::filesystem::create_directories(data);
+  std::filesystem::create_symlink("DevavaGameCache.db", store);
+  ExpectRefusal({drive, "--data-dir", data}, "cannot use the database " + store.string());
+  EXPECT_TRUE(std::filesystem::is_symlink(store));
+}
+
 TEST_F(Programs, WithoutADisplayTheGameSaysSo) {
   ExpectRefusal({"env", "-i", "XDG_RUNTIME_DIR=" + folder.Path().string(), puzzle, "--data-dir", data}, "display");
 }

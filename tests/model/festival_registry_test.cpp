@@ -1,8 +1,8 @@
 #include "catalogue/client/httpdata.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "store/devava_database.h"
 #include "tests/support/engine_test.h"
 

@@ -1,8 +1,8 @@
 #include "catalogue/client/httpdata.h"
+#include "catalogue/records/categorys.h"
+#include "catalogue/records/puzzle_info.h"
 #include "engine/net/http.h"
 #include "engine/render/image_codec.h"
-#include "model/categorys.h"
-#include "model/puzzle_info.h"
 #include "store/devava_database.h"
 #include "tests/support/engine_test.h"
 

@@ -1,5 +1,10 @@
 #include "platform/journal.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "engine/storage/files.h"
 #include "platform/platform_config.h"
 #include "platform/url_opener.h"
@@ -31,6 +36,39 @@ TEST_F(OutsideWorld, FullJournalIsSetAside) {
   Journal::Write("ads", "load", "overflows");
   EXPECT_THAT(JournalNames("ads", "load"), ElementsAre("overflows"));
   EXPECT_GT(std::filesystem::file_size(data.Path() / "journal.jsonl.1"), nearlyFull.size());
+}
+
+TEST_F(OutsideWorld, AJournalThatCannotTakeALineIsLeftAsItWas) {
+  const auto file = data.Path() / "journal.jsonl";
+  Journal::Write("ads", "load", "before");
+  const std::string before = files::Read(file).value();
+  // The file may grow by a few bytes, as on a disk that is all but full.
+  const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  rlimit nearlyFull = limit;
+  nearlyFull.rlim_cur = before.size() + 10;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nearlyFull), 0);
+  Journal::Write("ads", "load", "lost");
+  Journal::Write("ads", "load", "lost too");
+  const std::optional<std::string> full = files::Read(file);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, keptSignal);
+  EXPECT_EQ(full, before);
+
+  Journal::Write("ads", "load", "after");
+  EXPECT_THAT(JournalNames("ads", "load"), ElementsAre("before", "after"));
+  EXPECT_THAT(logLines, ElementsAre(testing::HasSubstr("File too large")));
+}
+
+TEST_F(OutsideWorld, AFifoInPlaceOfTheJournalIsNeverWaitedFor) {
+  const auto file = data.Path() / "journal.jsonl";
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  // Were it opened to be written, this would wait for a reader for ever.
+  Journal::Write("ads", "load", "one");
+  Journal::Write("ads", "load", "two");
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
+  EXPECT_THAT(logLines, ElementsAre(testing::HasSubstr("it is not a regular file")));
 }
 
 TEST_F(OutsideWorld, PlatformFileChangesOnlyWhatItNamesSoundly) {

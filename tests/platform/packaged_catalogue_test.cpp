@@ -1,13 +1,13 @@
 #include <thread>
 
 #include "catalogue/client/httpdata.h"
-#include "catalogue/convert/add_cache_to_game_config.h"
 #include "engine/core/json.h"
 #include "engine/core/md5.h"
 #include "engine/core/strings.h"
 #include "engine/render/image_codec.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "model/add_cache_to_game_config.h"
 #include "model/game_configuration.h"
 #include "platform/catalogue/catalogue_host.h"
 #include "store/devava_database.h"

@@ -1,3 +1,4 @@
+#include "catalogue/records/banner_kinds.h"
 #include "engine/core/clock.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -7,8 +8,8 @@
 #include "home/banner/festival_events.h"
 #include "home/banner/my_scroll_loop.h"
 #include "home/feed/gallery_panel.h"
+#include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
-#include "model/banner_kinds.h"
 #include "model/game_configuration.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
@@ -48,7 +49,9 @@ class FestivalBanner : public Scenario {
   /// The card's label while its festival runs, and with that much of it left, in the language of the run.
   static std::string EventLabel() { return Localised("Banner_Festival_Event", "EVENT"); }
   static std::string Countdown(int days, int hours) {
-    return Localised("Banner_Festival_Countdown", "{0}d {1}h", days, hours);
+    return Localised("Banner_Festival_Countdown", "{0} {1}",
+                     LocalisedCount("Banner_Festival_CountdownDays", days, "{0}d", "{0}d"),
+                     LocalisedCount("Banner_Festival_CountdownHours", hours, "{0}h", "{0}h"));
   }
 };
 

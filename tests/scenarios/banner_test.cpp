@@ -1,6 +1,8 @@
 #include <set>
 
+#include "analytics/analytic_scene_data.h"
 #include "catalogue/client/httpdata.h"
+#include "catalogue/records/banner_kinds.h"
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mirror.h"
@@ -14,9 +16,7 @@
 #include "home/banner/one_puzzle_events.h"
 #include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
-#include "model/banner_kinds.h"
 #include "model/game_configuration.h"
-#include "services/analytic_scene_data.h"
 #include "tests/support/direct_start.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
@@ -133,7 +133,7 @@ TEST_F(Banner, ShowsTheServersCardsInOrderAndPagesByItselfRoundAndRound) {
 }
 
 TEST_F(Banner, OnAWideScreenTheNextCardStaysOutOfSight) {
-  game.options.screen = {1440, 2560};
+  game.options.screen = {1440, 1920};
   Boot();
   EXPECT_EQ(Pager()->space, 255);
   EXPECT_NEAR(CentreX(kDaily), 720, 1);

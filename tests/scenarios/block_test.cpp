@@ -263,13 +263,15 @@ TEST_F(BlockMode, AGameKilledMidBlockContinuesAsSaved) {
 }
 
 TEST_F(BlockMode, AnUnreadableSaveIsReportedAndANewBoardOfItsSizeIsCut) {
-  game.allowedErrors = {"Readmap_ExceptionHaveNoneMessage"};
+  game.allowedErrors = {"Readmap_ExceptionHaveNoneMessage", "The saved game of"};
   const PuzzleSetup setup{.size = P_6X6, .mode = GameMode::BLOKE};
   BootToHome(game);
   StoreGame(setup, R"({"mapid":"x","onePieceInfos":"{\"Items\":[]}","oneGroupInfos":"{\"Items\":[]}"})");
   ContinuePuzzle(game);
   WaitForBlock(game);
   EXPECT_THAT(JournalEvents("game_read_fail"), SizeIs(1));
+  EXPECT_THAT(game.logLines,
+              testing::Contains(testing::HasSubstr("a new board takes its place, and the save is kept as")));
   EXPECT_EQ(game.Scene(), SceneUtils::JizsawGame_BLOKE);
   EXPECT_EQ(Board()->GetPieces().Count(), 36);
   EXPECT_EQ(Board()->GetFinishPiecesCount(), 0);

@@ -3,6 +3,7 @@
 #include "board/pieces/one_piece_group.h"
 #include "board/tray/list_manger.h"
 #include "engine/render/screen.h"
+#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "model/game_configuration.h"
 #include "services/ad_manager.h"
@@ -231,12 +232,32 @@ TEST_F(Playing, AGameKilledDuringItsLastHintIsWonWhenContinued) {
   ExpectOneStoredWin();
 }
 
-TEST_F(Playing, ASaveThatLacksAPieceIsReportedAndCutAnew) {
-  game.allowedErrors = {"Readmap_ExceptionHaveNoneMessage"};
-  StartArrangedPuzzle(game, {P_4X4}, {Locked(IsAny), [](OneMapInfo& board) { board.onePieceInfos.pop_back(); }});
+TEST_F(Playing, ASaveThatLacksAPieceIsReportedKeptAsideAndCutAnew) {
+  game.allowedErrors = {"Readmap_ExceptionHaveNoneMessage", "The saved game of"};
+  BootToHome(game);
+  StoreGame({P_4X4}, {Locked(IsAny), [](OneMapInfo& board) { board.onePieceInfos.pop_back(); }});
+  const std::string unreadable = Saved().mapInfo;
+  ContinuePuzzle(game);
   EXPECT_THAT(JournalEvents("game_read_fail"), ElementsAre(HasSubstr("pieceinfos")));
   EXPECT_EQ(TraySize(), 16);
   EXPECT_THAT(ReadBoard(Saved().mapInfo, 4).onePieceInfos, SizeIs(16));
+
+  // The new board has replaced the player's row, but not the text of the old one.
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(game.DataFolder())) {
+    if (entry.path().filename().string().starts_with(fmt::format("Save-{}.unreadable-", Saved().puzzleName))) {
+      aside.push_back(entry.path());
+    }
+  }
+  ASSERT_THAT(aside, SizeIs(1));
+  const std::filesystem::path kept = aside[0];
+  EXPECT_EQ(files::Read(kept), unreadable);
+  EXPECT_EQ(std::ranges::count_if(game.logLines,
+                                  [&](const std::string& line) {
+                                    return line.find(kept.string()) != line.npos &&
+                                           line.find("pieceinfos") != line.npos;
+                                  }),
+            1);
 }
 
 TEST_F(Playing, LeavingWhileTheBoardIsBuiltKeepsTheSave) {

@@ -5,10 +5,10 @@
 #include "home/daily/daily_panel.h"
 #include "home/daily/today_puzzle_daily.h"
 #include "home/home_panel_controler.h"
-#include "home/lists/expand_circular_scroll_view.h"
 #include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
@@ -225,6 +225,25 @@ TEST_F(Daily, OpenedOfflineWithoutMonthsItIsBuiltWhenTheyCome) {
   game.Shot("daily-german");
   EXPECT_EQ(Header(0), "JUNI 2022");
   EXPECT_TRUE(game.IsShown(Labelled("Heute")));
+}
+
+TEST_F(Daily, AJapaneseTileShowsTheMonthAboveTheDayAndAVietnameseOneItsWholeName) {
+  // Whether the month's part stands above the day's, in the group of a tile.
+  const auto monthAbove = [&](Handle<Object> group) {
+    return group->Child("DailyMonth_Shadow")->WorldBounds().Centre().y >
+           group->Child("DailyName_Shadow")->WorldBounds().Centre().y;
+  };
+  for (const auto& [locale, above, month] : {std::tuple{"ja_JP", true, "6月"}, std::tuple{"vi_VN", false, "THÁNG 6"}}) {
+    game.options.locale = locale;
+    OpenOnTheDay(2022, 6, 15);
+    game.Shot(std::string("daily-tiles-") + locale);
+    const Handle<DailyItem_View> cell = Cells()[0];
+    EXPECT_THAT(game.Texts(cell), Contains(month)) << locale;
+    for (const char* group : {"EveryItem/ShowImage/NormalText_Group", "EveryItem/MaskImagePinTu/MaskDateText_Group"}) {
+      EXPECT_EQ(monthAbove(cell->Child(group)), above) << locale << " " << group;
+    }
+    EXPECT_EQ(monthAbove(game.Get("TodayInfo/Mask/MaskDateText_Group")), above) << locale;
+  }
 }
 
 }  // namespace

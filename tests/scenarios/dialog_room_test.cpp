@@ -2,6 +2,8 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
+#include "events/popups/auto_popup_windows_manger.h"
+#include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/new_player_coins_panel.h"
 #include "tests/support/board_steps.h"
@@ -40,6 +42,12 @@ class DialogRoom : public Scenario, public testing::WithParamInterface<glm::ivec
     }
     EXPECT_EQ(box.Intersection(room), box) << path << " at " << Describe(box) << " in " << Describe(room);
   }
+  /// Clear of the home screen's header, its title and balance, and of its tab bar.
+  void ExpectClearOfHome(const char* card) const {
+    for (const char* part : {"GalleryPanel/Title", "GalleryPanel/CoinRightUp", "BottomNavigationBar"}) {
+      ExpectApart(card, Box(card), part, Box(part));
+    }
+  }
   void ExpectApart(const char* path, const Rect& one, const char* other, const Rect& two) const {
     const Rect both = one.Intersection(two);
     EXPECT_TRUE(both.Width() <= 0.5f || both.Height() <= 0.5f)
@@ -64,6 +72,7 @@ TEST_P(DialogRoom, InAGameThePauseCardTheShopsAndTheThemeMenuStayAboveTheBanner)
   for (const char* part : {"Pause_BG", "Pause_Close", "Pause_Continue", "Pause_Restart", "Pause_Back"}) {
     ExpectInRoom(part);
   }
+  ExpectApart("Pause_BG", Box("Pause_BG"), "ButtonPanel", Box("ButtonPanel"));
   ExpectApart("PhotoImage", Box("PhotoImage"), "Pause_Timer", Words("Pause_Timer"));
   ExpectApart("PhotoImage", Box("PhotoImage"), "Title", Words("PausePanel/Title"));
   game.Tap("Pause_Close");
@@ -91,12 +100,16 @@ TEST_P(DialogRoom, AtHomeTheBalanceNeverSharesRoomWithTheUnlockAndFreeCoinsDialo
   TapFeedPicture(game, FirstLockedFeedPicture());
   game.Wait(0.5s);
   ExpectInRoom("UnlockthePuzzleBackGround");
+  ExpectApart("UnlockthePuzzleBackGround", Box("UnlockthePuzzleBackGround"), "BottomNavigationBar",
+              Box("BottomNavigationBar"));
   ExpectBalanceClear("UnlockthePuzzlePanel/RightUp", {"UnlockthePuzzlePanel/Title"}, "UnlockthePuzzlePanel/ExitButton");
   ExpectApart("PhotoImage", Box("UnlockthePuzzlePanel/PhotoImage"), "NoADButton", Box("NoADButton"));
 
   game.Tap("UnlockthePuzzlePanel/NoADButton");
   game.Wait(0.5s);
   ExpectInRoom("EarnFreeCoinsBackGround");
+  ExpectApart("EarnFreeCoinsBackGround", Box("EarnFreeCoinsBackGround"), "BottomNavigationBar",
+              Box("BottomNavigationBar"));
   ExpectBalanceClear("EarnFreeCoinsPanel/RightUp", {"EarnFreeCoinsPanel/Title", "EarnFreeCoinsPanel/Content"},
                      "EarnFreeCoinsPanel/ExitButton");
   ExpectApart("CoinImage", Box("EarnFreeCoinsPanel/CoinImage"), "ResidueCount", Words("ResidueCount"));
@@ -111,9 +124,40 @@ TEST_P(DialogRoom, TheWelcomeGiftStartsBelowTheBalance) {
     const Rect pill = Box("NewPlayerCoinsPanel/RightUp");
     ExpectApart("RightUp", pill, "Title", Words("NewPlayerCoinsBackGround/Title"));
     ExpectApart("RightUp", pill, "card", Box("NewPlayerCoinsBackGround"));
+    ExpectApart("card", Box("NewPlayerCoinsBackGround"), "BottomNavigationBar", Box("BottomNavigationBar"));
     ExpectApart("CoinImage", Box("NewPlayerCoinsBackGround/CoinImage"), "RewardButton",
                 Box("NewPlayerCoinsBackGround/RewardButton"));
     gift->object->Destroy();
+    game.Wait(0.3s);
+  }
+}
+
+TEST_P(DialogRoom, AFestivalsInvitationKeepsClearOfTheHeaderAndTheTabBarAndItsSceneGivesWay) {
+  game.options.now = DateTime(2022, 3, 15, 10, 0, 0);
+  BootToHome(game);
+  const Handle<HomePanelControler> home = game.Get<HomePanelControler>("Panel");
+  const struct {
+    Activity_type festival;
+    const char* window;
+    std::string card;
+  } cases[] = {
+      {Activity_type::ActivityName_QingRenJie_2022, "QingRenJie_2022_AutoPopup", "QingRenJie_2022_AutoPopup/BGImage"},
+      {Activity_type::ActivityName_ChunJiJieRi_2022, "ChunJiJieRi_2022_AutoPopup",
+       "ChunJiJieRi_2022_AutoPopup/ShowGroup"},
+  };
+  for (const auto& [festival, window, card] : cases) {
+    SCOPED_TRACE(window);
+    home->mPopupWindowsManger->ShowInvitation(festival);
+    game.WaitFor(window);
+    game.Wait(0.5s);
+    const std::string art = card + "/Art", title = card + "/Title", start = card + "/StartButton";
+    ExpectInRoom(card.c_str());
+    ExpectClearOfHome(card.c_str());
+    EXPECT_NEAR(Box(art.c_str()).Width(), Box(card.c_str()).Width(), 1) << "the scene keeps the card's width";
+    EXPECT_NEAR(Box(art.c_str()).max.y, Box(card.c_str()).max.y, 1) << "and its top";
+    ExpectApart("Art", Box(art.c_str()), "Title", Words(title.c_str()));
+    ExpectApart("Title", Words(title.c_str()), "StartButton", Box(start.c_str()));
+    Find(window)->Destroy();
     game.Wait(0.3s);
   }
 }

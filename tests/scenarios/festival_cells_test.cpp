@@ -1,11 +1,8 @@
+#include "config/player_configuration.h"
 #include "events/core/activity_panel.h"
-#include "events/heng/heng_activity.h"
-#include "events/heng/jie_ri_select_categroy.h"
-#include "events/heng/jie_ri_select_one.h"
 #include "home/home_panel_controler.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "tests/support/direct_start.h"
 #include "tests/support/home_steps.h"
 
@@ -45,17 +42,7 @@ class FestivalCells : public Scenario {
       game.Wait(1.5s);
       return "Activity_ShengDanJie_2021/ExpandScrollView/Content/0-";
     }
-    home->ShowHomePanel({.ShowChoosePanel = HomeTabId::Activity,
-                         .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022",
-                         .SendEvent = true});
-    game.WaitFor("Activity_ChunJiJieRi_2022_Selection");
-    const auto page = game.Get<HengActivity>("Activity_ChunJiJieRi_2022_Selection");
-    game.WaitUntil([&] { return !page->mScrollView->Cards().empty() && !game.IsShown("BlokeScreen"); });
-    game.Wait(0.5s);
-    game.Tap(page->mScrollView->Cards().front());
-    game.WaitFor("Activity_ChunJiJieRi_Heng_One_Selection");
-    game.Wait(1s);
-    return "Activity_ChunJiJieRi_Heng_One_Selection/ScrollView/Content/";
+    return OpenSpringFestivalsFirstGroup(game);
   }
   Handle<Object> Cell(const std::string& cells, int index) { return game.Get(cells + std::to_string(index)); }
   void WaitForPicture(const std::string& sid) {

@@ -1,7 +1,7 @@
+#include "config/player_configuration.h"
 #include "events/core/activity_panel.h"
 #include "events/shu/shu_festival_page.h"
 #include "home/home_panel_controler.h"
-#include "model/player_configuration.h"
 #include "tests/support/home_steps.h"
 
 namespace devava {

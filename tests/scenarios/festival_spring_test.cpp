@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "catalogue/client/httpdata.h"
+#include "config/player_configuration.h"
 #include "engine/ui/button.h"
 #include "engine/ui/mirror.h"
 #include "events/heng/heng_activity.h"
@@ -12,7 +13,6 @@
 #include "i18n/mulit_language_manager_text.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "settings/themes/bg_theme.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"

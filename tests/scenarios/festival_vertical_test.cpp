@@ -1,17 +1,21 @@
+#include "catalogue/client/httpdata.h"
+#include "config/player_configuration.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/toggle.h"
 #include "events/core/activity_panel.h"
 #include "events/shu/shu_festival_page.h"
 #include "events/shu/shu_puzzle_cell.h"
 #include "events/shu/shu_stage_header.h"
+#include "game_screen/dialogs/select_diff.h"
 #include "game_screen/dialogs/selection_panel.h"
+#include "home/categories/category_rules.h"
 #include "home/home_panel_controler.h"
-#include "home/lists/expand_circular_scroll_view.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/jie_ri_data.h"
-#include "model/player_configuration.h"
 #include "model/recommendation_algorithm.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
@@ -99,7 +103,7 @@ TEST_F(FestivalVertical, ChristmasListsItsStagesAndOpensAtTheFirstUnfinished) {
   EXPECT_NEAR(HeaderDepth(kChristmas, 2), 50, 1) << "the page opens at stage 3";
   EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage"), Stage(3));
   EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title"),
-            Activity_DataManger::Instance().mShengDanJie_2021.Groups()[2]->categoryName);
+            GetCateiorsName(*Activity_DataManger::Instance().mShengDanJie_2021.Groups()[2]));
   EXPECT_EQ(page->LastAllUnLockGroup(), 1);
   EXPECT_FALSE(LockShown(kChristmas, "2-3")) << "stage 2 is finished";
   EXPECT_TRUE(LockShown(kChristmas, "3-0")) << "stage 3 is not";
@@ -239,6 +243,23 @@ TEST_F(FestivalVertical, APuzzlesLockFollowsTheStageJustBeforeTheFirstThatHoldsI
   EXPECT_FALSE(page->IsLock(third)) << "the second stage is finished, whatever the first shows";
 }
 
+TEST_F(FestivalVertical, ABuildWithoutStagesKeepsAskingForThemUntilTheyCome) {
+  Boot();
+  httpdata& client = httpdata::Instance();
+  const int christmas = std::exchange(client.Activity_ShengDanJie_2021_GID, 999999);
+  const auto page = Open<ShengDanJie_Shu_2021_Activity>();
+  ASSERT_TRUE(page);
+  page->StartCreateItem();
+  game.Wait(3s);
+  EXPECT_THAT(page->Activity_Categorys, IsEmpty());
+  EXPECT_FALSE(game.IsShown(Path(kChristmas, "0")));
+
+  client.Activity_ShengDanJie_2021_GID = christmas;
+  game.Wait(2.5s);
+  EXPECT_THAT(page->Activity_Categorys, SizeIs(5));
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title/Stage"), Stage(1));
+}
+
 TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWithIt) {
   Boot();
   Host()->NoAnimationInScene();
@@ -311,12 +332,18 @@ TEST_F(FestivalVertical, ThePagesSpeakThePlayersLanguage) {
   Open<ShengDanJie_Shu_2021_Activity>();
   game.Shot("christmas-vertical-german");
   EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title/Stage"), "Etappe 1");
-  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title"), "First Snow");
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title"), "Erster Schnee");
   EXPECT_EQ(game.TextOf(std::string(kChristmas) + "/Title"), "Weihnachtspuzzles");
-  Open<WanShengJie_2021_Activity>();
+  const auto halloween = Open<WanShengJie_2021_Activity>();
   game.Shot("halloween-vertical-german");
   EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title/Stage"), "Etappe 2");
-  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Into the Woods");
+  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Tief im Wald");
+
+  // A stage that the table does not name keeps the catalogue's name.
+  auto unnamed = std::make_shared<Categorys>(*halloween->Activity_Categorys[1]);
+  unnamed->categoryName = "Moonrise";
+  game.Get<WanShengJie_2021_Activity_PuzzleGroup>(Path(kHalloween, "1"))->SetTagName(1, unnamed, halloween);
+  EXPECT_EQ(game.TextOf(Path(kHalloween, "1") + "/TitleImage/Title"), "Moonrise");
 }
 
 TEST_F(FestivalVertical, AWinFromAFestivalPageCompletesEveryFestivalThatItFinishes) {
@@ -370,8 +397,10 @@ TEST_F(FestivalVertical, TheStartDialogShowsTheLeavesThatASpringWinPays) {
     EXPECT_EQ(dialog->Child("Photo/Reward_BackGround/RewardImage_Chip")->IsActiveSelf(), shown) << picture;
     if (shown) {
       game.Shot("spring-start-dialog-leaves");
-      EXPECT_EQ(game.TextOf(dialog->Child("Photo/Reward_BackGround/RewardImage_Chip")),
-                std::to_string(ChunJiJieRi_2022_Data::GetWinChipBase(Model().piecesCount, Model().isRotation)));
+      EXPECT_EQ(
+          game.TextOf(dialog->Child("Photo/Reward_BackGround/RewardImage_Chip")),
+          std::to_string(ChunJiJieRi_2022_Data::GetWinChipBase(dialog->Child<SelectDiff>("Scroll View")->CurrentSize(),
+                                                               dialog->Child<ui::Toggle>("IsRoutation")->IsOn())));
     }
     dialog->ClosePanel(false);
     game.Wait(0.5s);

@@ -4,6 +4,7 @@
 #include "platform/app_settings.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"
+#include "tests/support/policy_steps.h"
 
 namespace devava {
 namespace {
@@ -63,8 +64,8 @@ TEST_F(HomeSettings, AboutShowsTheVersionAndBothPolicies) {
   BootToAbout();
   game.Shot("about");
   EXPECT_EQ(game.TextOf("Icon/Version"), platform::AppSettings::kVersion);
-  for (const auto& [link, heading] : {std::pair{"Doc/Line/PrivacyPolicy", "What the game keeps"},
-                                      std::pair{"Doc/Line/TermsOfService", "Coins and rewards"}}) {
+  for (const auto& [link, heading] : {std::pair{"Doc/Line/PrivacyPolicy", PolicyPageText("privacy", 2)},
+                                      std::pair{"Doc/Line/TermsOfService", PolicyPageText("terms", 4)}}) {
     game.Tap(link);
     game.WaitFor(Labelled(heading));
     game.Tap("DefaultAgreeButtonContainer/CloseButton");

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 #include "events/heng/heng_activity.h"
+#include "framework/analysis/analysis_setting.h"
+#include "game_screen/dialogs/select_diff.h"
 #include "home/banner/my_scroll_loop.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
@@ -104,6 +106,78 @@ TEST_P(MirroredScreens, TheStartDialogReadsTheLanguagesWay) {
     EXPECT_GE(bounds.min.x, strip.min.x) << part;
     EXPECT_LE(bounds.max.x, strip.max.x) << part;
   }
+}
+
+TEST_P(MirroredScreens, TheStartDialogsSizesRunTheLanguagesWay) {
+  Boot();
+  TapFeedPicture(game, FirstFreeFeedPicture());
+  game.Wait(0.8s);
+  const Handle<Object> cards = game.Get("SelectionPanel/Scroll View/Viewport/Content");
+  const auto card = [&](int index) { return cards->ChildAt(index)->WorldBounds().Centre().x; };
+  const auto chosen = [&] { return game.Get<SelectDiff>("SelectionPanel/Scroll View")->CurrentIndex(); };
+  const float mid = CentreOf("SelectionPanel");
+  ASSERT_GE(cards->ChildCount(), 3);
+  EXPECT_EQ(card(0) > card(1), Arabic()) << "the smallest size comes first in the reading";
+  EXPECT_NEAR(card(chosen()), mid, 1);
+  // A drag towards the reading's start brings the next size to the middle; a tap on a card glides it there.
+  const int before = chosen();
+  const Vec2 middle{mid, game.CentreOf(cards->ChildAt(0)).y};
+  game.Drag(middle, middle + Vec2(Arabic() ? 200.0f : -200.0f, 0));
+  game.Wait(1.5s);
+  EXPECT_EQ(chosen(), before + 1);
+  EXPECT_NEAR(card(chosen()), mid, 1);
+  game.Tap(cards->ChildAt(before));
+  game.Wait(1.5s);
+  EXPECT_EQ(chosen(), before);
+  EXPECT_NEAR(card(before), mid, 1);
+}
+
+TEST_P(MirroredScreens, TheGamesTopBarReadsTheLanguagesWayAndTheRevealFliesToItsPreview) {
+  Boot();
+  TapFeedPicture(game, FirstFreeFeedPicture());
+  game.Wait(0.8s);
+  game.Tap("SelectionPanel/StartButton");
+  game.WaitFor("FirstShowImage");
+  // Where the revealed picture was last seen before it went.
+  Vec2 last;
+  game.WaitUntil(
+      [&] {
+        if (!game.IsShown("FirstShowImage")) return true;
+        last = game.Get("FirstShowImage")->Position();
+        return false;
+      },
+      20s);
+  WaitForPlay(game);
+  game.Shot(Shot("top-bar"));
+  EXPECT_NEAR(last.x, game.CentreOf("PreviewImageButton").x, 8);
+  EXPECT_NEAR(last.y, game.CentreOf("PreviewImageButton").y, 8);
+  EXPECT_EQ(CentreOf("backButton") > CentreOf("TopButton"), Arabic());
+  EXPECT_EQ(game.Get("backImage")->Scale().x < 0, Arabic()) << "the arrow points back";
+  ExpectFirst("backButton", "PreviewImageButton");
+  ExpectFirst("PreviewImageButton", "edgeButton");
+  ExpectFirst("edgeButton", "tipButton");
+  ExpectFirst("tipButton", "changeBGButton");
+  // The settings open under their button, on the screen.
+  game.Tap("changeBGButton");
+  game.Wait(0.8s);
+  game.Shot(Shot("game-settings"));
+  const Rect settings = game.Get("GameSettingImage")->WorldBounds();
+  EXPECT_GE(settings.min.x, 0);
+  EXPECT_LE(settings.max.x, game.Get("TopButton")->WorldBounds().max.x);
+}
+
+TEST_P(MirroredScreens, ThePrivacyPagesRefuseAndAgreeReadTheLanguagesWay) {
+  game.options.locale = Arabic() ? "ar_EG" : "en_US";
+  game.prepare = [] {
+    zorvan::LoadSetting<zorvan::AnalysisSetting>()->PrivacySetting.PrivacyType = zorvan::PrivacyType::AgreeOrRefused;
+  };
+  game.Start();
+  game.WaitFor("PrivacyScene/TermsOfService");
+  game.Tap("PrivacyScene/TermsOfService");
+  game.WaitFor("AgreeOrRefuseButtonContainer/AgreeButton");
+  game.Wait(0.5s);
+  game.Shot(Shot("privacy-terms"));
+  ExpectFirst("AgreeOrRefuseButtonContainer/RefuseButton", "AgreeOrRefuseButtonContainer/AgreeButton");
 }
 
 TEST_P(MirroredScreens, AFestivalPagesPathAndBarRunTheLanguagesWay) {

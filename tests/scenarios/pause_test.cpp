@@ -1,9 +1,9 @@
+#include "analytics/analytic_scene_data.h"
 #include "app/scene_utils.h"
 #include "engine/ui/button.h"
 #include "game_screen/pause_panel.h"
 #include "model/game_configuration.h"
 #include "services/ad_manager.h"
-#include "services/analytic_scene_data.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/journal_entries.h"
 

@@ -1,7 +1,9 @@
+#include "engine/core/device.h"
 #include "engine/ui/text.h"
 #include "framework/analysis/analysis_setting.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "services/ad_manager.h"
+#include "tests/support/policy_steps.h"
 #include "tests/support/scenario.h"
 
 namespace devava {
@@ -33,15 +35,16 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   EXPECT_THAT(game.TextOf("PrivacyScene/PrivacyPolicy/Underline"), testing::MatchesRegex("_{5,}"));
 
   game.Tap("PrivacyScene/PrivacyPolicy");
-  game.WaitFor(Labelled("What the game keeps"));
+  game.WaitFor(Labelled(PolicyPageText("privacy", 2)));
   game.Shot("privacy-policy");
   EXPECT_FALSE(game.CanTap("PrivacyScene/Accept"));
-  EXPECT_FALSE(game.IsShown(Labelled("Removing your data")));
+  const std::string removing = PolicyPageText("privacy", 18);
+  EXPECT_FALSE(game.IsShown(Labelled(removing)));
   game.Wheel({540, 1000}, -40);
-  game.WaitFor(Labelled("Removing your data"));
+  game.WaitFor(Labelled(removing));
   game.Tap("DefaultAgreeButtonContainer/CloseButton");
   game.Tap("PrivacyScene/TermsOfService");
-  game.WaitFor(Labelled("Coins and rewards"));
+  game.WaitFor(Labelled(PolicyPageText("terms", 4)));
   game.Tap("DefaultAgreeButtonContainer/CloseButton");
 
   game.Tap("PrivacyScene/Accept");
@@ -74,7 +77,7 @@ TEST_F(PrivacyDialog, ButtonsUnderThePageStoreNoConsent) {
   game.Start();
   for (const std::string button : {"AgreeButton", "RefuseButton", "CloseButton"}) {
     game.Tap("PrivacyScene/TermsOfService");
-    game.WaitFor(Labelled("Coins and rewards"));
+    game.WaitFor(Labelled(PolicyPageText("terms", 4)));
     if (button == "AgreeButton") game.Shot("privacy-terms");
     game.Tap("AgreeOrRefuseButtonContainer/" + button);
     game.WaitUntilGone("WebViewObject");
@@ -94,6 +97,33 @@ TEST_F(PrivacyDialog, ConsentIsStoredWithoutTheAnalysisModule) {
   game.Tap("PrivacyScene/Accept");
   game.WaitForScene("Home");
   EXPECT_EQ(game.Preference("confirm_privacy"), 1);
+}
+
+// Each opens the page of the language that the texts read in at that moment, which a language chosen anew on the
+// return to the game changes.
+TEST_F(PrivacyDialog, PagesReadInTheLanguageOfTheGame) {
+  game.options.locale = "ar_EG";
+  game.Start();
+  game.Tap("PrivacyScene/PrivacyPolicy");
+  game.WaitFor(Labelled("ما تحفظه اللعبة"));
+  const Handle<ui::Text> heading = game.Get<ui::Text>(Labelled("ما تحفظه اللعبة"));
+  game.Shot("privacy-policy-arabic");
+  EXPECT_EQ(heading->align, ui::Text::Align::BottomRight);
+  EXPECT_GT(heading->object->WorldTransform().Bounds(heading->DrawnRect()).min.x, 540);
+  game.Tap("DefaultAgreeButtonContainer/CloseButton");
+
+  game.SetFocus(false);
+  Device::Instance().SetLocale("th_TH");
+  game.SetFocus(true);
+  game.Step(2);
+  game.Tap("PrivacyScene/TermsOfService");
+  game.WaitFor(Labelled("เหรียญและรางวัล"));
+  const Handle<ui::Text> coins = game.Get<ui::Text>(Labelled("เหรียญและรางวัล"));
+  game.Shot("privacy-terms-thai");
+  EXPECT_EQ(coins->align, ui::Text::Align::BottomLeft);
+  game.Tap("DefaultAgreeButtonContainer/CloseButton");
+  game.Tap("PrivacyScene/Accept");
+  game.WaitForScene("Home");
 }
 
 // Leaving the game and coming back as Accept is pressed, while the home screen loads or as the tutorial opens, must

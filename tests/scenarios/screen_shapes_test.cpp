@@ -69,8 +69,9 @@ TEST_P(ScreenShapes, TheFeedsColumnsStandInTheMiddleFromTheFirstView) {
   const float left = game.CentreOf("GalleryScrollView/Content/0/EveryItem").x;
   const float right = game.CentreOf("GalleryScrollView/Content/1/EveryItem").x;
   EXPECT_NEAR((left + right) / 2, Middle(), 1);
-  EXPECT_GE(game.Get<ui::Canvas>("Canvas")->ScaleFactor(), std::min(GetParam().x / 1080.0f, 1.0f))
-      << "a screen at least as wide as the design draws it at its own size at least";
+  if (4 * GetParam().x > 3 * GetParam().y) {
+    EXPECT_FLOAT_EQ(Scale(), GetParam().x / 1080.0f) << "a screen shorter than 3:4 shows the design's whole width";
+  }
   // The header, its pills and the resume bar stand in the column, the header flush with its edges.
   const Rect first = game.Get("GalleryScrollView/Content/0/EveryItem")->WorldBounds();
   const Rect second = game.Get("GalleryScrollView/Content/1/EveryItem")->WorldBounds();
@@ -234,9 +235,43 @@ TEST_P(ScreenShapes, TheWheelItsPrizeAndItsChestAreWholeAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShapes,
-                         testing::Values(glm::ivec2(1440, 1920), glm::ivec2(1536, 2048), glm::ivec2(1080, 2400),
-                                         glm::ivec2(1080, 1350)),
+                         testing::Values(glm::ivec2(1440, 1920), glm::ivec2(1536, 2048), glm::ivec2(768, 1024),
+                                         glm::ivec2(1080, 2400), glm::ivec2(1080, 1350)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+/// Where the home screen's header, feed and tab bar lie on a screen of that size, in the design's units.
+std::vector<Rect> HomeInDesignUnits(glm::ivec2 screen) {
+  TestGame game;
+  game.options.screen = screen;
+  game.options.now = DateTime(2022, 2, 5, 10, 0, 0);
+  BootToHome(game);
+  const float scale = game.Get<ui::Canvas>("Canvas")->ScaleFactor();
+  std::vector<Rect> parts;
+  for (const char* path : {"GalleryPanel/Title", "GalleryPanel/CoinRightUp", "GalleryScrollView/Content/Banner",
+                           "GalleryScrollView/Content/0/EveryItem", "GalleryScrollView/Content/1/EveryItem",
+                           "GalleryScrollView/Content/2/EveryItem", "BottomNavigationBar"}) {
+    const Rect bounds = game.Get(path)->WorldBounds();
+    parts.push_back({bounds.min / scale, bounds.max / scale});
+  }
+  return parts;
+}
+
+TEST(ScreenShapesAlike, AScreenReadsAsAnotherOfItsShapeWhateverItsPixels) {
+  const struct {
+    glm::ivec2 fewer, more;
+  } pairs[] = {
+      {{768, 1024}, {1536, 2048}},  // 3:4, below the design's width and above it
+      {{720, 900}, {1080, 1350}},   // 4:5
+  };
+  for (const auto& [fewer, more] : pairs) {
+    const std::vector<Rect> small = HomeInDesignUnits(fewer), large = HomeInDesignUnits(more);
+    ASSERT_EQ(small.size(), large.size());
+    for (size_t i = 0; i < small.size(); ++i) {
+      EXPECT_LT(glm::distance(small[i].min, large[i].min) + glm::distance(small[i].max, large[i].max), 2)
+          << "part " << i << " on " << fewer.x << "x" << fewer.y;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace devava

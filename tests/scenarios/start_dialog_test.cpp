@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/toggle.h"
+#include "game_screen/dialogs/select_diff.h"
 #include "game_screen/dialogs/selection_panel.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
@@ -16,14 +18,17 @@ GameConfiguration& Model() { return GameConfiguration::Instance(); }
 
 class StartDialog : public Scenario {
  protected:
+  /// What Start would play. The dialog keeps it to itself until then.
+  Handle<SelectionPanel> Dialog() { return InScene<HomePanelControler>("Panel")->mSelectionPanel; }
+  PiecesCount ChosenSize() { return Dialog()->Child<SelectDiff>("Scroll View")->ChosenSize(); }
+  bool RotationIsOn() { return Dialog()->Child<ui::Toggle>("IsRoutation")->IsOn(); }
   void OpenFromFeed() {
     TapFeedPicture(game, FirstFreeFeedPicture());
     game.Wait(0.8s);
   }
   /// As any page of the home screen does.
   void OpenFor(const PuzzleInfoPtr& picture) {
-    InScene<HomePanelControler>("Panel")->mSelectionPanel->StartOrContinue(picture->PuzzleSid, "home",
-                                                                           GameReferrer::NORMAL, true);
+    Dialog()->StartOrContinue(picture->PuzzleSid, "home", GameReferrer::NORMAL, true);
   }
   static PuzzleInfoPtr Picture(const std::function<bool(const PuzzleInfo&)>& fits) {
     const PuzzleInfoList& all = Model().everyPuzzleInfo;
@@ -40,12 +45,12 @@ TEST_F(StartDialog, TheCarouselChoosesTheSizeAndTheStripFollows) {
   BootToHome(game, 0);
   OpenFromFeed();
   game.Shot("start-dialog");
-  EXPECT_EQ(Model().piecesCount, P_6X6);
+  EXPECT_EQ(ChosenSize(), P_6X6);
   const int smallReward = std::stoi(game.TextOf("SelectionPanel/CoinText"));
 
   game.Tap(Labelled("100"));
   game.Wait(1s);
-  EXPECT_EQ(Model().piecesCount, P_10X10);
+  EXPECT_EQ(ChosenSize(), P_10X10);
   EXPECT_EQ(game.SpriteOf("Photo/Mask"), "UITexture/Home/All/Mask_Normal/P_10X10");
   const int reward = std::stoi(game.TextOf("SelectionPanel/CoinText"));
   EXPECT_GT(reward, smallReward);
@@ -55,17 +60,17 @@ TEST_F(StartDialog, TheCarouselChoosesTheSizeAndTheStripFollows) {
   const float y = game.CentreOf("Scroll View").y;
   game.Drag({700, y}, {400, y});
   game.Wait(1.5s);
-  EXPECT_EQ(Model().piecesCount, P_12X12);
+  EXPECT_EQ(ChosenSize(), P_12X12);
   EXPECT_NEAR(game.CentreOf(Labelled("144")).x, 540, 1);
   game.Swipe({1000, y}, {100, y});
   game.Wait(2s);
-  EXPECT_EQ(Model().piecesCount, P_20X20);
+  EXPECT_EQ(ChosenSize(), P_20X20);
   EXPECT_NEAR(game.CentreOf(Labelled("400")).x, 540, 1);
   game.Shot("start-dialog-largest");
 
   game.Tap("SelectionPanel/BackButton");
   game.WaitUntilGone("SelectionPanel");
-  EXPECT_FALSE(Model().isRotation);
+  EXPECT_FALSE(RotationIsOn());
   EXPECT_EQ(game.Journal("firebase", "event", "game_select_rotate").size(), 1u);
 }
 
@@ -78,19 +83,19 @@ TEST_F(StartDialog, TheWheelStepsThroughTheSizesAndStopsAtTheEnds) {
     game.Wait(1s);
   };
   turn(-1);
-  EXPECT_EQ(Model().piecesCount, P_8X8);
+  EXPECT_EQ(ChosenSize(), P_8X8);
   turn(-1);
   turn(-1);
-  EXPECT_EQ(Model().piecesCount, P_12X12);
+  EXPECT_EQ(ChosenSize(), P_12X12);
   EXPECT_NEAR(game.CentreOf(Labelled("144")).x, 540, 1);
   turn(0.5f);
-  EXPECT_EQ(Model().piecesCount, P_12X12) << "half a notch waits for the other half";
+  EXPECT_EQ(ChosenSize(), P_12X12) << "half a notch waits for the other half";
   turn(0.5f);
-  EXPECT_EQ(Model().piecesCount, P_10X10);
+  EXPECT_EQ(ChosenSize(), P_10X10);
   turn(20);
-  EXPECT_EQ(Model().piecesCount, P_3X3);
+  EXPECT_EQ(ChosenSize(), P_3X3);
   turn(-40);
-  EXPECT_EQ(Model().piecesCount, P_20X20);
+  EXPECT_EQ(ChosenSize(), P_20X20);
   EXPECT_TRUE(game.IsShown("SelectionPanel")) << "the wheel does not pinch the dialog away";
 }
 
@@ -109,8 +114,20 @@ TEST_F(StartDialog, StartsAGameOfTheChosenSizeAndRotationAndRemembersTheSize) {
   BootToHome(game, 0);
   OpenFor(Picture([](const PuzzleInfo& one) { return one.LowDiff == 9 && Model().IsNewMap(one.PuzzleSid); }));
   game.Wait(1s);
-  EXPECT_EQ(Model().piecesCount, P_4X4);
-  EXPECT_FALSE(Model().isRotation);
+  EXPECT_EQ(ChosenSize(), P_4X4);
+  EXPECT_FALSE(RotationIsOn());
+}
+
+TEST_F(StartDialog, AStartRightAfterACardIsTappedPlaysThatCardWhileItStillGlides) {
+  BootToHome(game, 0);
+  OpenFromFeed();
+  game.WaitFor("StartButton/Text");
+  game.Tap(Labelled("100"));
+  ASSERT_NE(game.CentreOf(Labelled("100")).x, 540) << "the card has not reached the middle yet";
+  game.Tap("StartButton");
+  WaitForPlay(game);
+  EXPECT_EQ(Board()->GetPieces().Count(), 100);
+  EXPECT_EQ(Model().piecesCount, P_10X10);
 }
 
 TEST_F(StartDialog, OfflineItOffersRetryInPlaceOfStart) {
@@ -170,13 +187,45 @@ TEST_F(StartDialog, AFestivalPictureShowsTheLeavesAWinPaysBesideTheCoins) {
     game.Swipe({1000, y}, {100, y});
     game.Wait(2s);
   }
-  ASSERT_EQ(Model().piecesCount, P_20X20);
+  ASSERT_EQ(ChosenSize(), P_20X20);
   game.Shot("start-dialog-leaves");
   EXPECT_TRUE(game.IsShown("RewardImage_Chip"));
   EXPECT_EQ(game.TextOf("SelectionPanel/ChipText"), "20");
   EXPECT_GT(strip(), plain + 20 + 56);
   EXPECT_EQ(game.SpriteOf("RewardImage_Chip"), "UITexture/Home/Activity/ChunJiJieRi_2022/Leaf_56");
 }
+
+struct SizeWords {
+  const char* locale;
+  /// The word under each figure that the test picture's cards show.
+  std::map<std::string, std::string> words;
+};
+
+class StartDialogWords : public Scenario, public testing::WithParamInterface<SizeWords> {};
+
+TEST_P(StartDialogWords, TheWordUnderEachSizeAgreesWithItsFigure) {
+  game.options.locale = GetParam().locale;
+  BootToHome(game, 0);
+  TapFeedPicture(game, FirstFreeFeedPicture());
+  game.Wait(0.8s);
+  std::map<std::string, std::string> shown;
+  for (const Handle<Object>& card : game.Get("Scroll View/Viewport/Content")->Children()) {
+    if (!card->IsActive()) continue;
+    shown[game.TextOf(card->Child("SelectImage/SelectPieces"))] = game.TextOf(card->Child("SelectImage/Pieces"));
+  }
+  for (const auto& [figure, word] : GetParam().words) EXPECT_EQ(shown[figure], word) << figure;
+}
+
+// Each language's forms, as its counts take them after these figures.
+const SizeWords kSizeWords[] = {
+    {"en_US", {{"36", "Pieces"}, {"64", "Pieces"}}},
+    {"ru_RU", {{"9", "Деталей"}, {"36", "Деталей"}, {"64", "Детали"}, {"144", "Детали"}, {"400", "Деталей"}}},
+    {"pl_PL", {{"36", "Elementów"}, {"64", "Elementy"}}},
+    {"ar_EG", {{"9", "قطع"}, {"16", "قطعة"}, {"100", "قطعة"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartDialogWords, testing::ValuesIn(kSizeWords),
+                         [](const auto& info) { return std::string(info.param.locale).substr(0, 2); });
 
 }  // namespace
 }  // namespace devava

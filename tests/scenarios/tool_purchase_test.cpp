@@ -1,11 +1,11 @@
 #include <map>
 
+#include "analytics/analytic_scene_data.h"
 #include "config/coin_config.h"
 #include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/reward_panel.h"
-#include "services/analytic_scene_data.h"
 #include "tests/support/ad_steps.h"
 #include "tests/support/ad_weather.h"
 #include "tests/support/board_steps.h"

@@ -1,3 +1,4 @@
+#include "app/game_kinds.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/tray/list_manger.h"
 #include "board/tray/my_game_scroll_view.h"
@@ -5,7 +6,6 @@
 #include "engine/render/screen.h"
 #include "engine/ui/raw_image.h"
 #include "game_screen/arbiter/ui_scale_manger1.h"
-#include "model/game_kinds.h"
 #include "tests/support/board_steps.h"
 
 namespace devava {

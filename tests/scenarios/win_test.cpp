@@ -1,7 +1,9 @@
 #include <cstdlib>
 
+#include "analytics/analytic_scene_data.h"
 #include "app/scene_utils.h"
 #include "config/coin_config.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "engine/render/image_codec.h"
 #include "engine/scene/layout.h"
@@ -17,11 +19,9 @@
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "model/payment.h"
-#include "model/player_configuration.h"
 #include "platform/platform_config.h"
 #include "rewards/win/one_step_finish_panel.h"
 #include "services/ad_manager.h"
-#include "services/analytic_scene_data.h"
 #include "tests/support/ad_steps.h"
 #include "tests/support/board_steps.h"
 #include "tests/support/home_steps.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "analytics/analytic.h"
+#include "config/player_configuration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout.h"
 #include "main/components.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 #include "tests/framework/framework_test.h"
 
 namespace devava {

@@ -1,7 +1,7 @@
 #include "settings/themes/bg_theme.h"
 
+#include "config/player_configuration.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "store/devava_database.h"
 #include "tests/support/engine_test.h"
 

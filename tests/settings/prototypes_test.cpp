@@ -49,9 +49,7 @@ TEST_F(Prototypes, TheSquareIsCutIntoPiecesNamedAfterTheirShapes) {
   EXPECT_THAT((cutter->pieces[{29, 29}]->object->Parent()->Name()), testing::MatchesRegex("R_B_._.29_29"));
 }
 
-TEST_F(Prototypes, APieceThatCannotBeCutIsLoggedAndTheRestAreCut) {
-  game.allowedErrors = {"startcreate:no Object"};
-  DeBug_My::ForceShow();
+TEST_F(Prototypes, APieceThatCannotBeCutIsAFaultAndTheRestAreCut) {
   const Handle<Object> table = Open("CutSquare");
   const auto cutter = table->Get<Createpuzzle_500500>();
   game.Step(1);
@@ -59,7 +57,8 @@ TEST_F(Prototypes, APieceThatCannotBeCutIsLoggedAndTheRestAreCut) {
   game.Step(2);
   table->Child("imageparent")->SetActive(true);
   game.Step(32);
-  EXPECT_THAT(game.logLines, testing::Contains(testing::HasSubstr("startcreate:")));
+  EXPECT_GT(game.TakeFaults(), 0) << "the missing parent of the pieces is counted";
+  game.TakeErrors();
   EXPECT_TRUE((cutter->pieces[{29, 29}])) << "the cutting went on";
 }
 

@@ -29,11 +29,22 @@ TEST_F(PrivacyParts, DialogBoxGrowsWithItsText) {
   EXPECT_EQ(TakeFaults(), 0);
 }
 
-TEST_F(PrivacyParts, PanelWithoutABarOfItsTypeShowsNoneAndClosesNothing) {
+TEST_F(PrivacyParts, ABarWithoutItsButtonIsAFault) {
+  RegisterGameComponents(ComponentRegistry::Instance());
+  const auto panel = InstantiateXml(R"(
+      <Object name="PrivacyWebPanel"><Canvas/><CanvasGroup/><PrivacyWebPanel/>
+        <Object name="DefaultAgreeButtonContainer" height="230"><Object name="Line"/></Object>
+      </Object>)");
+  EXPECT_THROW(panel->Get<zorvan::PrivacyWebPanel>()->Init({}), MissingPart);
+}
+
+TEST_F(PrivacyParts, PanelWithoutABarOfItsTypeShowsNoneAndCountsAFault) {
   RegisterGameComponents(ComponentRegistry::Instance());
   const std::string layout = R"(
       <Object name="PrivacyWebPanel"><Canvas/><CanvasGroup/><PrivacyWebPanel/>
-        <Object name="DefaultAgreeButtonContainer" height="230"><Object name="Line"/></Object>
+        <Object name="DefaultAgreeButtonContainer" height="230">
+          <Object name="CloseButton"><Image/><Button/></Object>
+        </Object>
       </Object>)";
   for (const auto type : {zorvan::PrivacyType::DefaultAgree, zorvan::PrivacyType::AgreeOrRefused}) {
     const auto panel = InstantiateXml(layout);
@@ -44,7 +55,7 @@ TEST_F(PrivacyParts, PanelWithoutABarOfItsTypeShowsNoneAndClosesNothing) {
     EXPECT_EQ(panel->Child("DefaultAgreeButtonContainer")->IsActiveSelf(), defaultAgree);
     EXPECT_EQ(panel->Get<zorvan::PrivacyWebPanel>()->ButtonBarHeight() > 0, defaultAgree);
   }
-  EXPECT_EQ(TakeFaults(), 0);
+  EXPECT_EQ(TakeFaults(), 1) << "the panel of the type that lacks its bar";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "store/cache_data.h"
 
 #include "app/md5_my.h"
+#include "catalogue/convert/http_data_tool.h"
 #include "engine/render/image_codec.h"
 #include "store/devava_database.h"
 #include "tests/support/engine_test.h"
@@ -47,7 +48,8 @@ TEST_F(ReplyCache, RebuildsTheRecordsPastDamagedReplies) {
   GroupRecords groups;
   TagRecords tags;
   ItemRecords items;
-  const RoutineHandle rebuild = RunRoutine(&cache, cache.GetAllInformationByCache(groups, tags, items));
+  const RoutineHandle rebuild =
+      RunRoutine(&cache, HttpDataTool::Instance().GetAllInformationByCache(groups, tags, items));
   ASSERT_TRUE(StepUntil([&] { return !rebuild.IsRunning(); }));
   EXPECT_THAT(groups.at(238).category, ElementsAre(5));
   EXPECT_FALSE(groups.contains(0));

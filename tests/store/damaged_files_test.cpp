@@ -26,6 +26,29 @@ class DamagedFiles : public StoreTest {
 
   fs::path PathOf(std::string_view file) const { return data.Path() / file; }
 
+  /// What `check` answers while `path` may not be written to. The superuser passes every permission, so the check then
+  /// runs as another, who owns the files but not the folder.
+  std::string WithoutWriting(const fs::path& path, const std::function<std::string()>& check) const {
+    const bool superuser = geteuid() == 0;
+    constexpr uid_t kOther = 65534;
+    if (superuser) {
+      fs::permissions(data.Path(), fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
+      for (const char* file : {kGame, kImages}) EXPECT_EQ(chown(PathOf(file).c_str(), kOther, kOther), 0);
+    }
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+    if (superuser) {
+      setfsgid(kOther);
+      setfsuid(kOther);
+    }
+    std::string answer = check();
+    if (superuser) {
+      setfsuid(0);
+      setfsgid(0);
+    }
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    return answer;
+  }
+
   /// The names of the files set aside in the data folder.
   std::vector<std::string> SetAside() const {
     std::vector<std::string> names;
@@ -131,6 +154,24 @@ TEST_F(DamagedFiles, APictureCacheThatAnOperationFindsDamagedIsMadeAnew) {
   EXPECT_EQ(Logged("(it is damaged)"), 1);
   EXPECT_TRUE(Store().SaveImageToCache("new", PuzzleImageType::Thumbnail, "bytes"));
   EXPECT_THAT(Sql("SELECT PuzzleName FROM ImageCache", kImages), ElementsAre("new"));
+
+  // Damaged again, it takes the place of the one kept before: the pictures are only fetched again.
+  Restart();
+  Garbage(PathOf(kImages));
+  const std::optional<std::string> garbage = files::Read(PathOf(kImages));
+  Store().SetAsideDamaged();
+  EXPECT_THAT(SetAside(), ElementsAre("ImageCache.unreadable-20220615-100000-2.db"));
+  EXPECT_EQ(files::Read(PathOf("ImageCache.unreadable-20220615-100000-2.db")), garbage);
+}
+
+/// What the start refuses with, or nothing.
+std::string Refusal() {
+  try {
+    DevavaDatabase::Instance().SetAsideDamaged();
+  } catch (const std::runtime_error& refused) {
+    return refused.what();
+  }
+  return "";
 }
 
 TEST_F(DamagedFiles, ASoundOrBusyDatabaseStaysWhereItIs) {
@@ -138,15 +179,47 @@ TEST_F(DamagedFiles, ASoundOrBusyDatabaseStaysWhereItIs) {
   EXPECT_THAT(SetAside(), IsEmpty());
   EXPECT_THAT(logLines, IsEmpty());
 
-  // Another program writes to it.
+  // Another program writes to it: the start is refused, in one line, rather than played on a file it cannot use.
   sql::Connection other(PathOf(kGame));
   other.Execute("BEGIN EXCLUSIVE");
   other.Execute("INSERT INTO OrderData (Variation) VALUES (1)");
-  Store().SetAsideDamaged();
+  EXPECT_THAT(Refusal(), AllOf(HasSubstr(PathOf(kGame).string()), HasSubstr("locked")));
   EXPECT_THAT(SetAside(), IsEmpty());
-  EXPECT_EQ(Logged("could not be checked"), 1);
+  EXPECT_THAT(logLines, IsEmpty());
   other.Close();
+  EXPECT_EQ(Refusal(), "");
   EXPECT_EQ(Store().GetCoinData(), 70);
+}
+
+TEST_F(DamagedFiles, ADamagedDatabaseThatCannotBeMovedAsideIsRefused) {
+  // A link that leads to itself can be neither looked at nor used.
+  const fs::path game = PathOf(kGame);
+  fs::rename(game, PathOf("kept.db"));
+  fs::create_symlink(kGame, game);
+  EXPECT_THAT(Refusal(), AllOf(HasSubstr(game.string()), HasSubstr("symbolic links")));
+  EXPECT_TRUE(fs::is_symlink(game));
+  fs::remove(game);
+  fs::rename(PathOf("kept.db"), game);
+
+  // A folder in which nothing may be renamed.
+  Cut(PathOf(kImages));
+  const std::string refused = WithoutWriting(data.Path(), Refusal);
+  EXPECT_THAT(refused, AllOf(HasSubstr(PathOf(kImages).string()), HasSubstr("nor moved aside (Permission denied)")));
+  EXPECT_THAT(SetAside(), IsEmpty());
+  EXPECT_THAT(logLines, IsEmpty());
+  EXPECT_EQ(Refusal(), "");
+  EXPECT_THAT(SetAside(), ElementsAre("ImageCache.unreadable-20220615-100000.db"));
+}
+
+TEST_F(DamagedFiles, AnUnreadableSaveIsKeptWholeBesideTheDatabase) {
+  BuildingPuzzleInfo save;
+  save.puzzleName = "../0001/x y";
+  save.mapInfo = "{\"mapid\": \"0001\", \"onePieceInfos\": \"[{\"";
+  const std::optional<fs::path> kept = Store().KeepUnreadableSave(save, "pieceinfos  cut short");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(*kept, PathOf("Save-___0001_x_y.unreadable-20220615-100000.json"));
+  EXPECT_EQ(files::Read(*kept), save.mapInfo);
+  EXPECT_THAT(logLines, ElementsAre(AllOf(HasSubstr("pieceinfos  cut short"), HasSubstr(kept->string()))));
 }
 
 TEST_F(DamagedFiles, AnEmptyOrTablelessGameDatabaseIsAFirstRun) {
@@ -170,26 +243,7 @@ TEST_F(DamagedFiles, ADatabaseThatCannotBeWrittenIsRefused) {
     }
     return std::string();
   };
-  // The superuser passes every permission, so the check runs as another, who owns the files.
-  const bool superuser = geteuid() == 0;
-  constexpr uid_t kOther = 65534;
-  if (superuser) {
-    fs::permissions(data.Path(), fs::perms::others_exec, fs::perm_options::add);
-    for (const char* file : {kGame, kImages}) ASSERT_EQ(chown(PathOf(file).c_str(), kOther, kOther), 0);
-  }
-  fs::permissions(PathOf(kImages), fs::perms::owner_write, fs::perm_options::remove);
-  if (superuser) {
-    setfsgid(kOther);
-    setfsuid(kOther);
-  }
-  const std::string refused = refusal();
-  if (superuser) {
-    setfsuid(0);
-    setfsgid(0);
-  }
-  EXPECT_THAT(refused, HasSubstr(PathOf(kImages).string() + ": it cannot be written"));
-
-  fs::permissions(PathOf(kImages), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_THAT(WithoutWriting(PathOf(kImages), refusal), HasSubstr(PathOf(kImages).string() + ": it cannot be written"));
   EXPECT_EQ(refusal(), "");
   Folder(PathOf(kGame));
   EXPECT_EQ(refusal(), "");

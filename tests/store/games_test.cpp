@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/core/clock.h"
+#include "engine/storage/files.h"
 #include "tests/store/store_test.h"
 
 namespace devava {
@@ -125,6 +126,21 @@ TEST_F(StoredGames, AnUnreadableRowHidesOnlyItself) {
             std::tuple(1, PiecesCount::P_6X6, DateTime()));
   EXPECT_FALSE(saves[1]->isRoutation);
   EXPECT_THAT(Names(Store().GetFinishPuzzleInformation()), ElementsAre("bare", "good"));
+}
+
+TEST_F(StoredGames, AnUnreadableRowIsKeptBeforeASaveOrAWinReplacesIt) {
+  Sql("INSERT INTO BuildingPuzzle (PuzzleName, MapInfo, TipCount) VALUES ('bad', 'board one', 'many'), "
+      "('won', 'board two', 'many')");
+  EXPECT_THAT(Store().GetBuildingPuzzleInformation(), IsEmpty());
+  Store().SetBuildingPuzzleInformation(Game("bad", "new"));
+  Store().SetFinishPuzzleInformation(Game("won"));
+  Store().SetBuildingPuzzleInformation(Game("bad", "newer"));
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+    if (entry.path().extension() == ".json") kept.push_back(*files::Read(entry.path()));
+  }
+  EXPECT_THAT(kept, testing::UnorderedElementsAre("board one", "board two"));
+  EXPECT_EQ(Logged("its row in the database"), 2);
 }
 
 TEST_F(StoredGames, SortingPutsTheLatestFirstAndKeepsTies) {

@@ -34,6 +34,20 @@ TEST_F(Ledgers, CoinsAddUpIn64BitsPastUnreadableRows) {
   EXPECT_FALSE(Store().HasCoinReason("NewPlayer"));
 }
 
+TEST_F(Ledgers, AnUnreadableRowIsLoggedOnceAStartAndAGiftInItStaysGiven) {
+  Sql("INSERT INTO OrderData (Variation, DoWhat) VALUES ('lots', 'NewPlayer')");
+  for (int read = 0; read < 4; ++read) {
+    EXPECT_EQ(Store().GetCoinData(), 0);
+    EXPECT_TRUE(Store().HasCoinReason("NewPlayer"));
+  }
+  Store().GetAllCoinData();
+  EXPECT_EQ(Logged("unreadable value \"lots\""), 1);
+
+  Restart();
+  Store().GetCoinData();
+  EXPECT_EQ(Logged("unreadable value \"lots\""), 2);
+}
+
 TEST_F(Ledgers, ToolsAndChipsAreSummedByName) {
   Store().SetTooldata(Tool::Tip, 3, "Gift");
   Store().SetTooldata(Tool::Preview, 10, "Gift");

@@ -1,5 +1,5 @@
 #include "engine/core/clock.h"
-#include "model/home_puzzle_info.h"
+#include "store/home_puzzle_info.h"
 #include "tests/store/store_test.h"
 
 namespace devava {

@@ -1,4 +1,4 @@
-#include "model/player_configuration.h"
+#include "config/player_configuration.h"
 #include "tests/store/store_test.h"
 
 namespace devava {

@@ -1,10 +1,10 @@
 #include "tests/support/direct_start.h"
 
+#include "analytics/analytic_scene_data.h"
 #include "app/game_times.h"
 #include "app/scene_utils.h"
 #include "board/cutting/devava_puzzle_create.h"
 #include "model/game_configuration.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 namespace {

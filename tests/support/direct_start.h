@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "app/game_kinds.h"
 #include "board/save/saved_board.h"
-#include "model/game_kinds.h"
-#include "model/pieces_count.h"
+#include "config/pieces_count.h"
 
 // Ways into a play scene that pass by the home screen's dialogs, for tests and benchmarks. The game must have booted.
 

@@ -2,11 +2,15 @@
 
 #include "app/game_times.h"
 #include "config/coin_data.h"
+#include "config/player_configuration.h"
 #include "engine/ui/scroll_view.h"
-#include "home/lists/ui_circular_scroll_view.h"
-#include "home/picture_cell.h"
+#include "events/heng/heng_activity.h"
+#include "events/heng/jie_ri_select_categroy.h"
+#include "events/heng/jie_ri_select_one.h"
+#include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
+#include "screen_kit/lists/ui_circular_scroll_view.h"
+#include "screen_kit/picture_cell.h"
 
 namespace devava {
 namespace {
@@ -95,5 +99,18 @@ int FirstFreeFeedPicture() {
 }
 
 int FirstLockedFeedPicture() { return FirstFeedPicture(IsLock); }
+
+std::string OpenSpringFestivalsFirstGroup(TestGame& game) {
+  game.Get<HomePanelControler>("Panel")->ShowHomePanel(
+      {.ShowChoosePanel = HomeTabId::Activity, .WhichCateor_Two = "ActivityName_ChunJiJieRi_2022", .SendEvent = true});
+  game.WaitFor("Activity_ChunJiJieRi_2022_Selection");
+  const auto page = game.Get<HengActivity>("Activity_ChunJiJieRi_2022_Selection");
+  game.WaitUntil([&] { return !page->mScrollView->Cards().empty() && !game.IsShown("BlokeScreen"); });
+  game.Wait(0.5s);
+  game.Tap(page->mScrollView->Cards().front());
+  game.WaitFor("Activity_ChunJiJieRi_Heng_One_Selection");
+  game.Wait(1s);
+  return "Activity_ChunJiJieRi_Heng_One_Selection/ScrollView/Content/";
+}
 
 }  // namespace devava

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/show_right_home_data.h"
+#include "screen_kit/show_right_home_data.h"
 #include "tests/support/scenario.h"
 
 namespace devava {
@@ -22,6 +22,10 @@ void OpenHomeTab(TestGame& game, HomeTabId tab);
 Handle<PictureCell> ShowFeedPicture(TestGame& game, int index);
 /// The same, and taps it. Answers the picture's id.
 std::string TapFeedPicture(TestGame& game, int index);
+/// Opens the Spring Festival's page at its first group, and waits for the group's cells. Answers the path of their
+/// content, which holds the cells as "0", "1", ... The game's day must fall in the festival.
+std::string OpenSpringFestivalsFirstGroup(TestGame& game);
+
 /// The index in the feed of its first picture that is free and no mystery; of its first that is locked.
 int FirstFreeFeedPicture();
 int FirstLockedFeedPicture();

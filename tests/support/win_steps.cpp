@@ -1,8 +1,8 @@
 #include "tests/support/win_steps.h"
 
 #include "app/scene_utils.h"
+#include "config/player_configuration.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "model/recommendation_algorithm.h"
 
 namespace devava {

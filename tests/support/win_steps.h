@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/puzzle_info.h"
+#include "catalogue/records/puzzle_info.h"
 #include "tests/support/direct_start.h"
 #include "tests/support/scenario.h"
 

@@ -1,16 +1,19 @@
+#include "config/player_configuration.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
-#include "model/player_configuration.h"
+#include "engine/ui/text.h"
 #include "tests/support/engine_test.h"
 #include "ui_kit/au_to_fade.h"
 #include "ui_kit/bezier_tool.h"
 #include "ui_kit/button_my.h"
 #include "ui_kit/components.h"
+#include "ui_kit/fits_room.h"
 #include "ui_kit/my_on_point.h"
 #include "ui_kit/rect_transform_ext.h"
 #include "ui_kit/slider_toggle.h"
+#include "ui_kit/small_widgets.h"
 #include "ui_kit/two_point_text.h"
 #include "ui_kit/under_line_text.h"
 
@@ -436,6 +439,82 @@ TEST_F(UiKit, APageThatFitsItsHeightShowsItsTopAndBottomWholeOnAShortScreenAndIs
     EXPECT_LE(page->Child("Title")->WorldBounds().max.y, screen.y + 0.5f) << name;
     EXPECT_GE(page->Child("Button")->WorldBounds().min.y, -0.5f) << name;
   }
+}
+
+TEST_F(UiKit, AShrunkPageKeepsItsTextsAtTheCaptionsSizeAndAScrollingListAtTheScreensScaleAsSoonAsItShows) {
+  Screen::SetSize(1080, 1350);
+  const Handle<Object> page = Show(R"(
+      <Object name="Page" stretch="0">
+        <FitsHeight height="1600"/>
+        <Object name="Caption" size="900 200" y="300"><Text size="32" text="Small words"/></Object>
+        <Object name="Title" size="900 200" y="600"><Text size="64" text="Large words"/></Object>
+        <Object name="List" stretch="0" active="false">
+          <KeepsScreenScale/>
+          <Object name="Cell" size="900 200"><Text size="32" text="A cell"/></Object>
+        </Object>
+      </Object>)");
+  const float scale = 1350.0f / 1600;
+  ASSERT_FLOAT_EQ(page->Scale().y, scale) << "fitted as it wakes";
+  Step();
+  const Handle<ui::Text> caption = page->Child<ui::Text>("Caption");
+  EXPECT_NEAR(caption->FittedSize() * scale, FitsHeight::kLeastTextSize, 0.01f) << "shown at the caption's size";
+  EXPECT_FLOAT_EQ(page->Child<ui::Text>("Title")->size, 64) << "large enough already";
+
+  const Handle<Object> list = page->Child("List");
+  list->SetActive(true);
+  EXPECT_NEAR(list->WorldBounds().Width(), 1080, 0.5f) << "at the screen's scale before the next layout";
+  Step();
+  EXPECT_FLOAT_EQ(list->Child<ui::Text>("Cell")->size, 32) << "the list's texts are not shrunk, nor raised";
+
+  // A size that the screen's code gives later is its own; a text that shows later is raised as it shows.
+  caption->size = 30;
+  const Handle<Object> later =
+      InstantiateXml(R"(<Object size="900 200"><Text size="24" text="Later"/></Object>)", page);
+  Step(2);
+  EXPECT_FLOAT_EQ(caption->size, 30);
+  EXPECT_NEAR(later->Get<ui::Text>()->size, FitsHeight::kLeastTextSize / scale, 0.01f);
+}
+
+TEST_F(UiKit, AHeaderKeepsToTheColumnAlsoWhereCodeMovesIt) {
+  Screen::SetSize(1440, 1920);
+  const Handle<Object> title = Show(R"(<Object anchor="top" stretchX="54 54" height="120"><KeepsToColumn/></Object>)");
+  Step();
+  EXPECT_NEAR(title->WorldBounds().min.x, 54 + 180, 0.5f);
+  EXPECT_NEAR(title->WorldBounds().max.x, 1440 - 54 - 180, 0.5f);
+  title->SetOffsetMin({150, title->OffsetMin().y});
+  Step(3);
+  EXPECT_NEAR(title->WorldBounds().min.x, 150 + 180, 0.5f) << "moved, and kept to the column once";
+  EXPECT_NEAR(title->WorldBounds().max.x, 1440 - 54 - 180, 0.5f);
+}
+
+TEST_F(UiKit, ACardKeepsClearOfItsPagesBarsAndItsSceneGivesWayInHeightAlone) {
+  Screen::SetSize(1080, 1350);
+  const Handle<Object> page = InstantiateXml(R"(
+      <Object><Canvas/>
+        <Object name="Top" anchor="top" stretchX="0 0" height="200"><ScreenBar/></Object>
+        <Object name="Tabs" anchor="bottom" stretchX="0 0" height="180"><ScreenBar/></Object>
+        <Object name="Card" size="900 1240">
+          <FitsRoom/>
+          <Object name="Art" anchor="top" size="900 520"><GivesWay below="../Title" crops="true"/></Object>
+          <Object name="Title" anchor="bottom" stretchX="0 0" height="100" y="600"/>
+        </Object>
+      </Object>)");
+  // A card over everything, in a canvas of its own, takes no notice of the page's bars.
+  const Handle<Object> over =
+      InstantiateXml(R"(<Object><Canvas/><Object size="900 1240"><FitsRoom/></Object></Object>)");
+  Step(2);
+  const Rect card = page->Child("Card")->WorldBounds();
+  EXPECT_NEAR(card.min.y, 180 + 36, 0.5f);
+  EXPECT_NEAR(card.max.y, 1350 - 200 - 36, 0.5f);
+  const Rect art = page->Child("Card/Art")->WorldBounds();
+  EXPECT_NEAR(art.Width(), 900, 0.5f);
+  EXPECT_NEAR(art.max.y, card.max.y - 24, 0.5f);
+  EXPECT_NEAR(art.min.y, page->Child("Card/Title")->WorldBounds().max.y + 24, 0.5f);
+  EXPECT_NEAR(over->ChildAt(0)->WorldBounds().min.y, (1350 - 1240) / 2, 0.5f) << "it fits the screen as it is";
+
+  page->Child("Tabs")->SetActive(false);
+  Step(2);
+  EXPECT_NEAR(page->Child("Card")->WorldBounds().min.y, 36, 0.5f) << "a hidden bar leaves its room to the card";
 }
 
 }  // namespace

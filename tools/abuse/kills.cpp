@@ -64,9 +64,12 @@ class Reports {
 };
 
 /// Takes what a child reported as finished into the expectations, and answers a failure's text.
-std::optional<std::string> Take(const std::string& line, Expectations& expected) {
+std::optional<std::string> Take(const std::string& line, Expectations& expected, FinishedCoins& coins) {
   const auto words = strings::Split(line, ' ');
   if (words.front() == "fail") return line.substr(5);
+  if (words.front() == "coins" && words.size() == 3) {
+    coins = {strings::Parse<int64_t>(words[1]).value_or(0), strings::Parse<int64_t>(words[2]).value_or(0)};
+  }
   if (words.front() == "saved" && words.size() == 4) {
     expected[std::string(words[1])] = {strings::Parse<size_t>(words[3]).value_or(0),
                                        strings::Parse<int>(words[2]).value_or(0), false};
@@ -102,6 +105,7 @@ class Run {
       fs::remove_all(settings.data);
       fs::create_directories(settings.data);
       expected.clear();
+      coins = {};
       ++firstStarts;
     }
     int ends[2];
@@ -111,7 +115,7 @@ class Run {
     if (child < 0) return "no fork";
     if (child == 0) {
       close(ends[0]);
-      _exit(Live(settings.data, settings.seed * 1000 + kill, kill, expected, ends[1], checkOnly));
+      _exit(Live(settings.data, settings.seed * 1000 + kill, kill, expected, coins, ends[1], checkOnly));
     }
     close(ends[1]);
     Reports reports(ends[0]);
@@ -129,7 +133,7 @@ class Run {
       while (const auto line = reports.Next(patience)) {
         if (settings.verbose) fmt::print("{} {}\n", kill, *line);
         ++events;
-        if ((failure = Take(*line, expected))) return false;
+        if ((failure = Take(*line, expected, coins))) return false;
         if (*line == "ready") ready = true;
         if (ready) ++seen;
         if (ready && seen > steps) return true;
@@ -150,7 +154,7 @@ class Run {
     waitpid(child, &status, 0);
     // What was written before the signal is finished.
     while (const auto line = reports.Next(std::chrono::milliseconds(0))) {
-      if (!failure) failure = Take(*line, expected);
+      if (!failure) failure = Take(*line, expected, coins);
     }
     if (!failure && WIFEXITED(status) && WEXITSTATUS(status) != 0 && !checkOnly) failure = "the game ended by itself";
     if (!failure && WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) {
@@ -165,6 +169,7 @@ class Run {
   Settings settings;
   std::mt19937_64 random;
   Expectations expected;
+  FinishedCoins coins;
   int events = 0;
   int firstStarts = 0;
 };

@@ -7,13 +7,15 @@
 #include "app/scene_utils.h"
 #include "board/devava_puzzle_controller.h"
 #include "board/save/saved_board.h"
+#include "config/pieces_count.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/folders.h"
-#include "home/picture_cell.h"
 #include "model/game_configuration.h"
-#include "model/pieces_count.h"
 #include "rewards/wheel/wheel.h"
+#include "screen_kit/lists/ui_circular_scroll_view.h"
+#include "screen_kit/picture_cell.h"
 #include "store/devava_database.h"
 #include "tests/support/ad_steps.h"
 #include "tests/support/board_steps.h"
@@ -169,6 +171,35 @@ void CheckLedgers(const TestGame& game) {
   Check(winChestCoins <= winChests, fmt::format("{} win chests are paid for {} booked", winChestCoins, winChests));
 }
 
+/// The coin ledger: its sum and its number of rows.
+FinishedCoins Ledger(const TestGame& game) {
+  return {Count(game, "SELECT COUNT(*) FROM OrderData"),
+          Count(game, "SELECT CAST(TOTAL(Variation) AS INTEGER) FROM OrderData")};
+}
+
+/// The balance that the game holds is the sum of its coin ledger, whose rows only grow: the rows that a finished step
+/// left are all there, and sum as they did.
+void CheckCoins(const TestGame& game, const FinishedCoins& finished) {
+  const FinishedCoins now = Ledger(game);
+  Check(GameConfiguration::Instance().GetCoinData() == now.balance,
+        fmt::format("the game holds {} coins, but its coin ledger sums to {}",
+                    GameConfiguration::Instance().GetCoinData(), now.balance));
+  Check(now.rows >= finished.rows,
+        fmt::format("the coin ledger has {} rows, but {} were finished", now.rows, finished.rows));
+  const int64_t kept = Count(
+      game, fmt::format("SELECT CAST(TOTAL(Variation) AS INTEGER) FROM (SELECT Variation FROM OrderData ORDER BY rowid "
+                        "LIMIT {})",
+                        finished.rows));
+  Check(kept == finished.balance, fmt::format("the first {} rows of the coin ledger sum to {}, not the {} finished",
+                                              finished.rows, kept, finished.balance));
+}
+
+/// The sizes that a board is started in: mostly the smallest, which the player often solves, and now and then any.
+PiecesCount AnySize() {
+  return Random::Int(0, 2) == 0 ? PiecesCount::P_3X3
+                                : static_cast<PiecesCount>(Random::Int(0, static_cast<int>(PiecesCount::Max)));
+}
+
 /// The play: each step begins and ends at home.
 class Player {
  public:
@@ -177,6 +208,7 @@ class Player {
 
   void PlayForEver() {
     for (;;) {
+      ReportCoins();
       const int pick = Random::Int(0, 10);
       if (pick < 6) {
         PlayBoard();
@@ -210,11 +242,11 @@ class Player {
     GameConfiguration& model = GameConfiguration::Instance();
     model.GetBuildingPuzzleInfo();
     if (model.GetLastOneBuildingPuzzleInfo() && Random::Int(0, 4) > 0) {
-      ContinuePuzzle(game);
+      ContinueSaved();
     } else {
       const std::string sid = FreshPicture();
       if (sid.empty()) return;
-      StartPuzzle(game, {.size = PiecesCount::P_3X3, .sid = sid});
+      StartPuzzle(game, {.size = AnySize(), .sid = sid});
     }
     const std::string sid = model.chooseMapname;
     if (Random::Int(0, 3) == 0) UseOrBuyHints(sid);
@@ -231,6 +263,136 @@ class Player {
     ReachHome();
   }
 
+  /// Goes on with a saved game as a player may: through the continue dialog of its picture on the home feed or among
+  /// the games in progress of My Puzzles, through the resume window over the feed, which offers the newest, or
+  /// straight to the newest. The board must be the game
+  /// as it was saved.
+  void ContinueSaved() {
+    GameConfiguration& model = GameConfiguration::Instance();
+    const int way = Random::Int(0, 4);
+    if (way == 0 && ContinueFromFeed()) return CheckContinued("the continue dialog on the feed");
+    if (way == 1 && ContinueFromMyPuzzles()) return CheckContinued("the continue dialog of My Puzzles");
+    if (way == 2 && ContinueFromResumeWindow()) return CheckContinued("the resume window");
+    model.GetBuildingPuzzleInfo();
+    ContinuePuzzle(game);
+    CheckContinued("a jump");
+  }
+
+  /// Answers false when the feed does not show a picture that has a saved game.
+  bool ContinueFromFeed() {
+    GameConfiguration& model = GameConfiguration::Instance();
+    model.GetBuildingPuzzleInfo();
+    const HomePuzzleInfoList& feed = model.showHomePuzzleInfos;
+    std::vector<int> saved;
+    for (int index = 0; index < std::ssize(feed); ++index) {
+      if (model.GetOneBuildingPuzzleInfo(feed[index]->puzzleName)) saved.push_back(index);
+    }
+    if (saved.empty()) return false;
+    const int index = saved[Random::Int(0, static_cast<int>(saved.size()))];
+    const std::string sid = feed[index]->puzzleName;
+    ToGallery();
+    ContinueThroughDialog(sid, [&] { return ShowFeedPicture(game, index)->Child("EveryItem"); });
+    return true;
+  }
+
+  /// Answers false when My Puzzles lists no game in progress.
+  bool ContinueFromMyPuzzles() {
+    OpenHomeTab(game, HomeTabId::MyPuzzles);
+    game.Wait(1s);
+    const auto listed = [&] {
+      std::vector<Handle<Object>> faces;
+      for (const Handle<Object>& cell : game.Get<UICircularScrollView>("InProgresScrollView")->AllShowGameObject()) {
+        if (game.CanTap(cell->Child("EveryItem"))) faces.push_back(cell->Child("EveryItem"));
+      }
+      return faces;
+    };
+    const std::vector<Handle<Object>> faces = listed();
+    if (faces.empty()) return false;
+    const size_t pick = Random::Int(0, static_cast<int>(faces.size()));
+    const std::string sid = faces[pick]->Parent()->Get<PictureCell>()->OfferedSid();
+    ContinueThroughDialog(sid, [&] {
+      const std::vector<Handle<Object>> now = listed();
+      const auto face = std::ranges::find_if(
+          now, [&](const Handle<Object>& one) { return one->Parent()->Get<PictureCell>()->OfferedSid() == sid; });
+      Check(face != now.end(), fmt::format("{} left the games in progress of My Puzzles", sid));
+      return *face;
+    });
+    return true;
+  }
+
+  /// Taps the picture, which has a saved game, until its continue dialog opens, and continues. A picture that moves
+  /// under the finger takes no tap, and the player taps again; one that stood still must open the dialog.
+  void ContinueThroughDialog(const std::string& sid, const std::function<Handle<Object>()>& face) {
+    constexpr int kLooks = 3;
+    for (int look = 1;; ++look) {
+      const Handle<Object> tapped = face();
+      const Vec2 before = game.CentreOf(tapped);
+      game.Tap(tapped);
+      const bool moved = !tapped->IsActive() || glm::distance(game.CentreOf(tapped), before) >= 1;
+      for (int frame = 0; frame < 60 && !game.IsShown("PlayPuzzlePanel/ContinueButton"); ++frame) game.Step();
+      Check(!game.IsShown("SelectionPanel"),
+            fmt::format("a tap on {}, which has a saved game, opened the start dialog", sid));
+      if (game.IsShown("PlayPuzzlePanel/ContinueButton")) break;
+      Check(moved, fmt::format("a tap on {}, which has a saved game and stood still, opened no continue dialog", sid));
+      Check(look < kLooks, fmt::format("the picture {} moved under each of {} taps", sid, kLooks));
+    }
+    // The dialog takes taps once it has popped up.
+    game.Wait(0.4s);
+    game.Tap("PlayPuzzlePanel/ContinueButton");
+    WaitForPlay(game);
+    const std::string& opened = GameConfiguration::Instance().chooseMapname;
+    Check(opened == sid, fmt::format("the continue dialog of {} opened {}", sid, opened));
+  }
+
+  /// Answers false when the window is not there.
+  bool ContinueFromResumeWindow() {
+    ToGallery();
+    game.Wait(0.3s);
+    if (!game.IsShown("SuspensionPlayButton") || !game.CanTap("SuspensionPlayButton")) return false;
+    GameConfiguration& model = GameConfiguration::Instance();
+    model.GetBuildingPuzzleInfo();
+    const BuildingPuzzleInfoPtr newest = model.GetLastOneBuildingPuzzleInfo();
+    game.Tap("SuspensionPlayButton");
+    WaitForPlay(game);
+    Check(newest && model.chooseMapname == newest->puzzleName,
+          fmt::format("the resume window opened {}, not the newest saved game", model.chooseMapname));
+    return true;
+  }
+
+  /// The board that a continue opened is its saved game: the size, the mode and the locked pieces.
+  void CheckContinued(std::string_view way) {
+    const GameConfiguration& model = GameConfiguration::Instance();
+    report(fmt::format("continued {} {} through {}", model.chooseMapname, EnumName(model.piecesCount), way));
+    const auto save = StoredSave(model.chooseMapname);
+    Check(save != nullptr, fmt::format("{} was continued without a saved game", model.chooseMapname));
+    Check(model.piecesCount == save->piecesCount && model.gameMode == save->gameMode,
+          fmt::format("{} was saved as {} {}, and continues as {} {}", save->puzzleName, EnumName(save->piecesCount),
+                      EnumName(save->gameMode), EnumName(model.piecesCount), EnumName(model.gameMode)));
+    Check(Board()->GetFinishPiecesCount() == LockedIn(*save),
+          fmt::format("{} continues with {} pieces locked, not the {} saved", save->puzzleName,
+                      Board()->GetFinishPiecesCount(), LockedIn(*save)));
+  }
+
+  /// Tells the parent what the coin ledger holds once it changed, after checking that the game holds its sum.
+  void ReportCoins() {
+    const FinishedCoins now = Ledger(game);
+    const int held = GameConfiguration::Instance().GetCoinData();
+    Check(held == now.balance,
+          fmt::format("the game holds {} coins, but its coin ledger sums to {}", held, now.balance));
+    if (now.rows == coins.rows && now.balance == coins.balance) return;
+    coins = now;
+    report(fmt::format("coins {} {}", now.rows, now.balance));
+  }
+
+  /// A payment that finished: the balance moved as it should, and the ledger is reported.
+  void Paid(std::string_view what, int before, std::function<bool(int)> holds, std::string_view should) {
+    const int after = GameConfiguration::Instance().GetCoinData();
+    report(fmt::format("paid {}", what));
+    Check(holds(after - before),
+          fmt::format("the payment {} changed the balance from {} to {}; it should {}", what, before, after, should));
+    ReportCoins();
+  }
+
   /// A hint places a piece; without one, the button offers a pack for coins.
   void UseOrBuyHints(const std::string& sid) {
     GameConfiguration& model = GameConfiguration::Instance();
@@ -240,12 +402,14 @@ class Player {
       if (!Board()->GetIsAlreadyWin()) ReportSave(sid);
       return;
     }
-    if (model.GetCoinData() < 200) return;
+    const int before = model.GetCoinData();
+    if (before < 200) return;
     game.Tap("tipButton");
     game.WaitFor("NoADBuy");
     game.Tap("NoADBuy");
     game.WaitUntilGone("RewardPanel");
-    report("paid hints");
+    Paid(
+        "hints", before, [](int change) { return change < 0; }, "fall");
   }
 
   Handle<Piece> NextPiece() {
@@ -295,12 +459,14 @@ class Player {
     SettleWheel();
     CollectChest();
     if (game.IsShown("spinbutton") && game.IsInteractable("spinbutton")) {
+      const int before = GameConfiguration::Instance().GetCoinData();
       game.Tap("spinbutton");
       game.WaitUntil([&] { return wheel->State() == Wheelstate::max; });
       game.Wait(0.4s);
       const Vec2 claim = game.CentreOf("Clamp");
       for (int tap = 0; tap < 3; ++tap) game.TapAt(claim);
-      report("paid spin");
+      Paid(
+          "spin", before, [](int change) { return change >= 0; }, "not fall");
       SettleWheel();
       CollectChest();
     }
@@ -326,9 +492,11 @@ class Player {
   void CollectChest() {
     if (!game.IsShown("BoxspinePanel")) return;
     game.WaitFor("BoxClamp");
+    const int before = GameConfiguration::Instance().GetCoinData();
     for (int tap = 0; tap < 3; ++tap) game.TapAt(game.CentreOf("BoxClamp"));
     game.WaitUntilGone("BoxspinePanel");
-    report("paid chest");
+    Paid(
+        "chest", before, [](int change) { return change >= 0; }, "not fall");
     game.WaitUntil([&] { return WheelSettled(); });
   }
 
@@ -343,9 +511,13 @@ class Player {
     OpenUnlockDialog(locked - feed.begin(), picture->PuzzleSid);
     // The dialog takes taps once it has slid in.
     game.Wait(0.5s);
+    const int before = model.GetCoinData();
     game.Tap("UnlockthePuzzlePanel/NoADButton");
     game.WaitFor(Labelled("Start"));
-    report("paid " + picture->PuzzleSid);
+    const int price = picture->BasePrice;
+    Paid(
+        picture->PuzzleSid, before, [price](int change) { return change == -price; },
+        fmt::format("fall by the price, {}", price));
     started.insert(picture->PuzzleSid);
     game.Tap(Labelled("Start"));
     WaitForPlay(game);
@@ -389,15 +561,18 @@ class Player {
     game.Tap("GalleryPanel/CoinButton");
     game.Wait(0.5s);
     if (game.IsInteractable("EarnFreeCoinsPanel/RewardButton")) {
+      const int before = GameConfiguration::Instance().GetCoinData();
       game.Tap("EarnFreeCoinsPanel/RewardButton");
       game.WaitFor("AdCard");
       game.Wait(3.2s);
       game.Tap("AdCard/Close");
       game.WaitUntilGone("AdCard");
       game.Step(3);
+      // The ad pays as it closes; hasty taps after it pay nothing more.
       const Vec2 reward = game.CentreOf("EarnFreeCoinsPanel/RewardButton");
       for (int tap = 0; tap < 3; ++tap) game.TapAt(reward);
-      report("paid coins");
+      Paid(
+          "coins", before, [](int change) { return change > 0; }, "rise");
       game.Wait(2.5s);
     }
     game.Tap("EarnFreeCoinsPanel/ExitButton");
@@ -408,13 +583,16 @@ class Player {
   const Expectations& expected;
   Reporter report;
   std::set<std::string> started;
+  /// As last reported: none yet, so that the ledger that a start finds is reported before the first step.
+  FinishedCoins coins{-1, -1};
 };
 
 }  // namespace
 
 size_t BoardHash(std::string_view text) { return std::hash<std::string_view>()(text); }
 
-int Live(const fs::path& data, uint64_t seed, int life, const Expectations& expected, int pipe, bool checkOnly) {
+int Live(const fs::path& data, uint64_t seed, int life, const Expectations& expected, const FinishedCoins& coins,
+         int pipe, bool checkOnly) {
   const Reporter report(pipe);
   try {
     CheckDatabases(data);
@@ -428,6 +606,7 @@ int Live(const fs::path& data, uint64_t seed, int life, const Expectations& expe
     CheckSeed(game);
     CheckSaves(expected);
     CheckLedgers(game);
+    CheckCoins(game, coins);
     Player player(game, expected, report);
     player.CheckRestoredBoard();
     report("ready");

@@ -20,11 +20,18 @@ struct Finished {
 /// What the lives so far reported as finished, by picture.
 using Expectations = std::map<std::string, Finished>;
 
+/// The coin ledger as a finished step left it: its first `rows` rows sum to `balance`.
+struct FinishedCoins {
+  int64_t rows = 0;
+  int64_t balance = 0;
+};
+
 /// Checks and plays, telling the parent through `report` what has finished: "ready", "saved <sid> <locked> <board>",
-/// "won <sid>", "paid <what>", or "fail <why>" before it ends. With `checkOnly` it ends after the checks.
-/// Answers the exit status; it returns only on a failure or with `checkOnly`.
-int Live(const std::filesystem::path& data, uint64_t seed, int life, const Expectations& expected, int report,
-         bool checkOnly);
+/// "won <sid>", "paid <what>", "continued <sid> <size> through <way>", "coins <rows> <balance>" after every step that
+/// changed the coins, or "fail <why>" before it ends. With `checkOnly` it ends after the checks. Answers the exit
+/// status; it returns only on a failure or with `checkOnly`.
+int Live(const std::filesystem::path& data, uint64_t seed, int life, const Expectations& expected,
+         const FinishedCoins& coins, int report, bool checkOnly);
 
 /// The hash under which a saved board's text is reported.
 size_t BoardHash(std::string_view text);

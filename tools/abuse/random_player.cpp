@@ -7,10 +7,12 @@
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/devava_grid.h"
 #include "board/pieces/piece.h"
+#include "board/save/saved_board.h"
 #include "board/tray/list_grid.h"
 #include "board/tray/list_manger.h"
 #include "engine/application.h"
 #include "engine/core/clock.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/input/hit_test.h"
@@ -20,6 +22,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/control.h"
+#include "engine/ui/text.h"
+#include "model/game_configuration.h"
 #include "platform/platform_config.h"
 #include "store/devava_database.h"
 #include "store/tables.h"
@@ -29,6 +33,8 @@ namespace devava::abuse {
 namespace {
 
 constexpr int64_t kBalanceEvery = 30;
+/// A coin label and the balance that have both stood this long must agree: longer than any count of the coins.
+constexpr int64_t kCoinsSettle = 300;
 constexpr float kSmallest = 8;
 
 bool TakesPointer(const Component& component) {
@@ -48,6 +54,14 @@ bool Closes(std::string_view name) {
 
 std::string Describe(Vec2 point) { return fmt::format("({:.0f},{:.0f})", point.x, point.y); }
 
+std::string Describe(PiecesCount size, GameMode mode, bool rotation, int percent) {
+  return fmt::format("{} {}{} at {} %", EnumName(size), EnumName(mode), rotation ? " rotated" : "", percent);
+}
+
+std::string CoinRow(const AllCoinData& row) {
+  return fmt::format("{} {} {} {}", row.Change, row.Todo, row.Time, row.Tag);
+}
+
 }  // namespace
 
 RandomPlayer::RandomPlayer(const Settings& settings) : settings(settings), random(settings.seed) {}
@@ -58,15 +72,21 @@ std::optional<std::string> RandomPlayer::Play(Driver& game, int64_t frames) {
   watchedScreen.clear();
   closingTaps = 0;
   touchableAt = played;
+  // A start of the game ends the road of a restart.
+  onBoard = startTapped = restartTapped = restartBoard = false;
+  restartOf.clear();
   // A game starts with the network as its options say, and with ads as they come by default.
   networkOn = Http::Instance().IsNetworkOn();
   try {
     while (played < frames && !Application::IsQuitting()) {
       Act();
+      // A restart names its picture as it opens the start dialog.
+      if (std::exchange(restartTapped, false)) restartOf = GameConfiguration::Instance().chooseMapname;
+      NoteBoardEntry();
       if (auto failure = Check()) return failure;
     }
   } catch (const std::exception& error) {
-    return fmt::format("an exception escaped the game: {}", error.what());
+    return Failed(fmt::format("an exception escaped the game: {}", error.what()));
   }
   return Check();
 }
@@ -185,7 +205,7 @@ void RandomPlayer::PlaceAPiece() {
   Step(3);
   Input::Instance().FeedMove(0, to);
   Step(3);
-  Input::Instance().FeedUp(0, to);
+  Lift(0, to);
   Step(9);
   for (int tap = 0; tap < 3 && piece && !piece->GetIsRoutation(); ++tap) {
     TapAt(piece->GetMoveRectTransform()->Position());
@@ -197,7 +217,7 @@ void RandomPlayer::TapAt(Vec2 point, int finger, int holdFrames) {
   if (actions.empty() || !actions.back().ends_with(Describe(point))) Remember("tap at " + Describe(point));
   Input::Instance().FeedDown(finger, point);
   Step(holdFrames);
-  Input::Instance().FeedUp(finger, point);
+  Lift(finger, point);
   Step(2);
 }
 
@@ -208,11 +228,11 @@ void RandomPlayer::DoubleTap() {
   const int gap = Int(2, 12);
   Input::Instance().FeedDown(0, point);
   Step();
-  Input::Instance().FeedUp(0, point);
+  Lift(0, point);
   Step(gap);
   Input::Instance().FeedDown(0, point + Vec2(Real(-10, 10), Real(-10, 10)));
   Step();
-  Input::Instance().FeedUp(0, point);
+  Lift(0, point);
   Step(Int(2, 30));
 }
 
@@ -230,13 +250,15 @@ void RandomPlayer::Drag(bool fling) {
     Input::Instance().FeedMove(0, glm::mix(from, to, static_cast<float>(move) / moves));
     Step();
     if (loseFocus && move == moves / 2) {
+      // Losing the focus lifts the finger where it is.
+      NoteLift(glm::mix(from, to, static_cast<float>(move) / moves));
       driver->SetFocus(false);
       Step(Int(1, 30));
       driver->SetFocus(true);
     }
   }
   if (!fling) Step(Int(1, 20));
-  Input::Instance().FeedUp(0, to);
+  Lift(0, to);
   Step(Int(2, 40));
 }
 
@@ -256,9 +278,9 @@ void RandomPlayer::Pinch() {
     Step();
   }
   const int first = Int(0, 1);
-  Input::Instance().FeedUp(first, centre);
+  Lift(first, centre);
   Step(Int(0, 5));
-  Input::Instance().FeedUp(1 - first, centre);
+  Lift(1 - first, centre);
   Step(Int(2, 20));
 }
 
@@ -282,7 +304,7 @@ void RandomPlayer::Press(int fingers) {
   Remember(fmt::format("press {} finger(s), the first at {}", fingers, Describe(points.front())));
   Step(Int(1, 60));
   for (int finger = fingers - 1; finger >= 0; --finger) {
-    Input::Instance().FeedUp(finger, points[finger]);
+    Lift(finger, points[finger]);
     Step(Int(0, 3));
   }
   Step(2);
@@ -348,32 +370,189 @@ void RandomPlayer::ChangeAds() {
   Step();
 }
 
+/// A restart that the player chose is its tap on a restart button and then on the start dialog's start for the same
+/// picture. Then a new game may replace the old one, until the board after the new one.
+void RandomPlayer::NoteBoardEntry() {
+  const GameConfiguration& model = GameConfiguration::Instance();
+  if (std::exchange(startTapped, false) && !restartOf.empty() && restartOf == model.chooseMapname) {
+    restarts = {restartOf};
+    restartOf.clear();
+    restartBoard = true;
+  }
+  const bool boardNow = Scenes::Instance().CurrentName().starts_with("C_2JizsawGame");
+  if (boardNow && !onBoard) {
+    if (!std::exchange(restartBoard, false)) restarts.clear();
+    restartOf.clear();
+  }
+  onBoard = boardNow;
+}
+
+void RandomPlayer::Lift(int finger, Vec2 point) {
+  NoteLift(point);
+  Input::Instance().FeedUp(finger, point);
+}
+
+void RandomPlayer::NoteLift(Vec2 point) {
+  const Handle<Object> hit = TopmostHit(point);
+  // The continue dialog's and the pause panel's: each opens the start dialog for its game.
+  if (hit && (hit->Name() == "RestartButton" || hit->Name() == "Pause_Restart")) restartTapped = true;
+  if (hit && hit->Name() == "StartButton" && hit->Path().find("SelectionPanel") != std::string::npos) {
+    startTapped = true;
+  }
+}
+
+std::string RandomPlayer::Failed(std::string_view what) const {
+  return fmt::format("{} (frame {}, after: {})", what, played, actions.empty() ? "nothing" : actions.back());
+}
+
 std::optional<std::string> RandomPlayer::Check() {
-  if (logging::FaultCount() > faultsAtStart) return "an exception escaped, or a resource is missing (see the log)";
+  if (logging::FaultCount() > faultsAtStart) {
+    return Failed("an exception escaped, or a resource is missing (see the log)");
+  }
   if (played - lastBalanceCheck >= kBalanceEvery) {
     lastBalanceCheck = played;
     DevavaDatabase* store = DevavaDatabase::Existing();
     if (store && store->DBExist(DatabaseFile::GameCache)) {
       if (const int64_t coins = store->GetCoinTotals().Balance(); coins < 0) {
-        return fmt::format("the coin balance is {}", coins);
+        return Failed(fmt::format("the coin balance is {}", coins));
       }
       for (const auto tool : {UseToolData::ToolName_E::Tip, UseToolData::ToolName_E::Preview}) {
         if (const int64_t count = store->GetToolTotals(tool).Balance(); count < 0) {
-          return fmt::format("the count of tool {} is {}", static_cast<int>(tool), count);
+          return Failed(fmt::format("the count of tool {} is {}", static_cast<int>(tool), count));
         }
       }
       if (const int64_t chips = store->GetChipsTotals(UseChipsData::ChipsName_E::ChunJiJieRi_Chip).Balance();
           chips < 0) {
-        return fmt::format("the count of festival chips is {}", chips);
+        return Failed(fmt::format("the count of festival chips is {}", chips));
       }
+      if (auto failure = CheckCoins()) return failure;
+      if (auto failure = CheckGames()) return failure;
     }
   }
   return CheckStuck();
 }
 
+/// The ledger only grows: every row seen before is still there, as it was. What the game holds is its sum, and a coin
+/// label that has stood for a while shows it.
+std::optional<std::string> RandomPlayer::CheckCoins() {
+  DevavaDatabase& store = DevavaDatabase::Instance();
+  const std::vector<AllCoinData> rows = store.GetAllCoinData();
+  for (size_t index = 0; index < coinRows.size(); ++index) {
+    if (index < rows.size() && CoinRow(rows[index]) == coinRows[index]) continue;
+    return Failed(
+        fmt::format("coins were lost: the coin ledger held {} rows summing to {}, now {} rows, and its row {} "
+                    "was \"{}\"",
+                    coinRows.size(), coinSum, rows.size(), index + 1, coinRows[index]));
+  }
+  for (size_t index = coinRows.size(); index < rows.size(); ++index) {
+    coinRows.push_back(CoinRow(rows[index]));
+    coinSum += rows[index].Change;
+    balanceSince = played;
+  }
+  if (const int64_t held = store.GetCoinTotals().Balance(); held != coinSum) {
+    return Failed(fmt::format("the game holds {} coins, but its coin ledger sums to {}", held, coinSum));
+  }
+  return CheckShownCoins(coinSum);
+}
+
+std::optional<std::string> RandomPlayer::CheckShownCoins(int64_t balance) {
+  std::map<std::string, ShownCoins> shown;
+  const Rect screen = Screen::Bounds();
+  for (const Handle<Object>& label : inspect::ActiveObjects()) {
+    const Handle<ui::Text> text = label->Name() == "CoinCount" ? label->Get<ui::Text>() : nullptr;
+    if (!text || !strings::Parse<int64_t>(text->GetText())) continue;
+    const Rect bounds = label->WorldBounds();
+    if (!screen.Contains(bounds.Centre())) continue;
+    // Only a label in sight: what takes a tap there is the label's own box or what holds it, not another panel.
+    const Handle<Object> hit = TopmostHit(bounds.Centre());
+    Handle<Object> holder = label;
+    for (int up = 0; up < 2 && holder->Parent(); ++up) holder = holder->Parent();
+    if (hit && !label->IsInside(hit) && !hit->IsInside(holder)) continue;
+    const std::string path = label->Path();
+    const auto before = shownCoins.find(path);
+    ShownCoins now{text->GetText(), played};
+    if (before != shownCoins.end() && before->second.text == now.text) now.since = before->second.since;
+    const int64_t stood = played - std::max(now.since, balanceSince);
+    if (stood >= kCoinsSettle && strings::Parse<int64_t>(now.text) != balance) {
+      return Failed(fmt::format("{} shows {} coins, but the coin ledger holds {}", path, now.text, balance));
+    }
+    shown.emplace(path, std::move(now));
+  }
+  shownCoins = std::move(shown);
+  return std::nullopt;
+}
+
+/// A game in progress stays as it was saved, with at least the pieces that were locked, until it is won or the player
+/// chose to restart it.
+std::optional<std::string> RandomPlayer::CheckGames() {
+  DevavaDatabase& store = DevavaDatabase::Instance();
+  std::map<std::string, std::shared_ptr<BuildingPuzzleInfo>> stored;
+  for (auto& save : store.GetBuildingPuzzleInformation()) stored[save->puzzleName] = std::move(save);
+  const auto describe = [](const KeptGame& game) {
+    return Describe(game.size, game.mode, game.rotation, game.percent);
+  };
+  for (auto kept = games.begin(); kept != games.end();) {
+    const auto& [sid, game] = *kept;
+    if (stored.contains(sid)) {
+      ++kept;
+    } else if (store.GetFinishCount(sid) > game.wins) {
+      kept = games.erase(kept);
+    } else {
+      return Failed(fmt::format("the game of {} in progress, {}, is lost", sid, describe(game)));
+    }
+  }
+  for (const auto& [sid, save] : stored) {
+    const size_t board = std::hash<std::string>()(save->mapInfo);
+    const auto kept = games.find(sid);
+    if (kept != games.end() && kept->second.board == board && kept->second.percent == save->finishPersent) continue;
+    KeptGame now{
+        save->piecesCount, save->gameMode, save->isRoutation, save->startTimeinfo, save->finishPersent, {}, board, 0};
+    try {
+      // An empty board is none yet, with no piece locked.
+      const OneMapInfo read = save->mapInfo.empty()
+                                  ? OneMapInfo()
+                                  : ReadBoard(save->mapInfo, PiecesCountExtension::GetSide(save->piecesCount));
+      for (size_t cell = 0; cell < read.onePieceInfos.size(); ++cell) {
+        if (read.onePieceInfos[cell].inLock_Map) now.locked.insert(static_cast<int>(cell));
+      }
+    } catch (const UnreadableBoard& error) {
+      return Failed(fmt::format("the saved game of {}, {}, cannot be read: {}", sid,
+                                Describe(now.size, now.mode, now.rotation, now.percent), error.what()));
+    }
+    if (kept == games.end()) {
+      now.wins = store.GetFinishCount(sid);
+      games.emplace(sid, std::move(now));
+      continue;
+    }
+    KeptGame& game = kept->second;
+    const bool same =
+        now.started == game.started && now.size == game.size && now.mode == game.mode && now.rotation == game.rotation;
+    const int wins = store.GetFinishCount(sid);
+    if (!same || !std::ranges::includes(now.locked, game.locked)) {
+      // A new game of the picture replaces the old one, after a restart or a win.
+      if (restarts.erase(sid) || wins > game.wins) {
+        now.wins = wins;
+        game = std::move(now);
+        continue;
+      }
+      if (!same) {
+        return Failed(fmt::format("the game of {} in progress, {} with {} pieces locked, became {} with {}", sid,
+                                  describe(game), game.locked.size(), describe(now), now.locked.size()));
+      }
+      return Failed(fmt::format("the game of {} in progress, {}, had {} pieces locked, and now {} of them are not", sid,
+                                describe(game), game.locked.size(), std::ranges::count_if(game.locked, [&](int cell) {
+                                  return !now.locked.contains(cell);
+                                })));
+    }
+    now.wins = game.wins;
+    game = std::move(now);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> RandomPlayer::CheckStuck() {
   if (played - touchableAt > settings.untouchableFrames) {
-    return fmt::format("no tap has reached anything that can be touched for {} frames", played - touchableAt);
+    return Failed(fmt::format("no tap has reached anything that can be touched for {} frames", played - touchableAt));
   }
   // The screen: the scene and the close and back buttons that a tap would reach.
   std::string screen = Scenes::Instance().CurrentName();
@@ -387,8 +566,9 @@ std::optional<std::string> RandomPlayer::CheckStuck() {
     return std::nullopt;
   }
   if (closingTaps >= settings.stuckTaps && played - watchedSince >= settings.stuckFrames) {
-    return fmt::format("stuck: {} taps on its close and back buttons left this screen as it was for {} frames: {}",
-                       closingTaps, played - watchedSince, watchedScreen);
+    return Failed(
+        fmt::format("stuck: {} taps on its close and back buttons left this screen as it was for {} frames: {}",
+                    closingTaps, played - watchedSince, watchedScreen));
   }
   return std::nullopt;
 }

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
+#include "app/game_kinds.h"
+#include "config/pieces_count.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/scene/object.h"
@@ -33,18 +37,20 @@ void PrintLogLines(FILE* out, const std::deque<std::string>& lines);
 
 /// A player who does anything at all, mostly to what can be touched: taps, drags, flings, pinches, wheel zooms, double
 /// taps, long presses, keys, the focus going and coming back, the network going away, the calendar jumping, and ads
-/// that fill late, fail or are closed early. After every action it checks that the game is still sound.
+/// that fill late, fail or are closed early. After every action it checks that the game is still sound: across every
+/// start of the game that it is given, each game in progress keeps its size, mode, rotation and locked pieces until it
+/// is won or the player restarts it, no coin once booked is lost, and the balance held and shown is the coin ledger's.
 class RandomPlayer {
  public:
   struct Settings {
     uint64_t seed = 1;
     /// Frames in which the screen stays the same while its close and back buttons are tapped, before it counts as
     /// one that cannot be left.
-    int64_t stuckFrames = 6000;
+    int64_t stuckFrames = 2400;
     /// Taps on those buttons within them.
-    int stuckTaps = 30;
+    int stuckTaps = 8;
     /// Frames in which no tap would reach anything that can be touched, before the player counts as shut in.
-    int64_t untouchableFrames = 20'000;
+    int64_t untouchableFrames = 3600;
     /// The actions that a failure report lists.
     size_t remembered = 40;
     /// How often, on the board, it moves a piece onto its own cell, as a player who can solve it would.
@@ -79,6 +85,16 @@ class RandomPlayer {
   void Remember(std::string action);
   std::optional<std::string> Check();
   std::optional<std::string> CheckStuck();
+  std::optional<std::string> CheckGames();
+  std::optional<std::string> CheckCoins();
+  std::optional<std::string> CheckShownCoins(int64_t balance);
+  /// A failure's text, with the frame and the last action.
+  std::string Failed(std::string_view what) const;
+  /// Lifts a finger. One that lifts from a restart button lets the game that it restarts be replaced by a new one.
+  void Lift(int finger, Vec2 point);
+  /// Notes what a finger lifted there would tap.
+  void NoteLift(Vec2 point);
+  void NoteBoardEntry();
 
   std::vector<Target> Targets() const;
   std::optional<Target> PickTarget(bool closing);
@@ -119,6 +135,40 @@ class RandomPlayer {
   int closingTaps = 0;
   /// The last frame in which a tap would have reached something that can be touched.
   int64_t touchableAt = 0;
+
+  /// A game in progress as the store last held it.
+  struct KeptGame {
+    PiecesCount size = PiecesCount::P_6X6;
+    GameMode mode = GameMode::OVERALL;
+    bool rotation = false;
+    std::string started;
+    int percent = 0;
+    /// The cells whose pieces are locked.
+    std::set<int> locked;
+    size_t board = 0;
+    int wins = 0;
+  };
+  /// By picture, over every start of the game in the same data folder.
+  std::map<std::string, KeptGame> games;
+  /// The picture whose restart button the player tapped, until the next board.
+  std::string restartOf;
+  /// The picture whose restart the player then started: its game may be replaced, until a new game of it is saved or
+  /// the board after the new one.
+  std::set<std::string> restarts;
+  bool restartTapped = false;
+  bool startTapped = false;
+  bool restartBoard = false;
+  bool onBoard = false;
+  /// Every row of the coin ledger seen so far, in order, and their sum.
+  std::vector<std::string> coinRows;
+  int64_t coinSum = 0;
+  /// A coin label on the screen: its text, since when, and the balance since when.
+  struct ShownCoins {
+    std::string text;
+    int64_t since = 0;
+  };
+  std::map<std::string, ShownCoins> shownCoins;
+  int64_t balanceSince = 0;
 };
 
 }  // namespace devava::abuse

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -43,6 +44,8 @@ struct Run {
   int64_t frames = 10'000;
   std::string now = "2026/01/20 09:30:00";
   std::string screen;
+  /// Empty: the seed chooses.
+  std::string locale;
   int64_t stuckFrames = RandomPlayer::Settings().stuckFrames;
   bool verbose = false;
   bool trace = false;
@@ -61,8 +64,8 @@ Current& Shared() {
 }
 
 void PrintReplay(FILE* out, uint64_t seed, const RandomPlayer& player, const Run& run) {
-  fmt::print(out, "replay: {} --seed {} --frames {} --now \"{}\"{}{}\n", kProgram, seed, player.Frames(), run.now,
-             run.screen.empty() ? "" : " --screen " + run.screen,
+  fmt::print(out, "replay: {} --seed {} --frames {} --now \"{}\"{}{}{}\n", kProgram, seed, player.Frames(), run.now,
+             run.screen.empty() ? "" : " --screen " + run.screen, run.locale.empty() ? "" : " --locale " + run.locale,
              run.stuckFrames == RandomPlayer::Settings().stuckFrames
                  ? ""
                  : fmt::format(" --stuck-frames {}", run.stuckFrames));
@@ -88,7 +91,7 @@ DriverOptions StartingOptions(const Run& run, uint64_t seed, const fs::path& fol
   options.dataFolder = folder;
   options.now = DateTime::Parse(run.now);
   options.seed = seed;
-  options.locale = kLocales[seed % kLocales.size()];
+  options.locale = run.locale.empty() ? kLocales[seed % kLocales.size()] : run.locale;
   options.offline = seed % 7 == 3;
   options.screen = kScreens[seed / 16 % kScreens.size()];
   if (!run.screen.empty()) {
@@ -155,12 +158,15 @@ int main(int argc, char** argv) {
         ->option_text("TIME")
         ->check([](const std::string& text) { return DateTime::Parse(text) ? "" : "not a time: " + text; });
     app.add_option("--screen", run.screen, "The logical screen [one of four, by the seed]")->option_text("WxH");
-    app.add_option("--stuck-frames", run.stuckFrames, "Frames on one screen whose close buttons do nothing [6000]")
+    app.add_option("--locale", run.locale, "The language, such as de_DE [LC_ALL, or one of four by the seed]")
+        ->option_text("LOCALE");
+    app.add_option("--stuck-frames", run.stuckFrames, "Frames on one screen whose close buttons do nothing [2400]")
         ->option_text("N")
         ->check(CLI::PositiveNumber);
     app.add_flag("--verbose", run.verbose, "Print each seed's result and the game's log");
     app.add_flag("--trace", run.trace, "Print every action");
   };
+  if (const char* locale = std::getenv("LC_ALL"); locale && *locale) run.locale = locale;
   if (const auto status = ReadCommandLine(kProgram, argc, argv, given, addMore)) return *status;
   if (!given.dataFolder.empty() && run.seeds > 1) return Complain(kProgram, "--data-dir takes one seed only");
   std::signal(SIGPIPE, SIG_IGN);

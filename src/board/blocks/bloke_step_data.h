@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board/board_grid.h"
+#include "config/pieces_count.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "model/pieces_count.h"
 
 namespace devava {
 

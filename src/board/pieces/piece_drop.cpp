@@ -1,11 +1,11 @@
-#include "app/audio_manger.h"
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/boundary.h"
 #include "board/pieces/devava_grid.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece.h"
 #include "board/tray/list_manger.h"
-#include "model/player_configuration.h"
+#include "config/player_configuration.h"
+#include "services/audio_manger.h"
 #include "ui_kit/layers.h"
 
 namespace devava {

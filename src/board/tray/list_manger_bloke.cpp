@@ -11,7 +11,7 @@ void ListManger_BLOKE::OnWake() {
 }
 
 void ListManger_BLOKE::ResetListPieces() {
-  try {
+  Guarded(this, [&] {
     const auto board = devavaPuzzleController.As<DevavaPuzzleController_BLOKE>();
     const PieceList& block = board->GetBlokeStepData().CurrentPieces();
     const auto inBlock = [&](const Handle<Piece>& piece) { return std::ranges::find(block, piece) != block.end(); };
@@ -25,9 +25,7 @@ void ListManger_BLOKE::ResetListPieces() {
       const Handle<Piece> piece = UnUseList->ChildAt(i)->Child<ListGrid>(".")->GetPiece();
       if (piece && inBlock(piece)) MoveSlot(piece, content);
     }
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("ResetListPieces:{}", failure.what());
-  }
+  });
   Reflow();
 }
 

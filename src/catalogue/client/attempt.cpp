@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "engine/core/strings.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {
 
 constexpr std::string_view kErrorStrings[] = {"bad param", "bad key", "time out", "bad param."};
-constexpr std::string_view kSpecialCharacters = "~!@#$%^&*()`{}[]|:;<>?/,.-_=+";
 /// Enough to tell what an error page says; a broken download may have megabytes.
 constexpr size_t kLongestReportedBody = 500;
 constexpr int kFirstErrorCode = 400;
@@ -18,14 +17,6 @@ constexpr int kFirstErrorCode = 400;
 }  // namespace
 
 bool IsErrorString(std::string_view body) { return std::ranges::count(kErrorStrings, body); }
-
-std::string ReplaceSpicaleString(std::string_view text) {
-  std::string cleaned(text);
-  std::ranges::replace_if(
-      cleaned, [](char c) { return kSpecialCharacters.find(c) != kSpecialCharacters.npos; }, ' ');
-  DeBug_My::Log("ReplaceSpicaleString:old{}  new:{}", text, cleaned);
-  return cleaned;
-}
 
 std::string ErrorAndBody(const HttpResponse& response) {
   return fmt::format("error:{}    text:{}", response.error, response.body.substr(0, kLongestReportedBody));

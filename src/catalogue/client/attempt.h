@@ -12,8 +12,6 @@ namespace devava {
 
 /// Whether a body is one of the texts with which the server refuses a request, whatever its response code.
 bool IsErrorString(std::string_view body);
-/// Blanks out the punctuation that analytics values may not hold.
-std::string ReplaceSpicaleString(std::string_view text);
 /// How every failure text ends: the exchange's error and the start of its body.
 std::string ErrorAndBody(const HttpResponse& response);
 

@@ -10,12 +10,12 @@
 #include "catalogue/client/get_net_date_type.h"
 #include "catalogue/client/server_ids.h"
 #include "catalogue/convert/raw_records.h"
+#include "catalogue/records/banner_data.h"
+#include "catalogue/records/categorys.h"
+#include "catalogue/records/puzzle_info.h"
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
-#include "model/banner_data.h"
-#include "model/categorys.h"
-#include "model/puzzle_info.h"
 
 namespace devava {
 

@@ -2,13 +2,13 @@
 
 #include <functional>
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "catalogue/client/attempt.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/image_codec.h"
 #include "pictures/texture_utility.h"
-#include "services/analytic.h"
 #include "store/devava_database.h"
 
 namespace devava {

@@ -9,11 +9,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "catalogue/convert/raw_records.h"
+#include "catalogue/records/categorys.h"
+#include "catalogue/records/puzzle_info.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
-#include "model/categorys.h"
-#include "model/home_puzzle_info.h"
-#include "model/puzzle_info.h"
+#include "store/home_puzzle_info.h"
 
 namespace devava {
 
@@ -28,6 +28,9 @@ class HttpDataTool : public Singleton<HttpDataTool> {
   Routine ParsingGroupInfo(std::string reply, int groupId, GroupRecords& groups, TagRecords& tags);
   /// Converts a tag's reply a frame after reading it.
   Routine GetNetItemBytags(std::string reply, int tagId, ItemRecords& items, TagRecords& tags);
+  /// Feeds every reply of the reply cache through the above, groups first. A reply that cannot be read is logged and
+  /// skipped.
+  Routine GetAllInformationByCache(GroupRecords& groups, TagRecords& tags, ItemRecords& items);
 
   /// The two halves of the above, for a caller that must know first whether a reply is of use: its array "tags" or
   /// "themes", if it has one, and the conversion of that array in the next frame.

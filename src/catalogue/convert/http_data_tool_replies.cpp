@@ -5,11 +5,12 @@
 
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
+#include "catalogue/convert/catalogue_model.h"
 #include "catalogue/convert/http_data_tool.h"
+#include "catalogue/records/banner_kinds.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
-#include "model/banner_kinds.h"
-#include "model/game_configuration.h"
+#include "store/devava_database.h"
 
 namespace devava {
 namespace {
@@ -73,6 +74,12 @@ void ReadBanner(const Json& entry, BannerData& banner) {
 
 void LogItemListError(int tagId, std::string_view reason) {
   DeBug_My::LogError("GetNetItemBytags {} ERROR:{}   Stack: ", tagId, reason);
+}
+
+std::optional<int> IdOf(const CacheNetJson& reply) {
+  const auto id = strings::Parse<int>(reply.Netid);
+  if (!id) DeBug_My::LogError("GetAllInformationByCache: skipped the reply with the id \"{}\"", reply.Netid);
+  return id;
 }
 
 }  // namespace
@@ -145,7 +152,7 @@ void HttpDataTool::SetItemData(const Json& list, int tagId, ItemRecords& items, 
 }
 
 void HttpDataTool::SetBannerData(const Json& list) {
-  auto& banners = GameConfiguration::Instance().bannerDatas;
+  auto& banners = CatalogueModel::Game().BannerDatas();
   size_t position = 0;
   for (const Json& entry : list) {
     std::string id;
@@ -166,6 +173,20 @@ void HttpDataTool::SetBannerData(const Json& list) {
     // A reply that repeats an id advances the position without lengthening the list.
     if (isNew) banners.insert(banners.begin() + std::min(position, banners.size()), banner);
     ++position;
+  }
+}
+
+Routine HttpDataTool::GetAllInformationByCache(GroupRecords& groups, TagRecords& tags, ItemRecords& items) {
+  auto groupReplies = DevavaDatabase::Instance().GetNetData(NetTable::GroupNetData);
+  co_await NextFrame();
+  auto tagReplies = DevavaDatabase::Instance().GetNetData(NetTable::CateiorNetData);
+  co_await NextFrame();
+
+  for (CacheNetJson& reply : groupReplies) {
+    if (const auto id = IdOf(reply)) co_await ParsingGroupInfo(std::move(reply.Value), *id, groups, tags);
+  }
+  for (CacheNetJson& reply : tagReplies) {
+    if (const auto id = IdOf(reply)) co_await GetNetItemBytags(std::move(reply.Value), *id, items, tags);
   }
 }
 

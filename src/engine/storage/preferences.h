@@ -13,7 +13,8 @@ namespace devava {
 
 /// Small values that last between runs, in "preferences.json" of the data folder. A key that is absent, or holds
 /// another kind of value, reads as the fallback; a whole number reads as a float too. A value of another kind costs
-/// that value alone, with a warning that names its key; a file that is no JSON object is set aside, never overwritten.
+/// that value alone, with a warning that names its key; a file that is no JSON object is set aside, never overwritten,
+/// and one that cannot be read at all, for a permission or the disk, is left as it is and not written.
 class Preferences : public Singleton<Preferences> {
  public:
   Preferences();
@@ -35,7 +36,10 @@ class Preferences : public Singleton<Preferences> {
  private:
   using Value = std::variant<int, float, std::string>;
 
-  bool Load();
+  class Reader;
+
+  /// False, with nothing kept, for a text that is no JSON object.
+  bool Load(std::string text);
   void SetAside();
   template <class T>
   T Get(std::string_view key, T fallback) const;

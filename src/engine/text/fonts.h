@@ -49,6 +49,8 @@ class Fonts : public Singleton<Fonts> {
   /// The language of the texts, as a BCP 47 tag such as "ja" or "zh-Hant": it picks the local forms of the characters
   /// that several languages write. Texts shaped before keep theirs.
   void SetLanguage(std::string_view tag);
+  /// "und" until a language is set.
+  const std::string& Language() const { return language; }
 
   /// The glyphs of one paragraph from left to right, whichever way its parts are read. The paragraph is split into
   /// runs of one script, to which digits, blanks and punctuation belong with the letters around them, and each run is

@@ -1,5 +1,7 @@
 #include "engine/text/rich_text.h"
 
+#include <unicode/utf8.h>
+
 #include "engine/core/strings.h"
 
 namespace devava {
@@ -54,18 +56,18 @@ class OpenTags {
 std::vector<StyledCharacter> ReadCharacters(std::string_view text, bool readTags) {
   std::vector<StyledCharacter> characters;
   OpenTags tags;
-  for (size_t at = 0; at < text.size();) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int64_t>(text.size());
+  for (int64_t at = 0; at < length;) {
     const size_t close = readTags && text[at] == '<' ? text.find('>', at) : text.npos;
     if (close != text.npos && tags.Read(text.substr(at + 1, close - at - 1))) {
       at = close + 1;
       continue;
     }
-    size_t end = at + 1;
-    while (end < text.size() && (text[end] & 0xC0) == 0x80) ++end;
-    for (const char32_t code : strings::ToCodePoints(text.substr(at, end - at))) {
-      if (code != '\r') characters.push_back(tags.Style(code == '\t' ? ' ' : code, at));
-    }
-    at = end;
+    const size_t offset = at;
+    UChar32 code = 0;
+    U8_NEXT_OR_FFFD(bytes, at, length, code);
+    if (code != '\r') characters.push_back(tags.Style(code == '\t' ? ' ' : static_cast<char32_t>(code), offset));
   }
   return characters;
 }

@@ -30,11 +30,25 @@ class ShapedText {
     float baseline = 0;
   };
 
+  /// How firmly the text holds together before a character, where a line might end.
+  enum class Hold : uint8_t {
+    /// Between words.
+    Free,
+    /// After a compound's hyphen, inside a Japanese phrase, and about a short word that opens or closes a clause
+    /// ("Hãy", "af."): taken only where a line has no free break.
+    Loose,
+    /// Between a figure and the word that it counts ("120 feuilles"), and after a no-break space: taken only where a
+    /// line has no looser break, and only once the text is as small as it may be.
+    Firm,
+    /// Inside a word: a line ends here only if the word is longer than the line.
+    Whole,
+  };
+
   struct Block {
     std::vector<Line> lines;
     Vec2 size;
-    /// Whether a word was longer than a line.
-    bool splitsWord = false;
+    /// The firmest hold that the block's lines break.
+    Hold broken = Hold::Free;
   };
 
   ShapedText() : ShapedText("", false, false) {}
@@ -61,16 +75,13 @@ class ShapedText {
   };
 
   float SizeAt(size_t character, const Format& format) const;
-  bool MayBreakBefore(size_t character) const;
   size_t NextLineStart(size_t begin, size_t end, const Format& format) const;
 
   std::vector<StyledCharacter> characters;
   /// For each character, in ems.
   std::vector<float> advances;
-  /// Where a word of a script that writes no blanks between words begins.
-  std::vector<bool> wordStarts;
-  /// Where a character goes on the phrase of a Japanese paragraph before it.
-  std::vector<bool> insidePhrase;
+  /// For each character, how firmly it holds to the one before.
+  std::vector<Hold> holds;
   std::vector<Paragraph> paragraphs;
 };
 

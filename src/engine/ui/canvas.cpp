@@ -27,15 +27,15 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
   return running;
 }
 
-float Canvas::ScaleFactor() const {
-  if (fitsWhole) return WholeScale(Screen::Size(), referenceResolution);
-  const Vec2 fits = Screen::Size() / glm::max(referenceResolution, 1.0f);
-  return std::pow(fits.x, 1 - match) * std::pow(fits.y, match);
-}
+float Canvas::ScaleFactor() const { return WholeScale(Screen::Size(), referenceResolution); }
 
 float Canvas::WholeScale(Vec2 screen, Vec2 reference) {
-  const Vec2 fits = screen / glm::max(reference, 1.0f);
-  return std::max(std::min(fits.x, fits.y), std::min(fits.x, 1.0f));
+  reference = glm::max(reference, 1.0f);
+  const Vec2 fits = screen / reference;
+  // Compared across, in whole products, so that every screen of one shape falls on the same side of either bound.
+  const double across = double(screen.x) * reference.y, along = double(reference.x) * screen.y;
+  const bool heightDecides = across > along && 3 * across <= 4 * along;
+  return heightDecides ? fits.y : fits.x;
 }
 
 ScreenFit ScreenFit::Of(Vec2 screen, Vec2 reference) {
@@ -45,16 +45,9 @@ ScreenFit ScreenFit::Of(Vec2 screen, Vec2 reference) {
   return {.reference = reference, .scale = scale, .size = size, .heightBased = size.x > reference.x + 1e-3f};
 }
 
-void Canvas::FitWhole() {
-  fitsWhole = true;
-  Fit();
-}
-
 void Canvas::Describe(Properties& properties) {
   properties.Add("sortOrder", sortOrder);
   properties.Add("referenceResolution", referenceResolution);
-  properties.Add("match", match);
-  properties.Add("fitsWhole", fitsWhole);
 }
 
 void Canvas::OnWake() {

@@ -48,12 +48,12 @@ struct Fitting {
   bool overflows = false;
 };
 
-/// Narrows the wrap to the least width that keeps the block's number of lines and words, unless every line but the
-/// last already ends a sentence.
+/// Narrows the wrap to the least width that keeps the block's number of lines and breaks no firmer hold, unless every
+/// line but the last already ends a sentence.
 void Balance(const ShapedText& shaped, Fitting& fitting) {
   const std::vector<ShapedText::Line>& shown = fitting.block.lines;
   const size_t lines = shown.size();
-  if (lines < 2 || fitting.block.splitsWord || !std::isfinite(fitting.format.wrapWidth)) return;
+  if (lines < 2 || fitting.block.broken >= ShapedText::Hold::Firm || !std::isfinite(fitting.format.wrapWidth)) return;
   const auto endsSentence = [&](const ShapedText::Line& line) { return shaped.EndsSentence(line); };
   if (std::all_of(shown.begin(), shown.end() - 1, endsSentence)) return;
   ShapedText::Format format = fitting.format;
@@ -62,13 +62,14 @@ void Balance(const ShapedText& shaped, Fitting& fitting) {
   while (wide - narrow > 1) {
     format.wrapWidth = (narrow + wide) / 2;
     const ShapedText::Block block = shaped.Break(format);
-    (block.lines.size() == lines && !block.splitsWord ? wide : narrow) = format.wrapWidth;
+    (block.lines.size() == lines && block.broken <= fitting.block.broken ? wide : narrow) = format.wrapWidth;
   }
   fitting.format.wrapWidth = wide;
   fitting.block = shaped.Break(fitting.format);
 }
 
-/// At the largest whole size at which the text fits with its words whole, or else at the smallest allowed.
+/// At the largest whole size at which the text fits with its words, figures and names whole, or else at the smallest
+/// allowed.
 Fitting Fit(const ShapedText& shaped, const Text& widget) {
   Fitting fitting{FormatOf(widget)};
   const float smallest = widget.minSize > 0 ? std::min(widget.minSize, widget.size) : widget.size;
@@ -78,7 +79,7 @@ Fitting Fit(const ShapedText& shaped, const Text& widget) {
     fitting.block = shaped.Break(fitting.format);
     const Vec2 excess = fitting.block.size - widget.object->Size() - Vec2(0, kSpareHeight * size);
     fitting.overflows = fitting.block.size.x > 0 && std::max(excess.x, excess.y) > 0.5f;
-    if (size > smallest && (fitting.overflows || fitting.block.splitsWord)) continue;
+    if (size > smallest && (fitting.overflows || fitting.block.broken >= ShapedText::Hold::Firm)) continue;
     if (widget.balanced) Balance(shaped, fitting);
     return fitting;
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analytics/analytic.h"
+#include "config/player_configuration.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -10,8 +12,6 @@
 #include "events/core/activity_base.h"
 #include "model/game_configuration.h"
 #include "model/jie_ri_data.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 #include "settings/themes/bg_theme.h"
 #include "ui_kit/my_on_point.h"
 #include "ui_kit/small_widgets.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "catalogue/records/categorys.h"
 #include "engine/scene/component.h"
-#include "model/categorys.h"
 
 namespace devava {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/debug_my.h"
+#include "config/player_configuration.h"
 #include "engine/core/strings.h"
 #include "engine/scene/layout.h"
 #include "home/home_panel_controler.h"
-#include "model/player_configuration.h"
 #include "start/loading/loading_big.h"
 
 namespace devava {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "catalogue/client/server_ids.h"
+#include "config/player_configuration.h"
 #include "model/activity_data_manger.h"
-#include "model/player_configuration.h"
 
 namespace devava {
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
@@ -11,10 +12,9 @@
 #include "engine/ui/text.h"
 #include "events/core/activity_base.h"
 #include "home/home_panel_controler.h"
-#include "home/lists/ui_circular_scroll_view.h"
 #include "model/game_configuration.h"
 #include "rewards/coins/coin_panel.h"
-#include "services/analytic.h"
+#include "screen_kit/lists/ui_circular_scroll_view.h"
 #include "ui_kit/no_net_panel.h"
 
 namespace devava {

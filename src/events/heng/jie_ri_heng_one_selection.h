@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "catalogue/client/get_net_date_type.h"
-#include "home/picture_cell.h"
-#include "model/categorys.h"
+#include "catalogue/records/categorys.h"
+#include "screen_kit/picture_cell.h"
 #include "ui_kit/slider_scene.h"
 
 namespace devava {

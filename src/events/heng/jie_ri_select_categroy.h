@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/records/categorys.h"
 #include "engine/scene/component.h"
-#include "model/categorys.h"
 #include "ui_kit/idle_pool.h"
 #include "ui_kit/snap_row.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/client/get_net_date_type.h"
+#include "catalogue/records/categorys.h"
 #include "engine/scene/component.h"
-#include "model/categorys.h"
 
 namespace devava {
 

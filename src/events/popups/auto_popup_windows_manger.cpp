@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/scene/layout.h"
 #include "events/popups/au_to_popup_windows_base.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "rewards/coins/new_player_coins_panel.h"
 #include "rewards/wheel/wheel.h"
-#include "services/analytic.h"
 #include "tutorial/new_player_control.h"
 
 namespace devava {

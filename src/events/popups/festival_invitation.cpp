@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/time_manager.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/home_panel_controler.h"
 #include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

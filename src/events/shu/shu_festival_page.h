@@ -6,11 +6,11 @@
 
 #include "catalogue/client/get_net_date_type.h"
 #include "catalogue/client/server_ids.h"
+#include "catalogue/records/categorys.h"
+#include "catalogue/records/puzzle_info.h"
 #include "engine/core/routine.h"
 #include "events/core/activity_base.h"
 #include "model/activity_data_manger.h"
-#include "model/categorys.h"
-#include "model/puzzle_info.h"
 
 namespace devava {
 

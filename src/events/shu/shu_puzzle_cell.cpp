@@ -1,9 +1,9 @@
 #include "events/shu/shu_puzzle_cell.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "events/heng/jie_ri_heng_one_selection.h"
 #include "events/shu/shu_festival_page.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

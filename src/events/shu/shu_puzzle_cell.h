@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "home/picture_cell.h"
+#include "screen_kit/picture_cell.h"
 
 namespace devava {
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
+#include "catalogue/client/retry.h"
 #include "config/ledger_reasons.h"
 #include "engine/anim/animator.h"
 #include "engine/core/strings.h"
@@ -13,11 +15,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/shu/shu_festival_page.h"
-#include "home/home_panel_parent.h"
-#include "home/lists/expand_circular_scroll_view.h"
+#include "home/categories/category_rules.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "screen_kit/home_panel_parent.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 
 namespace devava {
 namespace {
@@ -45,8 +47,8 @@ void ShuStageHeader::OnEnable() {
 
 void ShuStageHeader::SetTagName(int groupIndex, CategorysPtr stage, Handle<ShuFestivalPage> owner) {
   FindObject();
-  // The stage keeps the name the server gives it, in every language.
-  if (mTitleName && stage) mTitleName->SetText(stage->categoryName);
+  // The name reads as it does on the grid: the language's own, else the catalogue's.
+  if (mTitleName && stage) mTitleName->SetText(GetCateiorsName(*stage));
   mCategorys = std::move(stage);
   page = owner;
   mGroup_Index = groupIndex;
@@ -76,7 +78,7 @@ void ShuStageHeader::OnUpdate() {
   timer -= Time::Delta();
   if (timer > 0) return;
   ++getNetCount;
-  timer = static_cast<float>(std::pow(2.0, getNetCount));
+  timer = static_cast<float>(Backoff{}.Wait(getNetCount));
   httpdata::Instance().GetImageData(std::string(rules.fetchKey), mCategorys->categoryNetid, page->GroupId(),
                                     {this, [this](GetNetDateType outcome) {
                                        if (outcome != GetNetDateType::Error && page) page->StartCreateItem();

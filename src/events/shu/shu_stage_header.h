@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/records/categorys.h"
 #include "engine/input/pointer_event.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "model/categorys.h"
 #include "rewards/coins/offer.h"
 
 namespace devava {

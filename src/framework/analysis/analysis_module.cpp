@@ -1,6 +1,8 @@
 #include "framework/analysis/analysis_module.h"
 
 #include "engine/scene/layout.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "framework/analysis/privacy_web_panel.h"
 #include "framework/core/web_util.h"
 
@@ -44,10 +46,23 @@ IPrivacyWeb* AnalysisModule::OpenPrivacyWeb(PrivacyAgreementType privacyAgreemen
     throw std::out_of_range("privacyAgreementType");
   }
   const PrivacySetting& privacy = setting->PrivacySetting;
-  WebUtil::OpenUrl(policy ? privacy.PrivacyPolicyUrl : privacy.TermsOfServiceUrl, OpenMode::Inner);
+  const std::string& page = policy ? privacy.PrivacyPolicyUrl : privacy.TermsOfServiceUrl;
+  WebUtil::OpenUrl(pageLanguage ? PageOfLanguage(page, pageLanguage()) : page, OpenMode::Inner);
   if (WebUtil::WebViewIsDisplaying()) WebUtil::SetMargins(0, 0, 0, privacyWebPanel->ButtonBarHeight(), true);
   privacyWebPanel->Enter();
   return privacyWebPanel;
+}
+
+std::string AnalysisModule::PageOfLanguage(const std::string& page, std::string_view languageTag) {
+  const std::filesystem::path packaged(page);
+  // A tag is letters, digits and hyphens, so that it can only name a file beside the page.
+  const bool plainTag = !languageTag.empty() && std::ranges::all_of(languageTag, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+  });
+  if (!plainTag || page.starts_with("http") || packaged.extension() != ".html") return page;
+  std::filesystem::path localised = packaged;
+  localised.replace_extension(fmt::format("{}.html", languageTag));
+  return files::Exists(Folders::Packaged() / localised) ? localised.string() : page;
 }
 
 void AnalysisModule::ReleasePrivacyWeb() {

@@ -27,6 +27,10 @@ class AnalysisModule : public ModuleBase, public IAnalysis, public IAttribution,
   IPrivacyWeb* LoadPrivacyWeb() override;
   IPrivacyWeb* OpenPrivacyWeb(PrivacyAgreementType privacyAgreementType) override;
   void ReleasePrivacyWeb() override;
+  void SetPageLanguage(std::function<std::string()> languageTag) override { pageLanguage = std::move(languageTag); }
+
+  /// The packaged page of a language, as `SetPageLanguage` describes; else the page itself.
+  static std::string PageOfLanguage(const std::string& page, std::string_view languageTag);
 
  private:
   void Start() override;
@@ -36,6 +40,7 @@ class AnalysisModule : public ModuleBase, public IAnalysis, public IAttribution,
   PreferenceProvider<bool> privacyIsAgreed{"privacyIsAgreed", true};
   PreferenceProvider<float> privacyAgreedVersion{"privacyAgreedVersion", 0};
   Handle<PrivacyWebPanel> privacyWebPanel;
+  std::function<std::string()> pageLanguage;
 
   analysis::FacebookService facebookService;
   analysis::FirebaseService firebaseService;

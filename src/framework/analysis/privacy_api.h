@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/event.h"
@@ -37,6 +39,10 @@ class IPrivacy : public IAPI {
   virtual IPrivacyWeb* LoadPrivacyWeb() = 0;
   /// Shows the page in the in-app web view, above the panel's buttons.
   virtual IPrivacyWeb* OpenPrivacyWeb(PrivacyAgreementType privacyAgreementType) = 0;
+  /// The language of the pages, as a BCP 47 tag such as "de", asked at each open. A packaged page "Web/privacy.html"
+  /// opens as "Web/privacy.de.html" where the read-only data folder has that; an empty tag, a language without its own
+  /// page, and an address on the web open the page as the setting names it.
+  virtual void SetPageLanguage(std::function<std::string()> languageTag) = 0;
   /// Closes the page and destroys the panel.
   virtual void ReleasePrivacyWeb() = 0;
 };

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "config/pieces_count.h"
 #include "engine/scene/component.h"
-#include "model/pieces_count.h"
 
 namespace devava {
 

@@ -1,9 +1,9 @@
 #include "game_screen/arbiter/ui_scale_manger1.h"
 
+#include "analytics/analytic.h"
 #include "board/pieces/boundary.h"
+#include "config/player_configuration.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

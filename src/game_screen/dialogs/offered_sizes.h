@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/pieces_count.h"
+#include "config/pieces_count.h"
 
 namespace devava {
 

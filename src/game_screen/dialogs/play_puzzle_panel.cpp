@@ -1,12 +1,12 @@
 #include "game_screen/dialogs/play_puzzle_panel.h"
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/scene_utils.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game_screen/dialogs/saved_game.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 
@@ -39,8 +39,10 @@ void PlayPuzzlePanel::SetData(std::shared_ptr<BuildingPuzzleInfo> game, std::str
 }
 
 void PlayPuzzlePanel::ContinueGame() {
-  GameConfiguration::Instance().SetNowPlayGameInfo(buildingPuzzleInfo);
   Analytic::GameContinue_Continue();
+  // Once the home screen is on its way into a game, that game stands: nothing may change what it plays.
+  if (SceneUtils::AlreadyJump()) return;
+  GameConfiguration::Instance().SetNowPlayGameInfo(buildingPuzzleInfo);
   AnalyticSceneData::Instance().TypeData = AnalyticSceneData::Type_Continue;
   SaveCurrentSceneData();
   SceneUtils::JumpSceneAync(SceneUtils::PlaySceneOf(buildingPuzzleInfo->gameMode));
@@ -48,6 +50,7 @@ void PlayPuzzlePanel::ContinueGame() {
 }
 
 void PlayPuzzlePanel::RestartGame(bool fromUser) {
+  if (SceneUtils::AlreadyJump()) return;
   auto& game = GameConfiguration::Instance();
   game.chooseMapname = buildingPuzzleInfo->puzzleName;
   game.gameReferrer = buildingPuzzleInfo->gameReferrer;

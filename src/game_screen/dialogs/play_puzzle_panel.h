@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_panel_parent.h"
-#include "model/building_puzzle_info.h"
+#include "screen_kit/home_panel_parent.h"
+#include "store/building_puzzle_info.h"
 #include "ui_kit/dialog_transition.h"
 
 namespace devava {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "model/building_puzzle_info.h"
-#include "model/image_types.h"
+#include "store/building_puzzle_info.h"
+#include "store/image_types.h"
 
 namespace devava {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/debug_my.h"
+#include "config/player_configuration.h"
 #include "engine/core/time.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
@@ -12,8 +13,6 @@
 #include "game_screen/dialogs/offered_sizes.h"
 #include "game_screen/dialogs/select_diff_item.h"
 #include "game_screen/dialogs/selection_panel.h"
-#include "model/game_configuration.h"
-#include "model/player_configuration.h"
 
 namespace devava {
 namespace {
@@ -27,7 +26,7 @@ constexpr float kStill = 0.01f;
 
 void SelectDiff::OnWake() {
   scrollView = Get<ui::ScrollView>();
-  if (!scrollView) return logging::Fault("CenterOnChild: No ScrollRect");
+  if (!scrollView) return logging::Fault(fmt::format("SelectDiff: {} has no ScrollView", Where()));
   scrollView->movement = ui::ScrollView::Movement::Unrestricted;
   container = Child("Viewport/Content");
   row.glide.settleBelow = kSettled;
@@ -53,7 +52,12 @@ void SelectDiff::PlaceCards() {
   const auto layout = row.EmptyOver(container);
   if (!layout) return;
   const float width = selectDiffItems.front()->object->Width();
-  row.Lay(container, CardCount(), (object->Width() - width) / 2, width + layout->spacing);
+  const float pitch = width + layout->spacing;
+  const float first = (object->Width() - width) / 2;
+  // The sizes run the language's way, so in a right-to-left language the first card is the row's last slot.
+  fromRight = layout->FromRight();
+  row.SetDirection(fromRight ? 1 : -1);
+  row.Lay(container, CardCount(), fromRight ? first - static_cast<float>(CardCount() - 1) * pitch : first, pitch);
 }
 
 void SelectDiff::ChoseIndex(int index) {
@@ -105,15 +109,23 @@ void SelectDiff::Centre(float speed) {
     passed = passed ? Passed{std::min(passed->min, index), std::max(passed->max, index)} : Passed{index, index};
   }
   if (!passed || !row.Settles(speed)) return;
-  ChoseIndex(lastStep < -kStill ? passed->max : lastStep > kStill ? passed->min : currentIndex);
+  // The row moves against its reading to bring the later cards in.
+  const float towardLater = fromRight ? lastStep : -lastStep;
+  ChoseIndex(towardLater > kStill ? passed->max : towardLater < -kStill ? passed->min : currentIndex);
+}
+
+PiecesCount SelectDiff::CurrentSize() const {
+  return currentIndex < CardCount() ? ChooseContent[currentIndex] : PiecesCount::P_6X6;
+}
+
+PiecesCount SelectDiff::ChosenSize() const {
+  const int index = row.Target().value_or(currentIndex);
+  return index >= 0 && index < CardCount() ? ChooseContent[index] : CurrentSize();
 }
 
 void SelectDiff::SetCurrentIndex(int index) {
   currentIndex = index;
-  auto& game = GameConfiguration::Instance();
-  game.piecesCount = ChooseContent[index];
-  game.gameMode = GameMode::OVERALL;
-  selectionPanel->ShowMask(game.piecesCount);
+  selectionPanel->ShowMask(CurrentSize());
   selectionPanel->RefreashReward();
 }
 

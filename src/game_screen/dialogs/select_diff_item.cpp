@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/ui/canvas.h"
+#include "i18n/language_key.h"
+#include "i18n/locale_forms.h"
 
 namespace devava {
 namespace {
@@ -45,7 +47,10 @@ void SelectDiffItem::OnWake() {
 }
 
 void SelectDiffItem::SetInitData(PiecesCount size) {
-  SelectPieces->SetText(std::to_string(PiecesCountExtension::GetPieceAllCount(size)));
+  const int total = PiecesCountExtension::GetPieceAllCount(size);
+  SelectPieces->SetText(std::to_string(total));
+  // The word under the figure agrees with it: Russian "64 Детали" but "36 Деталей".
+  Pieces->SetText(LocalisedCount(LanguageKey::Home_SelectionDifficulty_Item_Pieces, total, "Piece", "Pieces"));
 }
 
 bool SelectDiffItem::IsInTheMiddle(float offset) { return Nearness(offset) > kMiddleZone; }

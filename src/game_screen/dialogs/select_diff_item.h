@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/pieces_count.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "model/pieces_count.h"
 
 namespace devava {
 

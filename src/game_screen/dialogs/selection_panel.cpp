@@ -3,8 +3,12 @@
 #include <cmath>
 #include <numeric>
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/scene_utils.h"
 #include "catalogue/client/httpdata.h"
+#include "config/coin_config.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "engine/core/enum_names.h"
 #include "engine/storage/resources.h"
@@ -20,9 +24,6 @@
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "model/jie_ri_data.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 namespace {
@@ -167,12 +168,13 @@ void SelectionPanel::ShowMask(PiecesCount size) {
 }
 
 void SelectionPanel::RefreashReward() {
-  const auto& game = GameConfiguration::Instance();
-  const std::vector<int> rewards = game.GetThisReward();
+  const PiecesCount size = carousel->CurrentSize();
+  const bool rotation = IsRoutation->IsOn();
+  const std::vector<int> rewards = CoinConfig::Instance().GetThisBaseReward(size, rotation, GameMode::OVERALL);
   const int coins = std::accumulate(rewards.begin(), rewards.end(), 0);
   const Activity_DataManger& festivals = Activity_DataManger::Instance();
-  const std::string chips = festivals.GetNowChipReward(festivals.GetNowActivity(), game.piecesCount, game.isRotation);
-  const bool showChips = ChunJiJieRi_2022_Data::Instance().NeedShowChip_FullAndLock(game.chooseMapname);
+  const std::string chips = festivals.GetNowChipReward(festivals.GetNowActivity(), size, rotation);
+  const bool showChips = ChunJiJieRi_2022_Data::Instance().NeedShowChip_FullAndLock(puzzleInfo->PuzzleSid);
 
   const auto label = mReward_BackGround->Child<ui::Text>("RewardText");
   label->SetText(Localised("Home_SelectionDifficulty_Reward", "Reward"));
@@ -191,17 +193,15 @@ void SelectionPanel::RefreashReward() {
 }
 
 void SelectionPanel::FromUserIsRoutat(bool on) {
-  GameConfiguration::Instance().isRotation = on;
   if (on) Analytic::GameSelect_Routate();
-  RefreashReward();
+  if (puzzleInfo) RefreashReward();
 }
 
-void SelectionPanel::NotUserIsRoutat(bool on) {
-  IsRoutation->SetOnSilently(on);
-  GameConfiguration::Instance().isRotation = on;
-}
+void SelectionPanel::NotUserIsRoutat(bool on) { IsRoutation->SetOnSilently(on); }
 
 void SelectionPanel::StartToMap() {
+  // The home screen is already on its way into a game, which may be one that is continued: the first choice stands.
+  if (SceneUtils::AlreadyJump()) return;
   auto& game = GameConfiguration::Instance();
   game.ClearNowPlayGameInfo();
   if (!puzzleInfo) return;
@@ -209,6 +209,9 @@ void SelectionPanel::StartToMap() {
     puzzleInfo->GetImageOneTime("SelectionPanel StartToMap", PuzzleImageType::PuzzleImage_1024, true);
   if (!HasLargeImage()) return GetImageByNet();
 
+  game.piecesCount = carousel->ChosenSize();
+  game.gameMode = GameMode::OVERALL;
+  game.isRotation = IsRoutation->IsOn();
   PlayerConfiguration::Instance().LastSelectDiff.Set(EnumName(game.piecesCount));
   Analytic::GameSelect_Start(FinishLoadingTime - StartLoadingTime, game.chooseMapname,
                              PiecesCountExtension::GetPieceAllCount(game.piecesCount), game.isRotation,

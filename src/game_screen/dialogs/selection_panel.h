@@ -1,8 +1,8 @@
 #pragma once
 
-#include "home/home_panel_parent.h"
-#include "model/pieces_count.h"
-#include "model/puzzle_info.h"
+#include "catalogue/records/puzzle_info.h"
+#include "config/pieces_count.h"
+#include "screen_kit/home_panel_parent.h"
 #include "ui_kit/slider_scene.h"
 
 namespace devava {

@@ -1,7 +1,10 @@
 #include "game_screen/dialogs/suspension_panel.h"
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/game_times.h"
 #include "app/scene_utils.h"
+#include "config/player_configuration.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -10,9 +13,6 @@
 #include "game_screen/dialogs/saved_game.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 namespace {
@@ -101,13 +101,15 @@ void SuspensionPanel::KeepThumbnail() {
 }
 
 void SuspensionPanel::PlayGame() {
+  Analytic::HomeFloat_Play();
+  // Once the home screen is on its way into a game, that game stands: nothing may change what it plays.
+  if (!buildingPuzzleInfo || SceneUtils::AlreadyJump()) return;
   GameConfiguration::Instance().SetNowPlayGameInfo(buildingPuzzleInfo);
   FromJumpSceneData returnPoint;
   returnPoint.wentToHomeScene = returnPoint.FromPageScene = FromJumpSceneData::GalleryPanel;
   SceneUtils::JumpSceneAync(SceneUtils::PlaySceneOf(buildingPuzzleInfo->gameMode), returnPoint);
   AnalyticSceneData::Instance().FromData = AnalyticSceneData::From_FloatWindow;
   AnalyticSceneData::Instance().TypeData = AnalyticSceneData::Type_Continue;
-  Analytic::HomeFloat_Play();
 }
 
 void SuspensionPanel::SuspensionClose(bool fromUser) {

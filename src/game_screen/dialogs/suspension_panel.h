@@ -1,8 +1,8 @@
 #pragma once
 
-#include "home/home_panel_parent.h"
-#include "model/building_puzzle_info.h"
-#include "model/puzzle_info.h"
+#include "catalogue/records/puzzle_info.h"
+#include "screen_kit/home_panel_parent.h"
+#include "store/building_puzzle_info.h"
 
 namespace devava {
 

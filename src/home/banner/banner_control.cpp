@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "app/time_manager.h"
 #include "catalogue/client/httpdata.h"
@@ -12,7 +13,6 @@
 #include "home/banner/my_scroll_loop.h"
 #include "home/feed/gallery_panel.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {
@@ -104,7 +104,7 @@ void BannerControl::MakeCard(const std::shared_ptr<BannerData>& record, const Ba
 void BannerControl::FinishDownLoad(Handle<BannerItem> card) {
   // A card that was retired while it loaded stays idle.
   if (!card || std::ranges::find(mBannerItems, card) == mBannerItems.end()) return;
-  try {
+  Guarded(this, [&] {
     awaitingCard = false;
     ShowLoading();
     card->object->SetParentKeepingPlacement(mLoop->object);
@@ -116,9 +116,7 @@ void BannerControl::FinishDownLoad(Handle<BannerItem> card) {
       }
       PlaceInRecordOrder();
     }
-  } catch (const std::exception& error) {
-    DeBug_My::LogError("BannerControl FinishDownLoad {}", error.what());
-  }
+  });
   ShowItem();
 }
 
@@ -144,19 +142,15 @@ void BannerControl::PlaceInRecordOrder() {
 }
 
 void BannerControl::ShowItem() {
-  try {
-    for (const auto& dot : std::vector(mBannerIndexButton)) In_Factory(dot);
-    mBannerIndexButton.clear();
-    if (NeedHide()) return HideAll();
-    object->SetActive(true);
-    SetPadding(true);
-    for (const auto& card : mBannerItems) {
-      if (card) card->ShowPanel();
-    }
-    mLoop->Init(this);
-  } catch (const std::exception& error) {
-    DeBug_My::LogError("BannerControl ShowItem:  {}", error.what());
+  for (const auto& dot : std::vector(mBannerIndexButton)) In_Factory(dot);
+  mBannerIndexButton.clear();
+  if (NeedHide()) return HideAll();
+  object->SetActive(true);
+  SetPadding(true);
+  for (const auto& card : mBannerItems) {
+    if (card) card->ShowPanel();
   }
+  mLoop->Init(this);
 }
 
 bool BannerControl::NeedHide() const {

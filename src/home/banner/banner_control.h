@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/records/banner_data.h"
 #include "engine/scene/component.h"
-#include "model/banner_data.h"
 #include "ui_kit/idle_pool.h"
 
 namespace devava {

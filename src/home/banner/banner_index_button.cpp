@@ -16,16 +16,16 @@ void BannerIndexButton::FindObject() {
 
 void BannerIndexButton::SetSelect(bool selected) {
   FindObject();
-  if (!mButtonImage || !mSelectSprite[0] || !mSelectSprite[1]) {
-    return logging::Fault(
-        "BannerIndexButton  SetSelect mButtonImage==null|| mSelectSprite[0]==null|| mSelectSprite[1]==null");
+  if (!mButtonImage) return logging::Fault(fmt::format("BannerIndexButton: {} has no Dot image", Where()));
+  if (!mSelectSprite[0] || !mSelectSprite[1]) {
+    return logging::Fault("BannerIndexButton: the banner's dot sprites Banner_BaiDian or Banner_HeiDian are missing");
   }
   mButtonImage->sprite = mSelectSprite[selected ? 0 : 1];
 }
 
 void BannerIndexButton::SetButtonClickAction(Action action) {
   FindObject();
-  if (!mButton) return;
+  if (!mButton) return logging::Fault(fmt::format("BannerIndexButton: {} has no Button", Where()));
   mButton->onClick.Clear();
   mButton->onClick.Add(std::move(action));
 }

@@ -2,18 +2,17 @@
 
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/from_jump_scene_data.h"
-#include "catalogue/client/attempt.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/categories/category_rules.h"
-#include "home/home_panel_parent.h"
 #include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 
@@ -61,13 +60,13 @@ Routine CategoryBannerCard::GetCategorys() {
 }
 
 void CategoryBannerCard::ShowTexts() {
-  const int count = std::ssize(mCategorys->oneCategorys);
-  if (kind.texts == Kind::Texts::Localised) {
-    if (mName_txt) mName_txt->SetText(GetCateiorsName(*mCategorys));
-    if (mPieces_txt) mPieces_txt->SetText(LocalisedCount("Banner_Puzzles_Count", count, "{0} Puzzle", "{0} Puzzles"));
-  } else if (kind.texts == Kind::Texts::Plain) {
-    if (mName_txt) mName_txt->SetText(mCategorys->categoryName);
-    if (mPieces_txt) mPieces_txt->SetText(fmt::format("{} Puzzles", count));
+  if (kind.texts == Kind::Texts::None) return;
+  if (mName_txt) {
+    mName_txt->SetText(kind.texts == Kind::Texts::Localised ? GetCateiorsName(*mCategorys) : mCategorys->categoryName);
+  }
+  if (mPieces_txt) {
+    const int count = std::ssize(mCategorys->oneCategorys);
+    mPieces_txt->SetText(LocalisedCount("Banner_Puzzles_Count", count, "{0} Puzzle", "{0} Puzzles"));
   }
 }
 

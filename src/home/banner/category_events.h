@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/records/categorys.h"
 #include "home/banner/banner_item.h"
-#include "model/categorys.h"
 
 namespace devava {
 
@@ -24,6 +24,7 @@ class CategoryBannerCard : public BannerItem {
     bool waitsFirst = true;
     /// Whether the waits for the category have a random second on top.
     bool jitters = true;
+    /// The category's name, localised or as the catalogue gives it, over its count of puzzles in the language in use.
     enum class Texts { None, Localised, Plain } texts = Texts::Localised;
     /// Shows the banner's own picture instead of the category's cover.
     bool showsBanner = false;
@@ -74,7 +75,7 @@ class MyStery_Event : public CategoryBannerCard {
   MyStery_Event() : CategoryBannerCard({.label = "MyStery_Event", .texts = Kind::Texts::None, .showsBanner = true}) {}
 };
 
-/// A priced category, with plain texts; no banner asks for it yet.
+/// A priced category, with its name as the catalogue gives it; no banner asks for it yet.
 class CoinPhoto_Event : public CategoryBannerCard {
  public:
   CoinPhoto_Event()

@@ -3,6 +3,8 @@
 #include <exception>
 #include <sstream>
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
@@ -11,12 +13,10 @@
 #include "engine/core/time.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/home_panel_parent.h"
 #include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 namespace {
@@ -144,15 +144,11 @@ void DailyEvent::ShowPuzzleInfo(int day, const CategorysPtr& category) {
 }
 
 void DailyEvent::GetPthotImage() {
-  try {
-    if (!mNowDaily_Puzzleinfo) return Show(PhotoImage, NoShowSprite);
-    if (mNowDaily_Puzzleinfo->thumbnail) return ShowItemImage();
-    Show(PhotoImage, NoShowSprite);
-    mNowDaily_Puzzleinfo->GetImageUntilGet("DailyEvent GetPthotImage", ImageType::Thumbnail, true,
-                                           {this, [this](GetNetDateType, PuzzleInfoPtr) { ShowItemImage(); }});
-  } catch (const std::exception& error) {
-    DeBug_My::LogError("DailyEvent.GetPthotImage:  {}", error.what());
-  }
+  if (!mNowDaily_Puzzleinfo) return Show(PhotoImage, NoShowSprite);
+  if (mNowDaily_Puzzleinfo->thumbnail) return ShowItemImage();
+  Show(PhotoImage, NoShowSprite);
+  mNowDaily_Puzzleinfo->GetImageUntilGet("DailyEvent GetPthotImage", ImageType::Thumbnail, true,
+                                         {this, [this](GetNetDateType, PuzzleInfoPtr) { ShowItemImage(); }});
 }
 
 void DailyEvent::ShowItemImage() {

@@ -1,12 +1,13 @@
 #include "home/banner/festival_events.h"
 
+#include "analytics/analytic.h"
 #include "engine/core/clock.h"
 #include "engine/scene/properties.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/home_panel_parent.h"
+#include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
-#include "services/analytic.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 
@@ -39,7 +40,10 @@ std::string FestivalBannerCard::EndingLabel(DateTime now) const {
   DateTime end(now.Year(), *kind.endsOnFirstOf, 1);
   if (end <= now) end = DateTime(now.Year() + 1, *kind.endsOnFirstOf, 1);
   const TimeSpan left = end - now;
-  return Localised("Banner_Festival_Countdown", "{0}d {1}h", left.Days(), left.Hours());
+  // Each count takes its own plural form: Arabic "6 أيام 14 ساعة", Polish "6 dni 14 godzin".
+  const std::string days = LocalisedCount("Banner_Festival_CountdownDays", left.Days(), "{0}d", "{0}d");
+  const std::string hours = LocalisedCount("Banner_Festival_CountdownHours", left.Hours(), "{0}h", "{0}h");
+  return Localised("Banner_Festival_Countdown", "{0} {1}", days, hours);
 }
 
 void FestivalBannerCard::SetLabel(const std::optional<std::string>& text) {

@@ -5,11 +5,11 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/mirror.h"
 #include "home/banner/banner_control.h"
 #include "home/banner/banner_index_button.h"
-#include "home/lists/recycling_list.h"
+#include "screen_kit/lists/recycling_list.h"
 #include "ui_kit/my_on_point.h"
 
 namespace devava {
@@ -29,9 +29,8 @@ int Wrapped(int index, int count) { return ((index % count) + count) % count; }
 void MyScrollLoop::Init(Handle<BannerControl> control) {
   mBannerControl = control;
   sense = ui::Mirror::RightToLeft() ? -1.0f : 1.0f;
-  // In pixels: wherever the canvas shows more width than the design, it has at least as many pixels, so the next card
-  // stays out of sight.
-  space = std::max(kLeastSpace, std::abs(Screen::Width() - kDesignWidth) * 0.5f);
+  // Wherever the canvas shows more width than the design, the gap grows with it, so the next card stays out of sight.
+  space = std::max(kLeastSpace, (ui::ScreenFit::Current().size.x - kDesignWidth) * 0.5f);
   Data.clear();
   sortprefabs.clear();
   prefabs.clear();

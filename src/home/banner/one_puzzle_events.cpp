@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
@@ -9,10 +11,8 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/categories/category_rules.h"
-#include "home/home_panel_parent.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 namespace {
@@ -90,15 +90,11 @@ Routine OnePuzzleBannerCard::GetCategorys() {
 }
 
 void OnePuzzleBannerCard::SetPhoto() {
-  try {
-    if (!object) return;
-    if (!mPuzzleinfo) return DeBug_My::Log("ShowPhoto    _puzzleInfo==null");
-    if (!mPhoto || !mPhoto_BG) FindObject();
-    Show(mPhoto, mPuzzleinfo->thumbnail);
-    Show(mPhoto_BG, mPuzzleinfo->thumbnail);
-  } catch (const std::exception& error) {
-    DeBug_My::LogError("SetPhoto:ex:{}", error.what());
-  }
+  if (!object) return;
+  if (!mPuzzleinfo) return DeBug_My::Log("ShowPhoto    _puzzleInfo==null");
+  if (!mPhoto || !mPhoto_BG) FindObject();
+  Show(mPhoto, mPuzzleinfo->thumbnail);
+  Show(mPhoto_BG, mPuzzleinfo->thumbnail);
 }
 
 void OnePuzzleBannerCard::ShowPhoto() {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "catalogue/records/categorys.h"
+#include "catalogue/records/puzzle_info.h"
 #include "home/banner/banner_item.h"
-#include "model/categorys.h"
-#include "model/puzzle_info.h"
 
 namespace devava {
 

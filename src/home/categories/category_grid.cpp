@@ -5,8 +5,8 @@
 #include "home/categories/category_rules.h"
 #include "home/categories/cateories_item_view.h"
 #include "home/categories/cateories_panel.h"
-#include "home/lists/ui_circular_scroll_view.h"
 #include "model/game_configuration.h"
+#include "screen_kit/lists/ui_circular_scroll_view.h"
 #include "ui_kit/no_net_panel.h"
 
 namespace devava {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "catalogue/client/server_ids.h"
-#include "model/categorys.h"
+#include "catalogue/records/categorys.h"
 #include "ui_kit/slider_scene.h"
 
 namespace devava {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/categorys.h"
+#include "catalogue/records/categorys.h"
 
 namespace devava {
 

@@ -1,7 +1,7 @@
 #include "home/categories/cateories_item_view.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
-#include "services/analytic.h"
 
 namespace devava {
 

@@ -1,5 +1,6 @@
 #include "home/categories/cateories_panel.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/ui/button.h"
@@ -11,7 +12,6 @@
 #include "home/home_panel_controler.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
 #include "ui_kit/no_net_panel.h"
 
 namespace devava {

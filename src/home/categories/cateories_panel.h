@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/records/categorys.h"
 #include "home/home_tab.h"
-#include "model/categorys.h"
 
 namespace devava {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "home/lists/recycling_list.h"
-#include "model/categorys.h"
+#include "catalogue/records/categorys.h"
+#include "screen_kit/lists/recycling_list.h"
 
 namespace devava {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/records/categorys.h"
 #include "engine/core/date_time.h"
-#include "model/categorys.h"
 
 namespace devava {
 

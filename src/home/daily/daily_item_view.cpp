@@ -1,5 +1,6 @@
 #include "home/daily/daily_item_view.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
 #include "engine/core/strings.h"
@@ -7,7 +8,6 @@
 #include "home/daily/daily_calendar_rules.h"
 #include "i18n/locale_forms.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {
@@ -37,6 +37,8 @@ void DailyItem_View::FindParts() {
     dayTexts.push_back(Child<ui::Text>(fmt::format("{}/DailyName_Shadow/DailyName", group)));
     monthTexts.push_back(Child<ui::Text>(fmt::format("{}/DailyMonth_Shadow", group)));
     monthTexts.push_back(Child<ui::Text>(fmt::format("{}/DailyMonth_Shadow/DailyMonth", group)));
+    StackDayAndMonth(Child(fmt::format("{}/DailyName_Shadow", group)),
+                     Child(fmt::format("{}/DailyMonth_Shadow", group)));
   }
   Child("EveryItem/FinishCount")->SetActive(false);
 }

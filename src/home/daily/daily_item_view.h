@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/picture_cell.h"
-#include "model/categorys.h"
+#include "catalogue/records/categorys.h"
+#include "screen_kit/picture_cell.h"
 
 namespace devava {
 

@@ -1,5 +1,6 @@
 #include "home/daily/daily_panel.h"
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "app/from_jump_scene_data.h"
@@ -13,9 +14,8 @@
 #include "home/daily/today_puzzle_daily.h"
 #include "home/daily/zhe_die_fu_cai_dan.h"
 #include "home/home_panel_controler.h"
-#include "home/lists/expand_circular_scroll_view.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 #include "ui_kit/no_net_panel.h"
 
 namespace devava {
@@ -172,24 +172,20 @@ Routine DailyPanel::CreateItem(bool force) {
 }
 
 void DailyPanel::ExpandCallBack(Handle<Object> header, Handle<Object> cell, int index, int childIndex) {
-  try {
-    const int monthIndex = sections.MonthOf(index);
-    if (index < 1 || monthIndex >= std::ssize(mNowDailyCategorys)) {
-      return DeBug_My::LogError("DailyPanel: no month for section {}", index);
-    }
-    const CategorysPtr& month = mNowDailyCategorys[monthIndex];
-    if (!cell) {
-      if (const auto tag = header->Get<ZheDie_FuCaiDan>()) tag->SetTagName(month, this, monthIndex);
-      // The arrow points the way that a tap folds the month.
-      if (const auto arrow = header->FindChild("Arrow")) {
-        arrow->SetAngle(mcircluarScrollview->IsExpanded(index) ? kArrowUp : -kArrowUp);
-      }
-      return;
-    }
-    FillCell(cell, monthIndex, childIndex);
-  } catch (const std::exception& error) {
-    DeBug_My::LogError("ExpandCallBack index:{} childindex:{}  ex:{}", index, childIndex, error.what());
+  const int monthIndex = sections.MonthOf(index);
+  if (index < 1 || monthIndex >= std::ssize(mNowDailyCategorys)) {
+    return DeBug_My::LogError("DailyPanel: no month for section {}", index);
   }
+  const CategorysPtr& month = mNowDailyCategorys[monthIndex];
+  if (!cell) {
+    if (const auto tag = header->Get<ZheDie_FuCaiDan>()) tag->SetTagName(month, this, monthIndex);
+    // The arrow points the way that a tap folds the month.
+    if (const auto arrow = header->FindChild("Arrow")) {
+      arrow->SetAngle(mcircluarScrollview->IsExpanded(index) ? kArrowUp : -kArrowUp);
+    }
+    return;
+  }
+  FillCell(cell, monthIndex, childIndex);
 }
 
 void DailyPanel::FillCell(Handle<Object> cell, int monthIndex, int childIndex) {

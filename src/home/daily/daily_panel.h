@@ -3,9 +3,9 @@
 #include <string>
 
 #include "catalogue/client/get_net_date_type.h"
+#include "catalogue/records/categorys.h"
 #include "home/daily/daily_calendar_rules.h"
 #include "home/home_tab.h"
-#include "model/categorys.h"
 
 namespace devava {
 

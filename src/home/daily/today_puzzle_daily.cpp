@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
@@ -17,7 +18,6 @@
 #include "home/daily/daily_calendar_rules.h"
 #include "home/daily/daily_panel.h"
 #include "i18n/locale_forms.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {
@@ -60,6 +60,7 @@ void TodayPuzzle_Daily::FindObject() {
     texts.push_back(Child<ui::Text>(fmt::format("{}/{}_Shadow", kDate, part)));
     texts.push_back(Child<ui::Text>(fmt::format("{}/{}_Shadow/{}", kDate, part, part)));
   }
+  StackDayAndMonth(Child(fmt::format("{}/DailyName_Shadow", kDate)), Child(fmt::format("{}/DailyMonth_Shadow", kDate)));
   _mMaskPhotoImage = Child("Mask/MaskPhotoImage");
   _mBuildingImage = Child("Mask/BuildingImage");
   _mYesImage = _mBuildingImage->Child("YesImage");

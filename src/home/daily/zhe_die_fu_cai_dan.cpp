@@ -8,8 +8,8 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "home/daily/daily_panel.h"
-#include "home/lists/expand_circular_scroll_view.h"
 #include "i18n/locale_forms.h"
+#include "screen_kit/lists/expand_circular_scroll_view.h"
 
 namespace devava {
 

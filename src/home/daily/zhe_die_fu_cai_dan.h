@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/records/categorys.h"
 #include "engine/scene/component.h"
-#include "model/categorys.h"
 
 namespace devava {
 

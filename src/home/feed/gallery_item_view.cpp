@@ -1,7 +1,7 @@
 #include "home/feed/gallery_item_view.h"
 
+#include "analytics/analytic.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 

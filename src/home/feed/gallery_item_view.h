@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/picture_cell.h"
+#include "screen_kit/picture_cell.h"
 
 namespace devava {
 

@@ -1,5 +1,6 @@
 #include "home/feed/gallery_panel.h"
 
+#include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/core/random.h"
@@ -9,7 +10,6 @@
 #include "home/feed/to_top_button.h"
 #include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
 #include "start/loading/loading_big.h"
 #include "ui_kit/no_net_panel.h"
 

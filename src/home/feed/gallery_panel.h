@@ -2,7 +2,7 @@
 
 #include "catalogue/client/get_net_date_type.h"
 #include "home/home_tab.h"
-#include "home/lists/ui_circular_scroll_view.h"
+#include "screen_kit/lists/ui_circular_scroll_view.h"
 
 namespace devava {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
+#include "config/player_configuration.h"
 #include "engine/core/clock.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "model/recommendation_algorithm.h"
-#include "services/analytic.h"
 #include "store/devava_database.h"
 
 namespace devava::HomeOrderAlgorithm {
@@ -48,7 +48,7 @@ HomePuzzleInfoList First(const HomePuzzleInfoList& list, size_t count) {
   return {list.begin(), list.begin() + std::min(count, list.size())};
 }
 
-Pushes ReadPushes() { return DevavaDatabase::Instance().ReadHomeOrderTable_AlreadyPush_Byasc(); }
+Pushes ReadPushes() { return GameConfiguration::Instance().ReadHomeOrderPushes(); }
 
 /// Stores the first ten of `list` as one push; a shorter list is stored whole.
 void StorePush(const HomePuzzleInfoList& list) {

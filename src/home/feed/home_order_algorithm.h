@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/home_puzzle_info.h"
+#include "store/home_puzzle_info.h"
 
 /// The order of the home feed. On each day after the day of installation, ten pictures are pushed to its top and
 /// stored, so that they stay there for the day and move down day by day. The player's test group decides what follows

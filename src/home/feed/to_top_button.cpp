@@ -1,8 +1,8 @@
 #include "home/feed/to_top_button.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "engine/ui/button.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -1,12 +1,12 @@
 #include "home/my_puzzles/my_puzzle_cell.h"
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/coroutine_manger.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/ui/text.h"
 #include "i18n/locale_forms.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 
@@ -55,6 +55,7 @@ void MyPuzzleCell::ShowDateStamp() {
   const DailyDate date = game.GetDailyDateByPuzzleInfo(puzzleInfosid);
   stamp->Child<ui::Text>("DailyName")->SetText(fmt::format("{:02}", date.day));
   stamp->Child<ui::Text>("DailyMonth")->SetText(ShownDates::Active().ShortMonth(date.month));
+  StackDayAndMonth(stamp->Child("DailyName"), stamp->Child("DailyMonth"));
 }
 
 void MyPuzzleCell::RequestPicture() {

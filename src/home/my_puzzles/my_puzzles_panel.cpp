@@ -1,14 +1,14 @@
 #include "home/my_puzzles/my_puzzles_panel.h"
 
+#include "analytics/analytic.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
 #include "home/home_panel_controler.h"
-#include "home/lists/ui_circular_scroll_view.h"
 #include "home/my_puzzles/my_puzzle_cell.h"
 #include "home/navigation/top_navigation.h"
 #include "i18n/language_key.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
+#include "screen_kit/lists/ui_circular_scroll_view.h"
 #include "settings/setting_home.h"
 
 namespace devava {

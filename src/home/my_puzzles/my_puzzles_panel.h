@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "home/home_tab.h"
-#include "model/building_puzzle_info.h"
-#include "model/finish_puzzle_info.h"
+#include "store/building_puzzle_info.h"
+#include "store/finish_puzzle_info.h"
 
 namespace devava {
 

@@ -1,7 +1,11 @@
 #include "home/navigation/bottom_navigation.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/scene_utils.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "home/home_panel_controler.h"
 #include "home/navigation/bottom_button.h"
 #include "model/game_configuration.h"
@@ -21,7 +25,13 @@ void BottomNavigation::FindObject() {
     Child<ui::Button>(kButtonNames[i])->onClick.Set(this, [this, i] { Clicked(HomeTabId(i)); });
   }
   mCateoriesNewPoint = Child("Cateories/NewPoint");
+  // The four labels read at one size: the smallest that any of them shrinks to.
+  float size = std::numeric_limits<float>::max();
+  for (const std::string_view name : kButtonNames) size = std::min(size, Label(name)->FittedSize());
+  for (const std::string_view name : kButtonNames) Label(name)->size = size;
 }
+
+Handle<ui::Text> BottomNavigation::Label(std::string_view button) { return Child(button)->Child<ui::Text>("Text"); }
 
 void BottomNavigation::Clicked(HomeTabId tab) {
   if (tab != mCurrentIndex) Select(tab, true);

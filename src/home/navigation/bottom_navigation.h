@@ -2,11 +2,14 @@
 
 #include <array>
 
-#include "home/home_panel_parent.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 
 class BottomButton;
+namespace ui {
+class Text;
+}
 
 /// The bar of the four tabs. It reports the player's choice; code that shows a tab itself moves it without a report.
 class BottomNavigation : public HomePanelParent {
@@ -27,6 +30,7 @@ class BottomNavigation : public HomePanelParent {
 
  private:
   void Select(HomeTabId tab, bool fromUser);
+  Handle<ui::Text> Label(std::string_view button);
 
   /// By tab number.
   std::array<Handle<BottomButton>, 4> buttons;

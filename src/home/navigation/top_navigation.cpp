@@ -1,8 +1,8 @@
 #include "home/navigation/top_navigation.h"
 
+#include "analytics/analytic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -5,7 +5,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -15,8 +14,6 @@ Handle<AdCard> AdCard::Open(bool rewarded, Callback<bool> closed) {
   const Handle<Object> root = Instantiate("Prefabs/Platform/AdCard");
   if (!root) return nullptr;
   root->KeepAcrossScenes();
-  // Scaled as the game's own canvases are, so that a wide screen does not enlarge it past its top row.
-  root->Get<ui::Canvas>()->FitWhole();
   const Handle<AdCard> card = root->Add<AdCard>();
   card->rewarded = rewarded;
   card->openedAt = Time::UnscaledNow();

@@ -5,7 +5,6 @@
 #include "engine/scene/layout.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
-#include "engine/ui/canvas.h"
 #include "platform/ad_sdk.h"
 #include "platform/banner_area.h"
 #include "platform/journal.h"
@@ -87,8 +86,6 @@ class LocalAds : public AdSdk {
   void ShowBanner(const AdInfo& ad) {
     if (!strip) strip = Instantiate("Prefabs/Platform/AdBanner");
     if (!strip) return;
-    // Scaled as the game's own canvases are, so that it stays as high as the room that the game leaves for it.
-    strip->Get<ui::Canvas>()->FitWhole();
     strip->KeepAcrossScenes();
     strip->SetActive(true);
     BannerArea::Instance().strip = strip->Child("Strip");

@@ -13,6 +13,17 @@ namespace {
 
 constexpr std::string_view kFileScheme = "file://";
 
+/// The alignment of a block of a page that reads from right to left.
+ui::Text::Align FromRight(ui::Text::Align align) {
+  using enum ui::Text::Align;
+  switch (align) {
+    case TopLeft: return TopRight;
+    case Left: return Right;
+    case BottomLeft: return BottomRight;
+    default: return align;
+  }
+}
+
 /// Shows the text of a page on this machine. It fetches nothing: of any other page it shows only the address.
 class LocalWebView : public WebView {
  public:
@@ -43,16 +54,18 @@ class LocalWebView : public WebView {
       Show(ReadPageText(*html));
       options.onLoaded(url);
     } else {
-      Show({{"h2", "This page cannot be shown here"}, {"p", url}});
+      Show({.blocks = {{"h2", "This page cannot be shown here"}, {"p", url}}});
       options.onError("Cannot show " + url);
     }
   }
 
-  void Show(const std::vector<PageBlock>& blocks) {
+  void Show(const PageText& page) {
     const auto view = Child<ui::ScrollView>("Page/ScrollView");
     for (const Handle<Object>& old : view->content->Children()) old->DestroyNow();
-    for (const PageBlock& block : blocks) {
-      Child("Styles/" + block.element)->Clone(view->content)->Get<ui::Text>()->SetText(block.text);
+    for (const PageBlock& block : page.blocks) {
+      const auto text = Child("Styles/" + block.element)->Clone(view->content)->Get<ui::Text>();
+      text->SetText(block.text);
+      if (page.rightToLeft) text->align = FromRight(text->align);
     }
     view->SetVerticalPosition(1);
   }

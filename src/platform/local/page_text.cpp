@@ -15,18 +15,18 @@ std::string TextOf(pugi::xml_node element) {
 
 }  // namespace
 
-std::vector<PageBlock> ReadPageText(std::string_view html) {
+PageText ReadPageText(std::string_view html) {
   pugi::xml_document page;
   if (!page.load_buffer(html.data(), html.size(), pugi::parse_default | pugi::parse_ws_pcdata)) {
-    return {{"p", std::string(html)}};
+    return {.blocks = {{"p", std::string(html)}}};
   }
-  std::vector<PageBlock> blocks;
+  PageText text{.rightToLeft = std::string_view(page.document_element().attribute("dir").value()) == "rtl"};
   for (const pugi::xpath_node& match : page.select_nodes("//body//*[self::h1 or self::h2 or self::p or self::li]")) {
     const std::string element = match.node().name();
-    const std::string text = TextOf(match.node());
-    blocks.push_back(element == "li" ? PageBlock{"p", "• " + text} : PageBlock{element, text});
+    const std::string words = TextOf(match.node());
+    text.blocks.push_back(element == "li" ? PageBlock{"p", "• " + words} : PageBlock{element, words});
   }
-  return blocks;
+  return text;
 }
 
 }  // namespace devava::platform

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "home/home_panel_parent.h"
+#include "screen_kit/home_panel_parent.h"
 
 namespace devava {
 

@@ -1,5 +1,6 @@
 #include "rewards/coins/earn_free_coins_panel.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "config/coin_config.h"
 #include "config/ledger_reasons.h"
@@ -11,7 +12,6 @@
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/coin_move.h"
 #include "rewards/coins/notice.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {

@@ -1,6 +1,6 @@
 #include "rewards/coins/new_player_coins_panel.h"
 
-#include "app/audio_manger.h"
+#include "analytics/analytic.h"
 #include "config/coin_config.h"
 #include "config/coin_data.h"
 #include "engine/anim/tween.h"
@@ -10,7 +10,7 @@
 #include "model/game_configuration.h"
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/coin_move.h"
-#include "services/analytic.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {

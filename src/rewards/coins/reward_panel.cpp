@@ -1,6 +1,6 @@
 #include "rewards/coins/reward_panel.h"
 
-#include "app/audio_manger.h"
+#include "analytics/analytic.h"
 #include "config/coin_config.h"
 #include "config/ledger_reasons.h"
 #include "engine/scene/layout.h"
@@ -16,7 +16,7 @@
 #include "rewards/coins/earn_free_coins_panel.h"
 #include "rewards/coins/notice.h"
 #include "services/ad_manager.h"
-#include "services/analytic.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {

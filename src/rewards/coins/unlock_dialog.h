@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "catalogue/records/puzzle_info.h"
 #include "engine/ui/raw_image.h"
-#include "home/item_view.h"
-#include "model/puzzle_info.h"
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/offer.h"
+#include "screen_kit/item_view.h"
 #include "ui_kit/au_to_fade.h"
 #include "ui_kit/dialog_transition.h"
 

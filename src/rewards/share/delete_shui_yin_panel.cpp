@@ -1,8 +1,8 @@
 #include "rewards/share/delete_shui_yin_panel.h"
 
+#include "analytics/analytic.h"
 #include "engine/ui/button.h"
 #include "services/ad_manager.h"
-#include "services/analytic.h"
 
 namespace devava {
 

@@ -1,6 +1,8 @@
 #include "rewards/share/win_share_panel.h"
 
+#include "analytics/analytic.h"
 #include "app/focus_listen.h"
+#include "config/player_configuration.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/storage/resources.h"
@@ -8,12 +10,10 @@
 #include "engine/ui/image.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "pictures/other_tool.h"
 #include "rewards/share/delete_shui_yin_panel.h"
 #include "rewards/share/save_photo.h"
 #include "rewards/win/win_scene_script.h"
-#include "services/analytic.h"
 #include "services/android_permission_mgr.h"
 
 namespace devava {

@@ -1,10 +1,11 @@
 #include "rewards/wheel/wheel.h"
 
-#include "app/audio_manger.h"
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
 #include "config/coin_data.h"
+#include "config/player_configuration.h"
 #include "engine/anim/tween.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -15,12 +16,11 @@
 #include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/coin_move.h"
 #include "rewards/coins/notice.h"
 #include "rewards/wheel/wheel_rules.h"
-#include "services/analytic.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {
@@ -516,8 +516,9 @@ void Wheel::OnAdDouble_SpinAgain() {
       }};
   try {
     offer.WatchAd("rewarded_spindouble", spin, failed);
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("Wheel_DoAD {}  {}", failure.what(), "");
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     offer.CancelAd();
     failed();
   }

@@ -63,6 +63,7 @@ void NextImage::ShowDate() {
   const DailyDate date = game.GetDailyDateByPuzzleInfo(shown->PuzzleSid);
   for (const auto& text : TextsOf(Child(kDay))) text->SetText(fmt::format("{:02}", date.day));
   for (const auto& text : TextsOf(Child(kMonth))) text->SetText(ShownDates::Active().ShortMonth(date.month));
+  StackDayAndMonth(Child(kDay), Child(kMonth));
 }
 
 void NextImage::SetCoinCost() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/item_view.h"
-#include "model/puzzle_info.h"
+#include "catalogue/records/puzzle_info.h"
+#include "screen_kit/item_view.h"
 
 namespace devava {
 

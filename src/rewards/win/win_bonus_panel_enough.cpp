@@ -1,6 +1,6 @@
 #include "rewards/win/win_bonus_panel_enough.h"
 
-#include "app/audio_manger.h"
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "config/coin_data.h"
 #include "config/design_tables.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/notice.h"
-#include "services/analytic.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {
@@ -60,8 +60,9 @@ void WinBonusPanel_Enough::DoAD() {
   };
   try {
     offer.WatchAd("rewarded_winbonus", {this, [this] { DoClamp(true); }}, {this, failed});
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("Wheel_DoAD {}  {}", failure.what(), "");
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     offer.CancelAd();
     failed();
   }

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "app/audio_manger.h"
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "config/coin_data.h"
 #include "engine/scene/layout.h"
@@ -13,7 +13,7 @@
 #include "model/game_configuration.h"
 #include "model/jie_ri_data.h"
 #include "rewards/win/win_scene_script.h"
-#include "services/analytic.h"
+#include "services/audio_manger.h"
 #include "ui_kit/au_to_fade.h"
 
 namespace devava {
@@ -93,8 +93,9 @@ void WinCoinPanel_Normal::DoAD() {
   const Action failed{this, [this] { Child<AuToFade>("ADNoticeImage")->StartFade(1, 0, 0.5f, 0.5f); }};
   try {
     offer.WatchAd("rewarded_windouble", {this, [this] { GetReward_Succeed(); }}, failed);
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("WinCoinPanel_DoAD {}  {}", failure.what(), "");
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     offer.CancelAd();
     failed();
   }

@@ -1,5 +1,7 @@
 // The ways out of the win scene.
 
+#include "analytics/analytic.h"
+#include "analytics/analytic_scene_data.h"
 #include "app/debug_my.h"
 #include "app/scene_utils.h"
 #include "engine/scene/layout.h"
@@ -8,8 +10,6 @@
 #include "rewards/coins/win_unlock_panel.h"
 #include "rewards/win/win_scene_script.h"
 #include "services/ad_manager.h"
-#include "services/analytic.h"
-#include "services/analytic_scene_data.h"
 
 namespace devava {
 namespace {
@@ -86,8 +86,9 @@ void WinSceneScript::ShowWinAd(std::string_view scene, const FromJumpSceneData& 
   if (!ADManager::CanShowInterstitalAd()) return jump();
   try {
     ADManager::ShowInterstitial("interstitial_gamewin", {this, [jump](bool, ADManager::FailReason) { jump(); }});
-  } catch (const std::exception& failure) {
-    DeBug_My::LogError("ShowStartAd EXception :{}   {}", failure.what(), "");
+  } catch (...) {
+    // Asking for an ad never throws: whatever did is a fault, counted, and the player goes on.
+    ReportEscapedException(this);
     jump();
   }
 }

@@ -2,20 +2,18 @@
 
 #include <array>
 
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
 #include "app/scene_utils.h"
+#include "config/player_configuration.h"
 #include "engine/anim/tween.h"
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/resources.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "i18n/change_language.h"
 #include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "model/recommendation_algorithm.h"
 #include "rewards/coins/notice.h"
 #include "rewards/share/win_share_panel.h"
@@ -23,6 +21,7 @@
 #include "rewards/win/shown_picture.h"
 #include "rewards/win/win_bonus_panel.h"
 #include "rewards/win/win_coin_panel.h"
+#include "services/audio_manger.h"
 #include "settings/info_panels/evaluate_panel.h"
 
 namespace devava {
@@ -46,7 +45,6 @@ Handle<Object> NodeOf(Handle<NextImage> card) { return card->Child("../.."); }
 
 void WinSceneScript::OnWake() {
   resources::UnloadUnused();
-  object->GetInParents<ui::Canvas>()->FitWhole();
   closeButton = Child<ui::Button>("TopBottomGroup/CloseButton");
   closeButton->onClick.Set(this, [this] { ClickClose(); });
   closeButton->interactable = false;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/from_jump_scene_data.h"
+#include "catalogue/records/puzzle_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
-#include "model/puzzle_info.h"
 
 namespace devava {
 

@@ -6,11 +6,11 @@
 #include "app/debug_my.h"
 #include "board/devava_puzzle_controller.h"
 #include "config/ledger_reasons.h"
+#include "config/player_configuration.h"
 #include "engine/core/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "services/ad_manager.h"
 
 namespace devava {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/analytic.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/storage/resources.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/canvas_group.h"
 #include "platform/app_settings.h"
 #include "platform/url_opener.h"
-#include "services/analytic.h"
 #include "services/e_mail_manger.h"
 #include "ui_kit/my_on_point.h"
 

@@ -65,7 +65,7 @@ Routine Createpuzzle_500500::Cut() {
   for (int col = 0; col < kSide; ++col) {
     for (int row = 0; row < kSide; ++row) {
       // One piece that cannot be made leaves a hole; the others are still cut.
-      try {
+      Guarded(this, [&] {
         const Fragments shape = shapes[{row, col}];
         Bitmap mask(kMaskPixels, kMaskPixels);
         painter.Paint(shape, mask, {0, 0});
@@ -73,9 +73,7 @@ Routine Createpuzzle_500500::Cut() {
             MakePiece(picture, mask, Vec2(col, kSide - 1 - row) * cell, cell, 1 + 2 * EdgeTextureData::kMargin);
         piece->object->Parent()->SetName(fmt::format("{}{}_{}", EnumName(shape), row, col));
         pieces[{row, col}] = piece;
-      } catch (const std::exception& error) {
-        DeBug_My::LogError("startcreate:{}", error.what());
-      }
+      });
     }
     co_await EndOfFrame();
   }

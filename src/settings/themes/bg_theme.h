@@ -3,8 +3,8 @@
 #include <tsl/ordered_map.h>
 
 #include "engine/core/singleton.h"
-#include "model/stored_rows.h"
 #include "settings/themes/change_bg_engine.h"
+#include "store/stored_rows.h"
 
 namespace devava {
 

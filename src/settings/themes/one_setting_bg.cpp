@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/player_configuration.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas.h"
@@ -9,7 +10,6 @@
 #include "i18n/language_key.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
 #include "rewards/coins/notice.h"
 #include "services/ad_manager.h"
 #include "settings/setting_game.h"
@@ -29,7 +29,7 @@ void ShowToast(std::string text, const Handle<Object>& tile) {
   Handle<AuToFade> toast = canvas->FindChild<AuToFade>("Toast");
   if (!toast) toast = Instantiate<AuToFade>("Prefabs/Toast/Toast", canvas);
   ShowNotice(toast, std::move(text), 2, 0.5f);
-  toast->object->SetAnchoredPosition(Vec2(0, Screen::Height() / 3));
+  toast->object->SetAnchoredPosition(Vec2(0, ui::ScreenFit::Current().size.y / 3));
   Handle<Object> box = tile;
   while (box && box->Name() != "GameSettingImage") box = box->Parent();
   if (!box) return;

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "model/bg_style_data.h"
-#include "model/stored_rows.h"
+#include "store/stored_rows.h"
 
 namespace devava {
 

@@ -1,15 +1,15 @@
 #include "start/boot/game_initializer.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
-#include "catalogue/convert/add_cache_to_game_config.h"
 #include "config/coin_config.h"
+#include "config/player_configuration.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "i18n/mulit_language_manager_text.h"
+#include "model/add_cache_to_game_config.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 #include "start/boot/launcher.h"
 #include "store/devava_database.h"
 
@@ -66,7 +66,8 @@ void GameInitializer::OnStart() {
 
 void GameInitializer::GetInitDataConfig(Batch& batch) {
   DevavaDatabase& store = DevavaDatabase::Instance();
-  store.SetAsideDamaged();
+  // What the writes of a process that was killed left behind; those of this one are never touched.
+  files::RemoveLeftovers(Folders::Data());
   isNoData = store.BeginFirstRun();
   store.DB_Init = httpdata::Instance().IsProductNet ? DevavaDatabase::kProductionSeed : DevavaDatabase::kTestSeed;
   if (isNoData) batch.push_back(store.DB_Init);

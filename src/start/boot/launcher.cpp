@@ -1,16 +1,26 @@
 #include "start/boot/launcher.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "app/scene_utils.h"
+#include "config/player_configuration.h"
 #include "engine/scene/layout.h"
+#include "framework/analysis/privacy_api.h"
+#include "framework/core/a.h"
+#include "i18n/device_language.h"
+#include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
-#include "model/player_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 namespace {
 
 bool HasConsent() { return PlayerConfiguration::Instance().PrivacyIsConfirm.Get() == 1; }
+
+/// The policy pages read in the language of the texts, and in English while the texts show their default wording.
+std::string PolicyPageLanguage() {
+  const MulitLanguageManagerText& languages = MulitLanguageManagerText::Instance();
+  return languages.NoUseMulitLanguage ? "" : std::string(LanguageTag(languages.CurrentLanguage()));
+}
 
 }  // namespace
 
@@ -20,6 +30,7 @@ void Launcher::Launch() {
   StartRoutine(model.GetBuildingPuzzleInfo({this, [this] { overBuildingPuzzleInfo(); }}));
   StartRoutine(model.GetFinishPuzzleInfo({this, [this] { AlreadyFinishPuzzleInfo = true; }}));
   model.GetUnLockData();
+  if (auto* privacy = zorvan::A::Resolve<zorvan::IPrivacy>()) privacy->SetPageLanguage(PolicyPageLanguage);
   WillShowPrivacy();
 }
 

@@ -1,12 +1,12 @@
 #include "start/loading/game_loading_big.h"
 
+#include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "app/scene_utils.h"
 #include "catalogue/client/httpdata.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/image.h"
 #include "model/game_configuration.h"
-#include "services/analytic.h"
 
 namespace devava {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/records/puzzle_info.h"
 #include "engine/ui/raw_image.h"
-#include "model/puzzle_info.h"
 
 namespace devava {
 

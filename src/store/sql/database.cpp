@@ -27,7 +27,10 @@ bool Database::Run(const FailureLog& log, const Operation& operation) {
   if (transaction == Transaction::None) {
     if (mode != Mode::KeepOpen || damaged) connection.Close();
     if (damaged && onDamage && !std::exchange(renewing, true)) {
-      if (onDamage()) succeeded = Run(log, operation);
+      if (onDamage()) {
+        unreadable.clear();  // Of the file that is gone.
+        succeeded = Run(log, operation);
+      }
       renewing = false;
     }
   } else if (!succeeded) {

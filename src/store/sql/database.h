@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -30,12 +31,19 @@ class Database {
 
   /// False when the operation threw. That also fails a transaction around it.
   bool Run(const FailureLog& log, const Operation& operation);
-  /// The same, whole or not at all. The first write that fails, after one that did not, is logged even when the game's
-  /// log is silent, so that lost data is never lost unsaid.
+  /// The same, whole or not at all: in a transaction of its own, or as part of the one around it, which then fails
+  /// with it. A failure to begin, to write or to commit is logged as an error whatever the level of `log`, so that lost
+  /// data is never lost unsaid; only the first, as nothing of the transaction runs after it.
   bool Write(const FailureLog& log, const Operation& operation);
   /// Commits what `operations` writes unless one of them fails or it throws. A transaction inside another joins it,
   /// and answers whether all has gone well so far.
   bool Transact(const FailureLog& log, const std::function<void()>& operations);
+
+  /// The numbers of the rows of a table that a read has found unreadable so far; null when there are none.
+  const std::set<int64_t>* UnreadableRows(std::string_view table) const {
+    const auto found = unreadable.find(table);
+    return found == unreadable.end() || found->second.empty() ? nullptr : &found->second;
+  }
 
   template <class Row>
   bool Append(const Table<Row>& table, const FailureLog& log, const Row& row) {
@@ -76,13 +84,16 @@ class Database {
   template <class Row>
   void Scan(const Table<Row>& table, const FailureLog& log, const Selection& selection,
             const std::function<bool(Row&)>& visit) {
-    Run(log, [&](Connection& connection) { table.Scan(connection, selection, log, visit); });
+    std::set<int64_t>& reported = unreadable[std::string(table.name)];
+    Run(log, [&](Connection& connection) { table.Scan(connection, selection, log, visit, &reported); });
   }
   void RunUnlessFailed(const FailureLog& log, const Operation& operation);
   /// Answers whether it had gone well.
   bool EndTransaction();
 
   Connection connection;
+  /// By table, the rows found unreadable so far, which are logged only the first time: a ledger is read often.
+  std::map<std::string, std::set<int64_t>, std::less<>> unreadable;
   Mode mode;
   Transaction transaction = Transaction::None;
   bool renewing = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -55,9 +56,10 @@ class Table : public Schema {
     InsertValues(connection, values);
   }
 
-  /// Visits the rows for as long as `visit` answers true. A row that cannot be read is logged and left out.
+  /// Visits the rows for as long as `visit` answers true. A row that cannot be read is left out, and logged unless
+  /// its number is in `reported` already, to which it is then added.
   void Scan(Connection& connection, const Selection& selection, const FailureLog& log,
-            const std::function<bool(Row&)>& visit) const {
+            const std::function<bool(Row&)>& visit, std::set<int64_t>* reported = nullptr) const {
     const std::vector<const Field<Row>*> selected = Selected(selection);
     const Values values = selection.where.empty() ? Values() : Values{selection.equals};
     connection.Query(SelectStatement(selected, selection), values, [&](const Cells& cells) {
@@ -68,7 +70,10 @@ class Table : public Schema {
           if (!std::holds_alternative<std::monostate>(cells[i])) selected[i]->read(cells[i], row);
         }
       } catch (const Unreadable& failure) {
-        log.Write(failure.what(), connection.LastStatement());
+        const int64_t* number = std::get_if<int64_t>(&cells.back());
+        if (!reported || !number || reported->insert(*number).second) {
+          log.Write(failure.what(), connection.LastStatement());
+        }
         return true;
       }
       return visit(row);
@@ -88,7 +93,7 @@ class Table : public Schema {
   std::string SelectStatement(const std::vector<const Field<Row>*>& selected, const Selection& selection) const {
     std::vector<std::string_view> names;
     for (const Field<Row>* field : selected) names.push_back(field->column.name);
-    if (id) names.push_back("rowid");
+    names.push_back("rowid");
     return fmt::format("SELECT {} FROM {}{} ORDER BY rowid{}", fmt::join(names, ","), name,
                        selection.where.empty() ? "" : fmt::format(" WHERE {} = ?", selection.where),
                        selection.newestFirst ? " DESC" : "");

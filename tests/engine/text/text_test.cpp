@@ -84,6 +84,85 @@ TEST_F(TextLayout, ThaiWrapsBetweenItsWordsThoughItWritesNoBlanks) {
   EXPECT_THAT(text->LineStartsOf("ปลดล็อก จิ๊กซอว์"), ElementsAre(0, 22));
 }
 
+/// The lines that a text would take in the label, without the blanks at which they wrap.
+std::vector<std::string> LinesOf(ui::Text& label, std::string_view text) {
+  std::vector<size_t> starts = label.LineStartsOf(text);
+  starts.push_back(text.size());
+  std::vector<std::string> lines;
+  for (size_t line = 0; line + 1 < starts.size(); ++line) {
+    std::string_view shown = text.substr(starts[line], starts[line + 1] - starts[line]);
+    while (shown.ends_with(' ') || shown.ends_with("\u00A0")) shown.remove_suffix(shown.ends_with(' ') ? 1 : 2);
+    lines.emplace_back(shown);
+  }
+  return lines;
+}
+
+TEST_F(TextLayout, LinesKeepTogetherWhatAReaderReadsAsOne) {
+  struct Case {
+    const char* why;
+    const char* text;
+    /// The label is as wide as the widest of these.
+    std::vector<const char*> widths;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a figure keeps the word it counts",
+       "Termine des puzzles pour 120 feuilles.",
+       {"Termine des puzzles pour 120"},
+       {"Termine des puzzles pour", "120 feuilles."}},
+      {"in any script", "Собери 120 листьев", {"Собери 120", "120 листьев"}, {"Собери", "120 листьев"}},
+      {"and in any digits", "اجمع ١٢٠ ورقة", {"اجمع ١٢٠", "١٢٠ ورقة"}, {"اجمع", "١٢٠ ورقة"}},
+      {"a name joined by no-break spaces goes down whole",
+       "Joue à la Fête\u00A0du\u00A0Printemps",
+       {"Joue à la Fête du", "Fête du Printemps"},
+       {"Joue à la", "Fête\u00A0du\u00A0Printemps"}},
+      {"and breaks there before inside a word",
+       "Fête\u00A0du\u00A0Printemps",
+       {"Fête du Print"},
+       {"Fête\u00A0du", "Printemps"}},
+      {"a short word that opens a sentence goes down with it",
+       "Hier staan nog geen puzzels. Kies een afbeelding.",
+       {"Hier staan nog geen puzzels. Kies"},
+       {"Hier staan nog geen puzzels.", "Kies een afbeelding."}},
+      {"in Vietnamese too",
+       "Không tải được tranh. Hãy kiểm tra kết nối.",
+       {"Không tải được tranh. Hãy"},
+       {"Không tải được tranh.", "Hãy kiểm tra kết nối."}},
+      {"a short word that closes one stays with the word before",
+       "Je hebt je eerste puzzel af. Hier is een cadeautje.",
+       {"Je hebt je eerste puzzel af"},
+       {"Je hebt je eerste", "puzzel af. Hier is een", "cadeautje."}},
+      {"a Chinese clause keeps its first two characters",
+       "獲得葉子。集滿120片葉子",
+       {"獲得葉子。集滿"},
+       {"獲得葉子。", "集滿120片葉子"}},
+      {"and its last two", "完成拼圖獲得葉子。", {"完成拼圖獲得葉"}, {"完成拼圖獲", "得葉子。"}},
+      {"a Thai clause too, after the blank that opens it",
+       "เพื่อรับใบไม้ สะสมครบ 120 ใบ",
+       {"เพื่อรับใบไม้ สะสม"},
+       {"เพื่อรับใบไม้", "สะสมครบ 120 ใบ"}},
+      {"Korean breaks at its blanks only", "퍼즐을 완성했어요", {"퍼즐을 완성"}, {"퍼즐을", "완성했어요"}},
+      {"a character beyond sixteen bits is one", "😀😀 one two", {"😀😀 one"}, {"😀😀 one", "two"}},
+  };
+  for (const Case& c : cases) {
+    float width = 0;
+    for (const char* fits : c.widths) width = std::max(width, text->WidthOf(fits));
+    text->object->SetWidth(width);
+    EXPECT_EQ(LinesOf(*text, c.text), c.lines) << c.why;
+  }
+}
+
+TEST_F(TextLayout, ANameShrinksRatherThanBreakAndPlainWordsWrapAtTheirSize) {
+  text->minSize = 30;
+  text->object->SetSize({text->WidthOf("Fête du Printemps") - 10, 500});
+  text->SetText("Fête\u00A0du\u00A0Printemps");
+  EXPECT_LT(text->FittedSize(), 42);
+  EXPECT_THAT(text->LineStartsOf(text->GetText()), ElementsAre(0));
+  text->SetText("Fête du Printemps");
+  EXPECT_EQ(text->FittedSize(), 42);
+  EXPECT_THAT(text->LineStartsOf(text->GetText()), ElementsAre(0, 9));
+}
+
 TEST_F(TextLayout, ShrinksUntilItFitsWithItsWordsWhole) {
   text->SetText("Congratulations");
   text->object->SetSize({text->PreferredWidth() * 0.75f, 60});
@@ -115,12 +194,28 @@ TEST_F(TextLayout, ArabicIsJoinedAndItsLinesRunFromTheRight) {
   EXPECT_LT(text->WidthOf("ببب"), 2.5f * text->WidthOf("ب"));
 
   // The colours mark the first and the second word; the third wraps.
-  const ShapedText shaped("<color=#FF0000>لغز</color> <color=#0000FF>12</color> جديد", true, true);
-  const ShapedText::Format format{.size = 42, .wrapWidth = text->WidthOf("لغز 12") + 1};
+  const ShapedText shaped("<color=#FF0000>لغز</color> <color=#0000FF>12،</color> جديد", true, true);
+  const ShapedText::Format format{.size = 42, .wrapWidth = text->WidthOf("لغز 12،") + 1};
   const std::vector<PlacedGlyph> glyphs = shaped.Place(shaped.Break(format), format, {}, {0, 1});
   const auto find = [&](std::optional<Color> color) { return *std::ranges::find(glyphs, color, &PlacedGlyph::color); };
   EXPECT_GT(find(Color::Hex(0xFF0000)).pen.x, find(Color::Hex(0x0000FF)).pen.x);
   EXPECT_LT(find(std::nullopt).pen.y, find(Color::Hex(0x0000FF)).pen.y - 30);
+}
+
+TEST_F(TextLayout, AMarkOfDirectionHoldsAsBidiSaysIt) {
+  // In a right-to-left line, a left-to-right mark keeps the dot at the start of a path on its left.
+  for (const float width : {2000.0f, 960.0f, 700.0f}) {
+    const ShapedText shaped(
+        "احذف مجلد البيانات، فتبدأ اللعبة من جديد. وهو المجلد devava-puzzle داخل "
+        "‎<color=#FF0000>.</color><color=#0000FF>local</color>/share في مجلد المنزل،",
+        true, true);
+    const ShapedText::Format format{.size = 42, .wrapWidth = width};
+    const std::vector<PlacedGlyph> glyphs = shaped.Place(shaped.Break(format), format, {}, {0, 1});
+    const auto find = [&](std::optional<Color> color) {
+      return *std::ranges::find(glyphs, color, &PlacedGlyph::color);
+    };
+    EXPECT_LT(find(Color::Hex(0xFF0000)).pen.x, find(Color::Hex(0x0000FF)).pen.x) << width;
+  }
 }
 
 TEST_F(TextLayout, EveryDigitTakesTheRoomOfAZero) {
