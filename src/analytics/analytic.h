@@ -19,6 +19,9 @@ struct EventParameter;
 /// Callers pass whole puzzle identifiers; an operation shortens them where its event wants. No operation throws, and
 /// before `Initialize` every report is dropped. A missing text (a default `std::string_view`) is sent as "null", or
 /// as the empty text where the key wants that.
+///
+/// The events that read the player's settings or the daily calendar (`Open_APP`, the progress and daily events,
+/// `GetSendDate`) have their bodies in `services/`, above the rooms that keep those; nothing below there calls them.
 class Analytic {
  public:
   using Text = std::string_view;

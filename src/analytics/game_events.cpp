@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "analytics/fields.h"
-#include "config/player_configuration.h"
-#include "engine/core/clock.h"
 
 namespace devava {
 
@@ -18,15 +16,6 @@ constexpr int kNumberedGames = 5;
 }  // namespace
 
 // First start and tutorial
-
-void Analytic::Open_APP() {
-  auto& firstOpen = PlayerConfiguration::Instance().FirstOpen;
-  if (firstOpen.Get() == 0) {
-    AppFirstOpen();
-    firstOpen.Set(1);
-  }
-  AppOpen();
-}
 
 void Analytic::TutorialStartWin(double spendTime) { Send("guide_tutorial_win_pv", {{"playtime", Dec1(spendTime)}}); }
 void Analytic::TutorialStartEnd(Text scene, double spendTime) {
@@ -91,14 +80,6 @@ void Analytic::Game_Group1(Text sid, double time) { Send("game_group1", {ShortSi
 void Analytic::Game_Progress(int step, Text sid, double time, bool isfirst) {
   constexpr std::array kSteps{Game_Progress1, Game_Progress10, Game_Progress25, Game_Progress50, Game_Progress75};
   if (step >= 0 && step < std::ssize(kSteps)) kSteps[step](GetSidString(sid), Dec1(time), isfirst);
-}
-
-void Analytic::ReportProgress(int percent, Text sid, Text time, bool isfirst) {
-  Send(fmt::format("game_progress{}", percent), {{"sid", sid}, {"playtime", time}});
-  if (!isfirst) return;
-  const TimeSpan installed = Clock::Now() - PlayerConfiguration::Instance().InstallDay.Get();
-  Send(fmt::format("game1_progress{}", percent),
-       {{"sid", sid}, {"time", Dec1(installed.TotalMinutes())}, {"playtime", time}});
 }
 
 void Analytic::GameLoadLeave(float progress) { Send("game_load_leave", {{"progress", Dec2(progress)}}); }

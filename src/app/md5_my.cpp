@@ -9,7 +9,7 @@ std::string Md5string(std::string_view text) {
   try {
     return Md5(text);
   } catch (const std::exception& error) {
-    DeBug_My::LogError("{}", error.what());
+    DeBug_My::LogError("MD5_MY.Md5string: the digest could not be made: {}", error.what());
     return {};
   }
 }

@@ -1,11 +1,11 @@
 #include "game_screen/win_particle_image.h"
 
-#include "app/audio_manger.h"
 #include "app/coroutine_manger.h"
 #include "app/scene_utils.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "pictures/other_tool.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {

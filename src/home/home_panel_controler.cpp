@@ -50,7 +50,7 @@ void HomePanelControler::OnWake() {
 void HomePanelControler::WirePanels() {
   const auto wire = [this]<class T>(Handle<T>& panel, std::string_view path) {
     panel = object->Parent()->FindChild<T>(path);
-    if (panel) Guarded(panel, [&] { panel->SetHomePanel(this); });
+    if (panel) Guarded(panel, [&] { panel->SetHomePanel(this, this); });
   };
   const auto wireHidden = [&](auto& panel, std::string_view path) {
     wire(panel, path);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "home/home_tab.h"
+#include "screen_kit/home_screen.h"
 
 namespace devava {
 
@@ -21,17 +22,16 @@ class SuspensionPanel;
 
 /// The home scene's router, on the object "Panel". It wires the panels beside it, shows one tab at a time, and saves
 /// and restores the place that the player leaves for a game. A panel that the scene lacks is skipped.
-class HomePanelControler : public Component {
+class HomePanelControler : public HomeScreen {
  public:
   HomePanelControler();
   ~HomePanelControler() override;
 
   // Tabs
 
-  void ShowHomePanel(const ShowRightHomeData& request);
-  void ShowHomePanel(HomeTabId tab, bool fromUser, bool sendEvent);
-  /// Marks the current tab in the bottom bar again.
-  void BackHome();
+  void ShowHomePanel(const ShowRightHomeData& request) override;
+  void ShowHomePanel(HomeTabId tab, bool fromUser, bool sendEvent) override;
+  void BackHome() override;
   /// Presses the bar's button of the feed, the categories or the player's puzzles as the player would; only marks it.
   void UserButtomClick(HomeTabId tab);
   void NotUserButtomClick(HomeTabId tab);
@@ -43,21 +43,18 @@ class HomePanelControler : public Component {
   /// Null for the start dialog.
   Handle<HomeTab> TabOf(HomeTabId tab) const;
 
-  /// Saves the return point, and the source that the game's events will report.
-  void SetCurrentSceneData();
+  void SetCurrentSceneData() override;
 
   // Dialogs and notices
 
-  /// Tells the start dialog where it is being opened from.
-  void SetSelectionSource(const std::string& source, const std::string& thirdPage = {});
-  void ShowReStart(std::shared_ptr<BuildingPuzzleInfo> savedGame, const std::string& scene);
-  void ShowUnLock(const std::string& sid, Handle<Item_View> cell);
+  void SetSelectionSource(const std::string& source, const std::string& thirdPage = {}) override;
+  void ShowReStart(std::shared_ptr<BuildingPuzzleInfo> savedGame, const std::string& scene) override;
+  void ShowUnLock(const std::string& sid, Handle<Item_View> cell) override;
   void ShowWheel(const std::string& scene);
   /// Builds and starts the queue of start-up popups; only the first call does.
   void AutoPopCreate(std::string_view wentToHomeScene);
-  void ShowTotast(std::string_view textId, std::string_view defaultText);
-  /// Swallows all touches for that long; with 0, for a frame.
-  void ShowNoTouchPanel(float maxTime);
+  void ShowTotast(std::string_view textId, std::string_view defaultText) override;
+  void ShowNoTouchPanel(float maxTime) override;
 
   // What the tabs' headers and the bar show
 

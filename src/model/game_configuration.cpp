@@ -10,6 +10,7 @@
 #include "catalogue/convert/http_data_tool.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "store/devava_database.h"
 
 namespace devava {
 namespace {
@@ -221,7 +222,7 @@ void GameConfiguration::ReSortHomePuzzleInfo() {
   try {
     showHomePuzzleInfos = homeOrder ? homeOrder() : ValueOrEmpty(homePuzzleInfos, httpdata::Instance().HomeMain_Tagid);
   } catch (const std::exception& error) {
-    DeBug_My::LogError("ReSortHomePuzzleInfo {}", error.what());
+    DeBug_My::LogError("ReSortHomePuzzleInfo: the home feed could not be ordered: {}", error.what());
   }
 }
 
@@ -236,6 +237,24 @@ HomePuzzleInfoPtr GameConfiguration::GetOneHomePuzzleInfo(std::string_view sid) 
     if (auto entry = FindEntry(entries, sid)) return entry;
   }
   return nullptr;
+}
+
+void GameConfiguration::GetHomePuzzleInfo(PushHomeOrder& day, const std::vector<std::string>& names) const {
+  day.Homelist.clear();
+  for (const std::string& name : names) {
+    const HomePuzzleInfoPtr entry = GetOneHomePuzzleInfo(name);
+    day.Homelist.push_back(entry ? entry : std::make_shared<HomePuzzleInfo>(HomePuzzleInfo{name}));
+  }
+}
+
+std::vector<PushHomeOrder> GameConfiguration::ReadHomeOrderPushes() const {
+  std::vector<PushHomeOrder> days = DevavaDatabase::Instance().ReadHomeOrderTable_AlreadyPush_Byasc();
+  for (PushHomeOrder& day : days) {
+    std::vector<std::string> names;
+    for (const HomePuzzleInfoPtr& entry : day.Homelist) names.push_back(entry->puzzleName);
+    GetHomePuzzleInfo(day, names);
+  }
+  return days;
 }
 
 bool GameConfiguration::IsPushedOut_HomeOrder(std::string_view sid, const std::vector<PushHomeOrder>& days) {

@@ -123,6 +123,11 @@ class GameConfiguration : public Singleton<GameConfiguration> {
   /// Reloads both progress lists, and has `homeOrder` fill `showHomePuzzleInfos`.
   void ReSortHomePuzzleInfo();
   HomePuzzleInfoPtr GetOneHomePuzzleInfo(std::string_view sid) const;
+  /// Fills the day's `Homelist` with the feed's entries of these pictures, in order. One that the feed lacks gets an
+  /// entry with its name.
+  void GetHomePuzzleInfo(PushHomeOrder& day, const std::vector<std::string>& names) const;
+  /// The stored push days, oldest first, with the feed's own entries.
+  std::vector<PushHomeOrder> ReadHomeOrderPushes() const;
   /// Whether one of those days pushed the picture to the top; whether today did.
   static bool IsPushedOut_HomeOrder(std::string_view sid, const std::vector<PushHomeOrder>& days);
   bool IsNewPuzzlePushedOut_HomeOrder(std::string_view sid) const;

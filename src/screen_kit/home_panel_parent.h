@@ -11,14 +11,16 @@
 namespace devava {
 
 class HomePanelControler;
+class HomeScreen;
 class Item_View;
 
 /// Base of every panel of the home scene, and its way to the controller. The component sits in the panel's layout; the
 /// controller wakes after the panels and hands itself to each, active or not.
 class HomePanelParent : public Component {
  public:
-  /// Stores the controller, then calls `FindObject`.
-  virtual void SetHomePanel(Handle<HomePanelControler> controller);
+  /// Stores the controller, as what the panels ask of it and as itself for the screens that know it, then calls
+  /// `FindObject`.
+  virtual void SetHomePanel(Handle<HomeScreen> screen, Handle<HomePanelControler> controller);
   /// Looks up the panel's widgets.
   virtual void FindObject() {}
   /// Reports the panel's page view.
@@ -41,6 +43,9 @@ class HomePanelParent : public Component {
   void ShowTotast(std::string_view textId, std::string_view defaultText);
 
   Handle<HomePanelControler> homePanelControler;
+
+ private:
+  Handle<HomeScreen> home;
 };
 
 }  // namespace devava

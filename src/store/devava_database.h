@@ -121,6 +121,7 @@ class DevavaDatabase : public Singleton<DevavaDatabase> {
   // Pushes to the top of the home feed
 
   bool WriteHomeOrderTable_AlreadyPush(const std::vector<std::shared_ptr<HomePuzzleInfo>>& pushed);
+  /// The stored days, oldest first, each entry named only (`PushHomeOrder`).
   std::vector<PushHomeOrder> ReadHomeOrderTable_AlreadyPush_Byasc();
   /// The first of today.
   std::optional<PushHomeOrder> ReadHomeOrderTable_AlreadyPush_ToDay();

@@ -18,8 +18,7 @@ std::vector<PushHomeOrder> DevavaDatabase::ReadHomeOrderTable_AlreadyPush_Byasc(
   constexpr auto kLog = sql::AsError("ReadHomeOrderTable_AlreadyPush_Byasc:");
   std::vector<PushHomeOrder> days;
   for (const tables::PushRow& row : game->ReadAll(tables::kHomePageSortPushed, kLog)) {
-    days.push_back({GameTimes::GetTime(row.time)});
-    days.back().GetHomePuzzleInfo(strings::Split(row.puzzleNames, '|'));
+    days.push_back({GameTimes::GetTime(row.time), PushHomeOrder::NamedOnly(strings::Split(row.puzzleNames, '|'))});
   }
   return days;
 }

@@ -1,16 +1,13 @@
 #include "store/push_home_order.h"
 
-#include "model/game_configuration.h"
 #include "store/home_puzzle_info.h"
 
 namespace devava {
 
-void PushHomeOrder::GetHomePuzzleInfo(const std::vector<std::string>& names) {
-  Homelist.clear();
-  for (const std::string& name : names) {
-    const HomePuzzleInfoPtr entry = GameConfiguration::Instance().GetOneHomePuzzleInfo(name);
-    Homelist.push_back(entry ? entry : std::make_shared<HomePuzzleInfo>(HomePuzzleInfo{name}));
-  }
+std::vector<HomePuzzleInfoPtr> PushHomeOrder::NamedOnly(const std::vector<std::string>& names) {
+  std::vector<HomePuzzleInfoPtr> entries;
+  for (const std::string& name : names) entries.push_back(std::make_shared<HomePuzzleInfo>(HomePuzzleInfo{name}));
+  return entries;
 }
 
 }  // namespace devava

@@ -10,13 +10,14 @@ namespace devava {
 
 struct HomePuzzleInfo;
 
-/// The pictures that one day pushed to the top of the home feed.
+/// The pictures that one day pushed to the top of the home feed. As the store reads it, each entry holds only its
+/// picture's name; the game model's `GetHomePuzzleInfo` swaps in the feed's own entries.
 struct PushHomeOrder {
   DateTime PushDay;
   std::vector<std::shared_ptr<HomePuzzleInfo>> Homelist;
 
-  /// Fills `Homelist` with the feed's entries of these pictures. One that the feed lacks gets an entry with its name.
-  void GetHomePuzzleInfo(const std::vector<std::string>& names);
+  /// An entry of each name, in order.
+  static std::vector<std::shared_ptr<HomePuzzleInfo>> NamedOnly(const std::vector<std::string>& names);
 };
 
 }  // namespace devava

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
+#include "services/audio_manger.h"
 #include "tutorial/new_piece.h"
 #include "tutorial/new_piece_socket.h"
 #include "tutorial/new_player_control.h"

@@ -1,10 +1,10 @@
 #include "tutorial/new_piece.h"
 
-#include "app/audio_manger.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/raw_image.h"
+#include "services/audio_manger.h"
 #include "tutorial/new_devava_grid.h"
 #include "tutorial/new_list_manger.h"
 #include "tutorial/new_one_piece_group.h"

@@ -1,8 +1,6 @@
 #include "tutorial/new_win_particle_image.h"
 
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
-#include "app/game_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "pictures/other_tool.h"
+#include "services/audio_manger.h"
+#include "services/game_manager.h"
 #include "tutorial/new_player_control.h"
 
 namespace devava {
@@ -64,7 +64,7 @@ Routine NewWinParticleImage::StartPlayParticle(Handle<Object> gridPanel) {
       const Vec2 to = bottomRight->Position();
       capture = OtherTool::CaptureScreenshot2(from.x, to.y, to.x - from.x, from.y - to.y);
     }
-  } catch (const std::exception& failure) {
+  } catch (const std::runtime_error& failure) {
     // The finish screen can do without the capture; it must not be kept from the player.
     DeBug_My::LogError("NewWinParticleImage: the board could not be captured: {}", failure.what());
   }

@@ -1,12 +1,10 @@
 #include <regex>
 #include <set>
 
-#include "app/audio_manger.h"
 #include "app/components.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "app/focus_listen.h"
-#include "app/game_manager.h"
 #include "app/time_manager.h"
 #include "config/player_configuration.h"
 #include "engine/core/clock.h"
@@ -16,6 +14,9 @@
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "platform/app_settings.h"
+#include "services/audio_manger.h"
+#include "services/components.h"
+#include "services/game_manager.h"
 #include "store/sql/failure_log.h"
 #include "tests/support/engine_test.h"
 
@@ -31,6 +32,7 @@ class AppServices : public EngineTest {
  protected:
   void Wake() {
     RegisterAppComponents(ComponentRegistry::Instance());
+    RegisterServicesComponents(ComponentRegistry::Instance());
     services = Instantiate("Prefabs/App/Services");
   }
 

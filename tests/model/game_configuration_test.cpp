@@ -139,6 +139,24 @@ TEST_F(GameModel, TheHomeFeedStaysEmptyWhenItCannotBeOrdered) {
   EXPECT_THAT(model.showHomePuzzleInfos, ElementsAre(later));
 }
 
+TEST_F(GameModel, StoredPushesHoldTheFeedsOwnEntries) {
+  const auto fed = std::make_shared<HomePuzzleInfo>(HomePuzzleInfo{"b"});
+  model.ReplaceHomePuzzleInfos({{kIds.HomeMain_Tagid, {fed}}});
+  const auto named = [](std::string sid) { return std::make_shared<HomePuzzleInfo>(HomePuzzleInfo{std::move(sid)}); };
+  DevavaDatabase::Instance().WriteHomeOrderTable_AlreadyPush({named("a"), named("b")});
+
+  const std::vector<PushHomeOrder> days = model.ReadHomeOrderPushes();
+  ASSERT_EQ(days.size(), 1u);
+  ASSERT_EQ(days[0].Homelist.size(), 2u);
+  EXPECT_EQ(days[0].Homelist[0]->puzzleName, "a");
+  EXPECT_EQ(days[0].Homelist[1], fed);
+  EXPECT_TRUE(GameConfiguration::IsPushedOut_HomeOrder("a", days));
+
+  PushHomeOrder day = days[0];
+  model.GetHomePuzzleInfo(day, {});
+  EXPECT_THAT(day.Homelist, IsEmpty());
+}
+
 TEST_F(GameModel, ListsCategoriesByGroup) {
   model.AddCategoriesInfos({Category(1, {"a"}), Category(1, {}, 4, "renamed")}, true);
   EXPECT_THAT(Ids(model.GetCategories()), ElementsAre(1));

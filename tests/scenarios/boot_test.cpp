@@ -1,7 +1,5 @@
-#include "app/audio_manger.h"
 #include "app/coroutine_manger.h"
 #include "app/focus_listen.h"
-#include "app/game_manager.h"
 #include "app/scene_utils.h"
 #include "app/time_manager.h"
 #include "config/coin_config.h"
@@ -13,6 +11,8 @@
 #include "engine/storage/folders.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
+#include "services/audio_manger.h"
+#include "services/game_manager.h"
 #include "start/loading/game_loading_big.h"
 #include "start/loading/loading_big.h"
 #include "tests/support/scenario.h"
@@ -154,8 +154,9 @@ TEST_F(Boot, ALaterStartReachesHomeInFramesThatDoNotGrowWithTheLanguages) {
   };
   ReachHome();
   const int asPackaged = framesToHome();
-  // The start's own waits of 1.2 s, the catalogue's rebuild from its cache and the launcher's lists.
-  EXPECT_LE(asPackaged, 140);
+  // The start's own waits of 1.2 s, the catalogue's rebuild from its cache and the launcher's lists: 137 frames on the
+  // driver's clock, as docs/performance.md gives them.
+  EXPECT_LE(asPackaged, 137);
 
   std::string list = files::Read(Folders::Packaged() / "Language/Config.ini").value();
   for (int extra = 0; extra < 20; ++extra) list += fmt::format("\nExtra{}=Extra.ini", extra);

@@ -1,3 +1,4 @@
+#include "catalogue/client/httpdata.h"
 #include "config/player_configuration.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas_group.h"
@@ -240,6 +241,23 @@ TEST_F(FestivalVertical, APuzzlesLockFollowsTheStageJustBeforeTheFirstThatHoldsI
   EXPECT_TRUE(page->IsLock(third)) << "the second stage is unfinished";
   Finish({second});
   EXPECT_FALSE(page->IsLock(third)) << "the second stage is finished, whatever the first shows";
+}
+
+TEST_F(FestivalVertical, ABuildWithoutStagesKeepsAskingForThemUntilTheyCome) {
+  Boot();
+  httpdata& client = httpdata::Instance();
+  const int christmas = std::exchange(client.Activity_ShengDanJie_2021_GID, 999999);
+  const auto page = Open<ShengDanJie_Shu_2021_Activity>();
+  ASSERT_TRUE(page);
+  page->StartCreateItem();
+  game.Wait(3s);
+  EXPECT_THAT(page->Activity_Categorys, IsEmpty());
+  EXPECT_FALSE(game.IsShown(Path(kChristmas, "0")));
+
+  client.Activity_ShengDanJie_2021_GID = christmas;
+  game.Wait(2.5s);
+  EXPECT_THAT(page->Activity_Categorys, SizeIs(5));
+  EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title/Stage"), Stage(1));
 }
 
 TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWithIt) {

@@ -1,9 +1,9 @@
-#include "app/audio_manger.h"
 #include "board/pieces/boundary.h"
 #include "board/pieces/devava_grid.h"
 #include "board/pieces/one_piece_group.h"
 #include "board/pieces/piece_group_manger.h"
 #include "engine/ui/raw_image.h"
+#include "services/audio_manger.h"
 #include "tests/support/board_steps.h"
 
 namespace devava {

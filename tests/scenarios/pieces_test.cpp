@@ -1,6 +1,5 @@
 #include <random>
 
-#include "app/audio_manger.h"
 #include "board/cutting/edge_texture_data.h"
 #include "board/pieces/boundary.h"
 #include "board/pieces/one_piece_group.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/raw_image.h"
 #include "i18n/language_key.h"
 #include "i18n/mulit_language_manager_text.h"
+#include "services/audio_manger.h"
 #include "tests/support/board_steps.h"
 
 namespace devava {

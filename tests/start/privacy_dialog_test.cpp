@@ -38,7 +38,7 @@ TEST_F(PrivacyParts, ABarWithoutItsButtonIsAFault) {
   EXPECT_THROW(panel->Get<zorvan::PrivacyWebPanel>()->Init({}), MissingPart);
 }
 
-TEST_F(PrivacyParts, PanelWithoutABarOfItsTypeShowsNoneAndClosesNothing) {
+TEST_F(PrivacyParts, PanelWithoutABarOfItsTypeShowsNoneAndCountsAFault) {
   RegisterGameComponents(ComponentRegistry::Instance());
   const std::string layout = R"(
       <Object name="PrivacyWebPanel"><Canvas/><CanvasGroup/><PrivacyWebPanel/>
@@ -55,7 +55,7 @@ TEST_F(PrivacyParts, PanelWithoutABarOfItsTypeShowsNoneAndClosesNothing) {
     EXPECT_EQ(panel->Child("DefaultAgreeButtonContainer")->IsActiveSelf(), defaultAgree);
     EXPECT_EQ(panel->Get<zorvan::PrivacyWebPanel>()->ButtonBarHeight() > 0, defaultAgree);
   }
-  EXPECT_EQ(TakeFaults(), 0);
+  EXPECT_EQ(TakeFaults(), 1) << "the panel of the type that lacks its bar";
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "board/pieces/one_piece_group.h"
 
-#include "app/audio_manger.h"
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/boundary.h"
 #include "board/pieces/devava_grid.h"
 #include "board/pieces/piece_group_manger.h"
 #include "board/tray/list_manger.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 

@@ -1,4 +1,3 @@
-#include "app/audio_manger.h"
 #include "board/devava_puzzle_controller.h"
 #include "board/pieces/boundary.h"
 #include "board/pieces/devava_grid.h"
@@ -6,6 +5,7 @@
 #include "board/pieces/piece.h"
 #include "board/tray/list_manger.h"
 #include "config/player_configuration.h"
+#include "services/audio_manger.h"
 #include "ui_kit/layers.h"
 
 namespace devava {

@@ -1,8 +1,8 @@
 #include "board/pieces/piece_group_manger.h"
 
-#include "app/audio_manger.h"
 #include "board/devava_puzzle_controller.h"
 #include "engine/scene/layout.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {

@@ -7,11 +7,11 @@
 #include "app/md5_my.h"
 #include "catalogue/client/attempt.h"
 #include "catalogue/client/httpdata.h"
+#include "catalogue/convert/catalogue_model.h"
 #include "catalogue/convert/http_data_tool.h"
 #include "engine/core/clock.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
-#include "model/game_configuration.h"
 #include "store/cache_data.h"
 
 namespace devava {
@@ -158,7 +158,7 @@ Routine httpdata::GetImageData_do(std::string scene, int tagid, int groupid, Out
 
 Routine httpdata::MergeTagOf(int groupid) {
   auto& converter = HttpDataTool::Instance();
-  auto& model = GameConfiguration::Instance();
+  CatalogueModel& model = CatalogueModel::Game();
   if (groupid == HomeGid) {
     model.ReplaceHomePuzzleInfos(converter.TransformNetToLocal_HomePuzzleInfo(mGroupData, mCategoryInfoList));
     co_await MergePictures();
@@ -173,7 +173,7 @@ Routine httpdata::MergeTagOf(int groupid) {
 Routine httpdata::MergePictures() {
   auto& converter = HttpDataTool::Instance();
   co_await converter.Refresh_TransformNetToLocal_EveryPuzzleInfo(mGroupData, mCategoryInfoList, mImageItems);
-  GameConfiguration::Instance().AddEveryPuzzleInfos(converter.CacheTransformNetToLocal_EveryPuzzleInfo, true);
+  CatalogueModel::Game().AddEveryPuzzleInfos(converter.CacheTransformNetToLocal_EveryPuzzleInfo, true);
 }
 
 Routine httpdata::GetOneImageData(std::string scene, std::string itemname, Outcome done) {

@@ -5,11 +5,11 @@
 
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
+#include "catalogue/convert/catalogue_model.h"
 #include "catalogue/convert/http_data_tool.h"
 #include "catalogue/records/banner_kinds.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
-#include "model/game_configuration.h"
 #include "store/devava_database.h"
 
 namespace devava {
@@ -152,7 +152,7 @@ void HttpDataTool::SetItemData(const Json& list, int tagId, ItemRecords& items, 
 }
 
 void HttpDataTool::SetBannerData(const Json& list) {
-  auto& banners = GameConfiguration::Instance().bannerDatas;
+  auto& banners = CatalogueModel::Game().BannerDatas();
   size_t position = 0;
   for (const Json& entry : list) {
     std::string id;

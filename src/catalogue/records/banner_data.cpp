@@ -4,7 +4,7 @@
 
 #include "app/coroutine_manger.h"
 #include "catalogue/client/httpdata.h"
-#include "engine/core/random.h"
+#include "catalogue/client/retry.h"
 #include "engine/core/strings.h"
 #include "store/devava_database.h"
 
@@ -12,6 +12,8 @@ namespace devava {
 namespace {
 
 constexpr int kAttempts = 3;
+/// 2 to 6 s after the first try, 3 to 7 after the second, 5 to 9 after the third.
+constexpr Backoff kRetryWaits{.first = 1, .growth = 2, .jitterFrom = 1, .jitterTo = 5};
 
 }  // namespace
 
@@ -59,11 +61,13 @@ void BannerData::GetImageUntilGet(const std::string& scene, BannerImageTypeData 
 }
 
 Routine BannerData::Retry(std::string scene, BannerImageTypeData size, bool canByNet, Loaded done) {
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    GetImageOneTime(scene, size, canByNet, done);
-    if (!NeedsPicture(size)) co_return;
-    co_await Seconds((1 << attempt) + Random::Real(1, 5));
-  }
+  co_await RetryWithBackoff(
+      kRetryWaits,
+      [this, scene = std::move(scene), size, canByNet, done = std::move(done)] {
+        GetImageOneTime(scene, size, canByNet, done);
+        return !NeedsPicture(size);
+      },
+      kAttempts);
 }
 
 }  // namespace devava

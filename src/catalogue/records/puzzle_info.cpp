@@ -5,7 +5,7 @@
 
 #include "app/coroutine_manger.h"
 #include "catalogue/client/httpdata.h"
-#include "engine/core/random.h"
+#include "catalogue/client/retry.h"
 #include "engine/core/strings.h"
 #include "store/devava_database.h"
 
@@ -16,6 +16,8 @@ using enum PuzzleImageType;
 
 constexpr double kFirstRetrySeconds = 0.5;
 constexpr int kRetries = 3;
+/// 2 to 6 s after the first retry, 3 to 7 after the second, 5 to 9 after the third.
+constexpr Backoff kRetryWaits{.first = 1, .growth = 2, .jitterFrom = 1, .jitterTo = 5};
 
 /// Null for a value that is no image.
 Texture PuzzleInfo::*FieldOf(PuzzleImageType type) {
@@ -85,12 +87,14 @@ void PuzzleInfo::GetImageUntilGet(std::string scene, ImageType type, bool canByN
 Routine PuzzleInfo::GetImageOneTime_ByCoroutine(std::string scene, ImageType type, bool canByNet,
                                                 ImageCallback callback) {
   co_await Seconds(kFirstRetrySeconds);
-  for (int retry = 0; retry < kRetries; ++retry) {
-    const Handle<PuzzleInfo> self = this;
-    GetImageOneTime(scene, type, canByNet, callback);
-    if (!self || HaveImage_ByCache(type)) co_return;
-    co_await Seconds((1 << retry) + Random::Real(1, 5));
-  }
+  co_await RetryWithBackoff(
+      kRetryWaits,
+      [this, scene = std::move(scene), type, canByNet, callback = std::move(callback)] {
+        const Handle<PuzzleInfo> self = this;
+        GetImageOneTime(scene, type, canByNet, callback);
+        return !self || HaveImage_ByCache(type);
+      },
+      kRetries);
 }
 
 void PuzzleInfo::StopGetImage() {

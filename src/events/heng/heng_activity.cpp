@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
+#include "catalogue/client/retry.h"
 #include "engine/anim/animator.h"
 #include "engine/core/strings.h"
 #include "engine/scene/layout.h"
@@ -35,14 +37,16 @@ constexpr int kLongestBackOff = 10;
 constexpr std::string_view kNoNetToast = "Home_NotNet_Retry_Content";
 constexpr std::string_view kNoNetToastDefault = "Please check your internet.";
 
+/// 2 to the power of the attempts so far, a quarter of that on a quick page.
+Backoff RefetchWaits(bool quick) { return {.first = quick ? 0.25 : 1, .longest = kLongestBackOff}; }
+
 }  // namespace
 
 HengActivity::HengActivity(const HengFestival& row) : row(row) {}
 HengActivity::~HengActivity() = default;
 
 float HengActivity::RefetchWait(bool quick, int attempts) {
-  const float wait = std::exp2(static_cast<float>(std::clamp(attempts, 0, kLongestBackOff)));
-  return quick ? 0.25f * wait : wait;
+  return static_cast<float>(RefetchWaits(quick).Wait(attempts));
 }
 
 int HengActivity::GroupId() const { return httpdata::Instance().*row.groupId; }
@@ -191,14 +195,19 @@ void HengActivity::GetActivityInfo(const std::string& label) {
 Routine HengActivity::GetNetData(std::string label) {
   co_await Seconds(0.1);
   needData = true;
-  while (needData) {
-    if (httpdata::IsNetwork()) {
-      httpdata::Instance().Getgroupids(std::string(row.refetchLabel), GroupId(),
-                                       {this, [this, label](GetNetDateType outcome) { OnGroups(outcome, label); }});
-    }
-    ++GetNetCount;
-    co_await Seconds(RefetchWait(row.quickRefetch, GetNetCount));
-  }
+  // The wait after an attempt counts that attempt too.
+  co_await RetryWithBackoff(
+      RefetchWaits(row.quickRefetch),
+      [this, label] {
+        if (!needData) return true;
+        if (httpdata::IsNetwork()) {
+          httpdata::Instance().Getgroupids(std::string(row.refetchLabel), GroupId(),
+                                           {this, [this, label](GetNetDateType outcome) { OnGroups(outcome, label); }});
+        }
+        ++GetNetCount;
+        return false;
+      },
+      kUntilDone, GetNetCount + 1);
 }
 
 void HengActivity::OnGroups(GetNetDateType outcome, const std::string& label) {
@@ -561,18 +570,25 @@ Routine HengActivity::GetRewardImage() {
   GameConfiguration& game = GameConfiguration::Instance();
   const auto hasPuzzles = [](const CategorysPtr& category) { return category && !category->oneCategorys.empty(); };
   CategorysPtr rewards = game.GetOneCategorie(RewardTagId());
-  while (!hasPuzzles(rewards)) {
-    rewards = game.GetOneCategorie(RewardTagId());
-    co_await Seconds(RefetchWait(false, TimeCount));
-    ++TimeCount;
-    httpdata::Instance().Getgroupids(std::string(row.prefetchGidLabel), httpdata::Instance().ActivityRewardGid,
-                                     {this, [this](GetNetDateType outcome) {
-                                        if (outcome == GetNetDateType::Error) return;
-                                        httpdata& client = httpdata::Instance();
-                                        client.GetImageData(std::string(row.prefetchTagLabel), RewardTagId(),
-                                                            client.ActivityRewardGid);
-                                      }});
-  }
+  // Each round asks for the reward group after its wait, and tests the category that it read before the wait.
+  co_await RetryWithBackoff(
+      RefetchWaits(false),
+      [this, &game, &rewards, hasPuzzles, waited = false]() mutable {
+        if (std::exchange(waited, true)) {
+          ++TimeCount;
+          httpdata::Instance().Getgroupids(std::string(row.prefetchGidLabel), httpdata::Instance().ActivityRewardGid,
+                                           {this, [this](GetNetDateType outcome) {
+                                              if (outcome == GetNetDateType::Error) return;
+                                              httpdata& client = httpdata::Instance();
+                                              client.GetImageData(std::string(row.prefetchTagLabel), RewardTagId(),
+                                                                  client.ActivityRewardGid);
+                                            }});
+        }
+        if (hasPuzzles(rewards)) return true;
+        rewards = game.GetOneCategorie(RewardTagId());
+        return false;
+      },
+      kUntilDone, TimeCount);
   TimeCount = 0;
   for (const auto type : {PuzzleInfo::ImageType::Thumbnail, PuzzleInfo::ImageType::PuzzleImage_1024}) {
     for (const OneCategory& entry : rewards->oneCategorys) {

@@ -1,10 +1,10 @@
 #include "events/heng/jie_ri_dong_hua_2022.h"
 
-#include "app/audio_manger.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 

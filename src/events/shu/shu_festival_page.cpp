@@ -1,11 +1,13 @@
 #include "events/shu/shu_festival_page.h"
 
 #include <cmath>
+#include <utility>
 
 #include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
+#include "catalogue/client/retry.h"
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
@@ -28,6 +30,8 @@ constexpr float kTopPadding = 414;
 constexpr float kBottomPadding = 640;
 /// The content leans this far to the right of centre, and a header lies this far below the top of the view.
 constexpr float kLean = 50;
+/// The stages are asked for at a steady pace.
+constexpr Backoff kEverySecond{.first = 1, .growth = 1};
 
 GameConfiguration& Model() { return GameConfiguration::Instance(); }
 
@@ -177,7 +181,8 @@ Routine ShuFestivalPage::CreateItem() {
   if (rules.firstWait > 0) co_await Seconds(rules.firstWait);
   NoNetShow();
   // Until the stages arrive, ask for them again every second; a failed answer does not end the wait.
-  while (!HaveStages()) {
+  co_await RetryWithBackoff(kEverySecond, [this] {
+    if (HaveStages()) return true;
     ReadStages();
     if (httpdata::IsNetwork()) {
       httpdata::Instance().Getgroupids(std::string(rules.requestKey), GroupId(),
@@ -188,8 +193,8 @@ Routine ShuFestivalPage::CreateItem() {
                                         }});
     }
     DeBug_My::Log("Activity_Categorys.Count <= 0");
-    co_await Seconds(1);
-  }
+    return false;
+  });
 
   if (mcircluarScrollview) {
     mcircluarScrollview->Init({this, [this](Handle<Object> header, Handle<Object> cell, int index, int childIndex) {
@@ -347,18 +352,26 @@ void ShengDanJie_Shu_2021_Activity::SendBoxReward(int chest) {
 Routine ShengDanJie_Shu_2021_Activity::GetRewardImage() {
   httpdata& client = httpdata::Instance();
   CategorysPtr reward = Model().GetOneCategorie(client.ActivityReward_ShengDanJie_2021_TagID);
-  while (!reward || reward->oneCategorys.empty()) {
-    reward = Model().GetOneCategorie(client.ActivityReward_ShengDanJie_2021_TagID);
-    co_await Seconds(std::pow(2.0, TimeCount));
-    TimeCount += 1;
-    client.Getgroupids("ShengDanJie_Shu_2021_Activity GetRewardImage Gid", client.ActivityRewardGid,
-                       {this, [](GetNetDateType outcome) {
-                          if (outcome == GetNetDateType::Error) return;
-                          httpdata& again = httpdata::Instance();
-                          again.GetImageData("ShengDanJie_Shu_2021_Activity GetRewardImage Tagid",
-                                             again.ActivityReward_ShengDanJie_2021_TagID, again.ActivityRewardGid);
-                        }});
-  }
+  // Each round asks for the reward group after its wait, and tests the category that it read before the wait.
+  co_await RetryWithBackoff(
+      Backoff{},
+      [this, &client, &reward, waited = false]() mutable {
+        if (std::exchange(waited, true)) {
+          TimeCount += 1;
+          client.Getgroupids("ShengDanJie_Shu_2021_Activity GetRewardImage Gid", client.ActivityRewardGid,
+                             {this, [](GetNetDateType outcome) {
+                                if (outcome == GetNetDateType::Error) return;
+                                httpdata& again = httpdata::Instance();
+                                again.GetImageData("ShengDanJie_Shu_2021_Activity GetRewardImage Tagid",
+                                                   again.ActivityReward_ShengDanJie_2021_TagID,
+                                                   again.ActivityRewardGid);
+                              }});
+        }
+        if (reward && !reward->oneCategorys.empty()) return true;
+        reward = Model().GetOneCategorie(client.ActivityReward_ShengDanJie_2021_TagID);
+        return false;
+      },
+      kUntilDone, static_cast<int>(TimeCount));
   TimeCount = 0;
   PuzzleInfoList pictures;
   for (const OneCategory& entry : reward->oneCategorys) {

@@ -5,6 +5,7 @@
 #include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "catalogue/client/httpdata.h"
+#include "catalogue/client/retry.h"
 #include "config/ledger_reasons.h"
 #include "engine/anim/animator.h"
 #include "engine/core/strings.h"
@@ -77,7 +78,7 @@ void ShuStageHeader::OnUpdate() {
   timer -= Time::Delta();
   if (timer > 0) return;
   ++getNetCount;
-  timer = static_cast<float>(std::pow(2.0, getNetCount));
+  timer = static_cast<float>(Backoff{}.Wait(getNetCount));
   httpdata::Instance().GetImageData(std::string(rules.fetchKey), mCategorys->categoryNetid, page->GroupId(),
                                     {this, [this](GetNetDateType outcome) {
                                        if (outcome != GetNetDateType::Error && page) page->StartCreateItem();

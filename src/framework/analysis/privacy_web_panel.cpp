@@ -1,5 +1,6 @@
 #include "framework/analysis/privacy_web_panel.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "framework/core/web_util.h"
@@ -10,6 +11,11 @@ void PrivacyWebPanel::Init(const PrivacySetting& setting) {
   const auto defaultAgree = FindBar("DefaultAgreeButtonContainer");
   const auto agreeOrRefuse = FindBar("AgreeOrRefuseButtonContainer");
   buttonBar = setting.PrivacyType == PrivacyType::DefaultAgree ? defaultAgree : agreeOrRefuse;
+  // Without the bar of its type the player could neither agree nor close the page.
+  if (!buttonBar &&
+      (setting.PrivacyType == PrivacyType::DefaultAgree || setting.PrivacyType == PrivacyType::AgreeOrRefused)) {
+    logging::Fault(fmt::format("PrivacyWebPanel: {} has no button bar of its type", Where()));
+  }
   for (const auto& bar : {defaultAgree, agreeOrRefuse}) {
     if (bar) bar->SetActive(bar == buttonBar);
   }

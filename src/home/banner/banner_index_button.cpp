@@ -25,7 +25,7 @@ void BannerIndexButton::SetSelect(bool selected) {
 
 void BannerIndexButton::SetButtonClickAction(Action action) {
   FindObject();
-  if (!mButton) return;
+  if (!mButton) return logging::Fault(fmt::format("BannerIndexButton: {} has no Button", Where()));
   mButton->onClick.Clear();
   mButton->onClick.Add(std::move(action));
 }

@@ -1,12 +1,9 @@
 #include "home/banner/banner_item.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "app/coroutine_manger.h"
 #include "catalogue/client/httpdata.h"
-#include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/raw_image.h"
@@ -38,8 +35,6 @@ void BannerItem::StartLoading(Routine routine) {
   loading.Stop();
   loading = CoroutineManger::Start(this, std::move(routine));
 }
-
-float BannerItem::Backoff(int exponent) { return std::ldexp(1.0f, exponent) + Random::Real(); }
 
 Routine BannerItem::RetrySmallPicture(std::string label) {
   while (mBannerData && !mBannerData->smallTexture) {

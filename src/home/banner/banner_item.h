@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "catalogue/client/retry.h"
 #include "catalogue/records/banner_data.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -62,8 +63,10 @@ class BannerItem : public Component {
   void ReportReady() { mFinishAction(this); }
   /// Runs it on the app-wide host, so that it goes on while the card waits off the strip; it replaces the last one.
   void StartLoading(Routine routine);
+  /// The waits of the retries for a card's picture: 1 to 2 s, then 2 to 3, 4 to 5 and so on.
+  static constexpr devava::Backoff kPictureWaits{.jitterTo = 1};
   /// 2 to the power of `exponent`, and up to a second more.
-  static float Backoff(int exponent);
+  static float Backoff(int exponent) { return static_cast<float>(kPictureWaits.Wait(exponent)); }
   /// Asks for the record's small picture until it is there, after a wait that doubles with each try; `label` names
   /// the requests in the log. It ends early once the card has no record.
   Routine RetrySmallPicture(std::string label);

@@ -1,6 +1,5 @@
 #include "home/categories/cateories_item.h"
 
-#include "app/game_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_view.h"
@@ -8,6 +7,7 @@
 #include "home/categories/category_rules.h"
 #include "home/categories/cateories_panel.h"
 #include "model/game_configuration.h"
+#include "services/game_manager.h"
 
 namespace devava {
 namespace {

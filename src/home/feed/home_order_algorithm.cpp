@@ -48,7 +48,7 @@ HomePuzzleInfoList First(const HomePuzzleInfoList& list, size_t count) {
   return {list.begin(), list.begin() + std::min(count, list.size())};
 }
 
-Pushes ReadPushes() { return DevavaDatabase::Instance().ReadHomeOrderTable_AlreadyPush_Byasc(); }
+Pushes ReadPushes() { return GameConfiguration::Instance().ReadHomeOrderPushes(); }
 
 /// Stores the first ten of `list` as one push; a shorter list is stored whole.
 void StorePush(const HomePuzzleInfoList& list) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/audio_manger.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
+#include "services/audio_manger.h"
 #include "ui_kit/bezier_tool.h"
 
 namespace devava {

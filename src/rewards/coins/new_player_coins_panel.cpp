@@ -1,7 +1,6 @@
 #include "rewards/coins/new_player_coins_panel.h"
 
 #include "analytics/analytic.h"
-#include "app/audio_manger.h"
 #include "config/coin_config.h"
 #include "config/coin_data.h"
 #include "engine/anim/tween.h"
@@ -11,6 +10,7 @@
 #include "model/game_configuration.h"
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/coin_move.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {

@@ -1,7 +1,6 @@
 #include "rewards/coins/reward_panel.h"
 
 #include "analytics/analytic.h"
-#include "app/audio_manger.h"
 #include "config/coin_config.h"
 #include "config/ledger_reasons.h"
 #include "engine/scene/layout.h"
@@ -17,6 +16,7 @@
 #include "rewards/coins/earn_free_coins_panel.h"
 #include "rewards/coins/notice.h"
 #include "services/ad_manager.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {

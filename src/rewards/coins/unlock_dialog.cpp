@@ -1,12 +1,12 @@
 #include "rewards/coins/unlock_dialog.h"
 
 #include "analytics/analytic.h"
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/payment.h"
 #include "rewards/coins/notice.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 

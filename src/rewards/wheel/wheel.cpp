@@ -1,7 +1,6 @@
 #include "rewards/wheel/wheel.h"
 
 #include "analytics/analytic.h"
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
@@ -21,6 +20,7 @@
 #include "rewards/coins/coin_move.h"
 #include "rewards/coins/notice.h"
 #include "rewards/wheel/wheel_rules.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {

@@ -1,5 +1,4 @@
 #include "analytics/analytic.h"
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
 #include "config/coin_data.h"
 #include "engine/core/random.h"
@@ -9,6 +8,7 @@
 #include "model/game_configuration.h"
 #include "rewards/wheel/wheel.h"
 #include "rewards/wheel/wheel_rules.h"
+#include "services/audio_manger.h"
 
 // The chest that the wheel's spins fill, on the wheel's panel.
 

@@ -1,7 +1,6 @@
 #include "rewards/win/win_bonus_panel.h"
 
 #include "analytics/analytic.h"
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
 #include "config/design_tables.h"
 #include "engine/anim/tween.h"
@@ -10,6 +9,7 @@
 #include "model/game_configuration.h"
 #include "rewards/win/five_pieces_one.h"
 #include "rewards/win/win_bonus_panel_enough.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {

@@ -1,7 +1,6 @@
 #include "rewards/win/win_bonus_panel_enough.h"
 
 #include "analytics/analytic.h"
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
 #include "config/coin_data.h"
 #include "config/design_tables.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "rewards/coins/add_coin.h"
 #include "rewards/coins/notice.h"
+#include "services/audio_manger.h"
 
 namespace devava {
 namespace {

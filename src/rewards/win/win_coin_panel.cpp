@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "analytics/analytic.h"
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
 #include "config/coin_data.h"
 #include "engine/scene/layout.h"
@@ -14,6 +13,7 @@
 #include "model/game_configuration.h"
 #include "model/jie_ri_data.h"
 #include "rewards/win/win_scene_script.h"
+#include "services/audio_manger.h"
 #include "ui_kit/au_to_fade.h"
 
 namespace devava {

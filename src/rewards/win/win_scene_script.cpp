@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/audio_manger.h"
 #include "app/debug_my.h"
 #include "app/scene_utils.h"
 #include "config/player_configuration.h"
@@ -22,6 +21,7 @@
 #include "rewards/win/shown_picture.h"
 #include "rewards/win/win_bonus_panel.h"
 #include "rewards/win/win_coin_panel.h"
+#include "services/audio_manger.h"
 #include "settings/info_panels/evaluate_panel.h"
 
 namespace devava {

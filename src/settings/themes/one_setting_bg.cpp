@@ -28,7 +28,7 @@ void ShowToast(std::string text, const Handle<Object>& tile) {
   Handle<AuToFade> toast = canvas->FindChild<AuToFade>("Toast");
   if (!toast) toast = Instantiate<AuToFade>("Prefabs/Toast/Toast", canvas);
   ShowNotice(toast, std::move(text), 2, 0.5f);
-  toast->object->SetAnchoredPosition(Vec2(0, Screen::Height() / 3));
+  toast->object->SetAnchoredPosition(Vec2(0, ui::ScreenFit::Current().size.y / 3));
   Handle<Object> box = tile;
   while (box && box->Name() != "GameSettingImage") box = box->Parent();
   if (!box) return;

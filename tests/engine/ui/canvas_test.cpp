@@ -35,24 +35,25 @@ TEST(CanvasWholeScale, FollowsTheScreensShapeAlone) {
 TEST(ScreenFit, IsTheScreenInTheUnitsOfTheCanvasesThatShowTheWholeDesign) {
   const struct {
     Vec2 screen;
+    float scale;
     bool heightBased;
     Vec2 size;
     Vec2 share;
     float shape;
   } cases[] = {
-      {{1080, 1920}, false, {1080, 1920}, {1, 1}, 1},
-      {{1080, 2400}, false, {1080, 2400}, {1, 1.25f}, 0.8f},               // tall: more height shows
-      {{1440, 1920}, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},         // wide: more width
-      {{1080, 1350}, false, {1080, 1350}, {1, 0.703125f}, 1 / 0.703125f},  // short: less height, nothing shrinks
-      {{720, 1280}, false, {1080, 1920}, {1, 1}, 1},                       // the design's shape at fewer pixels
-      {{1536, 2048}, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},
-      {{768, 1024}, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},        // 3:4 below the design's width
-      {{720, 900}, false, {1080, 1350}, {1, 0.703125f}, 1 / 0.703125f},  // 4:5 likewise
+      {{1080, 1920}, 1, false, {1080, 1920}, {1, 1}, 1},
+      {{1080, 2400}, 1, false, {1080, 2400}, {1, 1.25f}, 0.8f},               // tall: more height shows
+      {{1440, 1920}, 1, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},         // wide: more width
+      {{1080, 1350}, 1, false, {1080, 1350}, {1, 0.703125f}, 1 / 0.703125f},  // short: less height, nothing shrinks
+      {{720, 1280}, 2.0f / 3, false, {1080, 1920}, {1, 1}, 1},                // the design's shape at fewer pixels
+      {{1536, 2048}, 2048.0f / 1920, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},
+      {{768, 1024}, 1024.0f / 1920, true, {1440, 1920}, {4.0f / 3, 1}, 4.0f / 3},  // 3:4 below the design's width
+      {{720, 900}, 2.0f / 3, false, {1080, 1350}, {1, 0.703125f}, 1 / 0.703125f},  // 4:5 likewise
   };
-  for (const auto& [screen, heightBased, size, share, shape] : cases) {
+  for (const auto& [screen, scale, heightBased, size, share, shape] : cases) {
     const ScreenFit fit = ScreenFit::Of(screen);
     const std::string name = fmt::format("{}x{}", screen.x, screen.y);
-    EXPECT_FLOAT_EQ(fit.scale, Canvas::WholeScale(screen, Screen::kDesignSize)) << name;
+    EXPECT_FLOAT_EQ(fit.scale, scale) << name;
     EXPECT_EQ(fit.heightBased, heightBased) << name;
     EXPECT_NEAR(glm::distance(fit.size, size), 0, 0.01f) << name;
     EXPECT_NEAR(glm::distance(fit.Share(), share), 0, 1e-4f) << name;

@@ -1,4 +1,4 @@
-#include "app/game_manager.h"
+#include "services/game_manager.h"
 
 #include "app/debug_my.h"
 #include "app/time_manager.h"

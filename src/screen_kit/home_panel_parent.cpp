@@ -2,25 +2,26 @@
 
 #include "analytics/analytic_scene_data.h"
 #include "app/scene_utils.h"
-#include "home/home_panel_controler.h"
 #include "model/game_configuration.h"
+#include "screen_kit/home_screen.h"
 
 namespace devava {
 
-void HomePanelParent::SetHomePanel(Handle<HomePanelControler> controller) {
+void HomePanelParent::SetHomePanel(Handle<HomeScreen> screen, Handle<HomePanelControler> controller) {
+  home = screen;
   homePanelControler = controller;
   FindObject();
 }
 
-void HomePanelParent::ShowHomePanel(const ShowRightHomeData& request) { homePanelControler->ShowHomePanel(request); }
+void HomePanelParent::ShowHomePanel(const ShowRightHomeData& request) { home->ShowHomePanel(request); }
 
 void HomePanelParent::ShowSelectionPanel(const std::string& scene, bool fromUser) {
-  homePanelControler->SetSelectionSource(scene);
-  homePanelControler->ShowHomePanel(HomeTabId::Selection, fromUser, fromUser);
+  home->SetSelectionSource(scene, {});
+  home->ShowHomePanel(HomeTabId::Selection, fromUser, fromUser);
 }
 
 void HomePanelParent::ShowReStart(std::shared_ptr<BuildingPuzzleInfo> savedGame, const std::string& scene) {
-  homePanelControler->ShowReStart(std::move(savedGame), scene);
+  home->ShowReStart(std::move(savedGame), scene);
 }
 
 void HomePanelParent::StartOrContinue(const std::string& sid, const std::string& scene, GameReferrer referrer,
@@ -36,18 +37,16 @@ void HomePanelParent::StartOrContinue(const std::string& sid, const std::string&
   ShowSelectionPanel(scene, fromUser);
 }
 
-void HomePanelParent::ShowUnLock(const std::string& sid, Handle<Item_View> cell) {
-  homePanelControler->ShowUnLock(sid, cell);
-}
+void HomePanelParent::ShowUnLock(const std::string& sid, Handle<Item_View> cell) { home->ShowUnLock(sid, cell); }
 
-void HomePanelParent::SaveCurrentSceneData() { homePanelControler->SetCurrentSceneData(); }
+void HomePanelParent::SaveCurrentSceneData() { home->SetCurrentSceneData(); }
 
-void HomePanelParent::BackPanel() { homePanelControler->BackHome(); }
+void HomePanelParent::BackPanel() { home->BackHome(); }
 
-void HomePanelParent::ShowNoTouchPanel(float seconds) { homePanelControler->ShowNoTouchPanel(seconds); }
+void HomePanelParent::ShowNoTouchPanel(float seconds) { home->ShowNoTouchPanel(seconds); }
 
 void HomePanelParent::ShowTotast(std::string_view textId, std::string_view defaultText) {
-  homePanelControler->ShowTotast(textId, defaultText);
+  home->ShowTotast(textId, defaultText);
 }
 
 }  // namespace devava

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "app/audio_manger.h"
 #include "engine/core/strings.h"
 #include "engine/storage/folders.h"
+#include "services/audio_manger.h"
 #include "tests/support/process.h"
 
 namespace devava {

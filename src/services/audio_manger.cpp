@@ -1,4 +1,4 @@
-#include "app/audio_manger.h"
+#include "services/audio_manger.h"
 
 #include <algorithm>
 #include <array>
