@@ -330,16 +330,14 @@ class Player {
   bool StartFresh() {
     std::string sid;
     GameReferrer referrer = GameReferrer::NORMAL;
-    switch (Random::Int(0, 3)) {
-      case 0:
-        sid = Untouched(DailyPictures());
-        referrer = GameReferrer::EVERYDAY;
-        break;
-      case 1:
-        sid = Untouched(FestivalPictures());
-        referrer = GameReferrer::ACTIVITY;
-        break;
-      default: break;
+    // The festival's page, while it is open, draws the player most.
+    const int pick = Random::Int(0, 4);
+    if (SpringFestivalIsOpen() && pick < 2) {
+      sid = Untouched(FestivalPictures());
+      referrer = GameReferrer::ACTIVITY;
+    } else if (pick < 2) {
+      sid = Untouched(DailyPictures());
+      referrer = GameReferrer::EVERYDAY;
     }
     if (sid.empty()) {
       sid = FreshPicture();
@@ -365,9 +363,16 @@ class Player {
   /// feed's banner or on a cell of the festival's page; through the resume window over the feed, which offers the
   /// newest, or straight to the newest. The board must be the game as it was saved.
   void ContinueSaved() {
-    // A way that shows no saved game is passed over for another; now and then the player goes straight on.
-    for (int tries = 0; tries < 3; ++tries) {
-      if (const std::optional<std::string> way = ContinueOneWay(Random::Int(0, 8))) return CheckContinued(*way);
+    // The player goes where a saved game shows, now and then straight on; a way that shows none after all is passed
+    // over for another.
+    std::vector<int> ways{0, 1, 2};
+    const std::vector<std::string> daily = DailyPictures();
+    if (!daily.empty() && HasSave(daily.front())) ways.insert(ways.end(), {3, 5});
+    if (std::ranges::any_of(daily, HasSave)) ways.push_back(4);
+    if (std::ranges::any_of(FestivalPictures(), HasSave)) ways.push_back(6);
+    for (int tries = 0; tries < 3 && Random::Int(0, 8) > 0; ++tries) {
+      const int way = ways[Random::Int(0, static_cast<int>(ways.size()))];
+      if (const std::optional<std::string> name = ContinueOneWay(way)) return CheckContinued(*name);
     }
     GameConfiguration::Instance().GetBuildingPuzzleInfo();
     ContinuePuzzle(game);
@@ -386,8 +391,7 @@ class Player {
       case 3: return took(ContinueFromTodaysCard(), "today's daily card");
       case 4: return took(ContinueFromDailyCell(), "a daily cell");
       case 5: return took(ContinueFromBanner(), "the banner's daily card");
-      case 6: return took(ContinueFromFestival(), "a festival cell");
-      default: return std::nullopt;
+      default: return took(ContinueFromFestival(), "a festival cell");
     }
   }
 
