@@ -12,7 +12,9 @@
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/folders.h"
+#include "home/banner/banner_control.h"
 #include "home/banner/daily_event.h"
+#include "home/banner/my_scroll_loop.h"
 #include "home/daily/daily_item_view.h"
 #include "home/daily/today_puzzle_daily.h"
 #include "model/activity_data_manger.h"
@@ -509,12 +511,18 @@ class Player {
     ToGallery();
     const auto feed = game.Get<UICircularScrollView>("GalleryScrollView");
     feed->ShowItem(0);
-    game.Wait(0.5s);
-    const std::vector<Handle<DailyEvent>> cards = game.All<DailyEvent>();
-    if (cards.empty()) return false;
-    const Handle<DailyEvent> card = cards.front();
-    const std::string sid = card->mNowDaily_Puzzleinfo ? card->mNowDaily_Puzzleinfo->PuzzleSid : "";
-    if (!HasSave(sid)) return false;
+    // The banner lays out its cards once the feed has come, and the daily card finds its picture.
+    const Handle<MyScrollLoop> pager = game.Get<BannerControl>("GalleryScrollView/Content/Banner")->Pager();
+    const auto daily = [&]() -> Handle<DailyEvent> {
+      for (const Handle<Object>& page : pager->prefabs) {
+        if (const auto card = page->Get<DailyEvent>(); card && card->mNowDaily_Puzzleinfo) return card;
+      }
+      return nullptr;
+    };
+    for (int frame = 0; frame < 180 && !daily(); ++frame) game.Step();
+    const Handle<DailyEvent> card = daily();
+    if (!card || !HasSave(card->mNowDaily_Puzzleinfo->PuzzleSid)) return false;
+    const std::string sid = card->mNowDaily_Puzzleinfo->PuzzleSid;
     // The banner turns its pages by itself: the player waits for the daily one.
     for (int frame = 0; frame < 900 && !game.CanTap(card->object); ++frame) game.Step();
     if (!game.CanTap(card->object)) return false;
