@@ -5,7 +5,7 @@
 #include "engine/storage/folders.h"
 #include "home/banner/festival_events.h"
 #include "i18n/mulit_language_manager_text.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/locale_test.h"
 
 namespace devava {
 namespace {
@@ -46,18 +46,7 @@ TEST(FestivalBannerLabel, ReadsEventThenTheTimeLeftInTheYearOfToday) {
   }
 }
 
-class FestivalBannerWords : public EngineTest {
- protected:
-  /// Starts in a device locale with the packaged tables in the data folder.
-  void StartIn(std::string_view locale) {
-    Restart();
-    for (const auto& entry : std::filesystem::directory_iterator(Folders::Packaged() / "Language")) {
-      files::Write(data.Path() / "Language" / entry.path().filename(), files::Read(entry.path()).value());
-    }
-    Device::Instance().SetLocale(locale);
-    MulitLanguageManagerText::Instance().Init();
-  }
-};
+using FestivalBannerWords = LocaleTest;
 
 TEST_F(FestivalBannerWords, TheTimeLeftCountsItsDaysAndHoursInTheirOwnForms) {
   const ChunJiJieRi_2022_Event spring;

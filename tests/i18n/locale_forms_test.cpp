@@ -8,23 +8,12 @@
 #include "engine/storage/folders.h"
 #include "engine/text/fonts.h"
 #include "i18n/mulit_language_manager_text.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/locale_test.h"
 
 namespace devava {
 namespace {
 
-class LocaleForms : public EngineTest {
- protected:
-  /// Starts in a device locale with the packaged tables in the data folder.
-  void StartIn(std::string_view locale) {
-    Restart();
-    for (const auto& entry : std::filesystem::directory_iterator(Folders::Packaged() / "Language")) {
-      files::Write(data.Path() / "Language" / entry.path().filename(), files::Read(entry.path()).value());
-    }
-    Device::Instance().SetLocale(locale);
-    MulitLanguageManagerText::Instance().Init();
-  }
-};
+using LocaleForms = LocaleTest;
 
 TEST_F(LocaleForms, DatesReadAsTheirLanguageWritesThem) {
   struct Case {

@@ -202,6 +202,22 @@ TEST_F(TextLayout, ArabicIsJoinedAndItsLinesRunFromTheRight) {
   EXPECT_LT(find(std::nullopt).pen.y, find(Color::Hex(0x0000FF)).pen.y - 30);
 }
 
+TEST_F(TextLayout, AMarkOfDirectionHoldsAsBidiSaysIt) {
+  // In a right-to-left line, a left-to-right mark keeps the dot at the start of a path on its left.
+  for (const float width : {2000.0f, 960.0f, 700.0f}) {
+    const ShapedText shaped(
+        "احذف مجلد البيانات، فتبدأ اللعبة من جديد. وهو المجلد devava-puzzle داخل "
+        "‎<color=#FF0000>.</color><color=#0000FF>local</color>/share في مجلد المنزل،",
+        true, true);
+    const ShapedText::Format format{.size = 42, .wrapWidth = width};
+    const std::vector<PlacedGlyph> glyphs = shaped.Place(shaped.Break(format), format, {}, {0, 1});
+    const auto find = [&](std::optional<Color> color) {
+      return *std::ranges::find(glyphs, color, &PlacedGlyph::color);
+    };
+    EXPECT_LT(find(Color::Hex(0xFF0000)).pen.x, find(Color::Hex(0x0000FF)).pen.x) << width;
+  }
+}
+
 TEST_F(TextLayout, EveryDigitTakesTheRoomOfAZero) {
   for (const bool bold : {false, true}) {
     text->weight = bold ? ui::Text::Weight::Bold : ui::Text::Weight::Medium;
