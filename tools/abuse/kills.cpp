@@ -93,6 +93,7 @@ class Run {
     }
     fmt::print("{}: {} kills, {} of them in a first start, each start sound ({} events reported)\n", kProgram,
                settings.kills, firstStarts, events);
+    for (const auto& [way, times] : continued) fmt::print("{}: continued {} times through {}\n", kProgram, times, way);
     return 0;
   }
 
@@ -135,6 +136,9 @@ class Run {
         ++events;
         if ((failure = Take(*line, expected, coins))) return false;
         if (*line == "ready") ready = true;
+        if (const size_t through = line->find(" through "); line->starts_with("continued ") && through != line->npos) {
+          ++continued[line->substr(through + 9)];
+        }
         if (ready) ++seen;
         if (ready && seen > steps) return true;
       }
@@ -172,6 +176,8 @@ class Run {
   FinishedCoins coins;
   int events = 0;
   int firstStarts = 0;
+  /// How often each way in was taken to continue a saved game.
+  std::map<std::string, int> continued;
 };
 
 }  // namespace

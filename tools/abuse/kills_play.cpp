@@ -12,8 +12,15 @@
 #include "engine/core/random.h"
 #include "engine/scene/layout.h"
 #include "engine/storage/folders.h"
+#include "home/banner/banner_control.h"
+#include "home/banner/daily_event.h"
+#include "home/banner/my_scroll_loop.h"
+#include "home/daily/daily_item_view.h"
+#include "home/daily/today_puzzle_daily.h"
+#include "model/activity_data_manger.h"
 #include "model/game_configuration.h"
 #include "rewards/wheel/wheel.h"
+#include "rewards/win/next_image.h"
 #include "screen_kit/lists/ui_circular_scroll_view.h"
 #include "screen_kit/picture_cell.h"
 #include "store/devava_database.h"
@@ -200,6 +207,58 @@ PiecesCount AnySize() {
                                 : static_cast<PiecesCount>(Random::Int(0, static_cast<int>(PiecesCount::Max)));
 }
 
+/// The day of a life: one day later than the last, within February to June of each year from 2022, so that many lives
+/// fall in a festival (February, and March from the 11th) and each has its spins and free coins.
+DateTime DayOfLife(int life) {
+  constexpr int kFirstDay = 28;  // 2022/03/01, after the 28 days of February
+  int year = 2022;
+  int day = kFirstDay + life;
+  for (;;) {
+    const DateTime first(year, 2, 1, 10, 0, 0);
+    const int days = static_cast<int>((DateTime(year, 7, 1, 10, 0, 0) - first).TotalDays() + 0.5);
+    if (day < days) return first.AddDays(day);
+    day -= days;
+    ++year;
+  }
+}
+
+bool SpringFestivalIsOpen() {
+  const FestivalData* festival = Activity_DataManger::Instance().Festival(Activity_type::ActivityName_ChunJiJieRi_2022);
+  return festival && festival->GetNowIs_Open();
+}
+
+/// The pictures of the first group of the spring festival's page, in the order of its cells; none outside it.
+std::vector<std::string> FestivalPictures() {
+  if (!SpringFestivalIsOpen()) return {};
+  const auto groups = Activity_DataManger::Instance().Festival(Activity_type::ActivityName_ChunJiJieRi_2022)->Groups();
+  std::vector<std::string> sids;
+  if (!groups.empty()) {
+    for (const OneCategory& entry : groups.front()->oneCategorys) sids.push_back(entry.PuzzleSid);
+  }
+  return sids;
+}
+
+/// Today's daily picture and those of the few days before it, which the daily tab lists first.
+std::vector<std::string> DailyPictures() {
+  const GameConfiguration& model = GameConfiguration::Instance();
+  DailyDate date;
+  const PuzzleInfoPtr today = model.GetDailyNearlyPuzzleinfo(date);
+  if (!today) return {};
+  std::vector<std::string> sids{today->PuzzleSid};
+  for (int day = date.day - 1; day >= std::max(1, date.day - 3); --day) {
+    if (const PuzzleInfoPtr before = model.GetDailyPuzzleInfoByDate(date.year, date.month, day)) {
+      sids.push_back(before->PuzzleSid);
+    }
+  }
+  return sids;
+}
+
+bool HasSave(const std::string& sid) {
+  GameConfiguration& model = GameConfiguration::Instance();
+  model.GetBuildingPuzzleInfo();
+  return !sid.empty() && model.GetOneBuildingPuzzleInfo(sid) != nullptr;
+}
+
 /// The play: each step begins and ends at home.
 class Player {
  public:
@@ -209,6 +268,7 @@ class Player {
   void PlayForEver() {
     for (;;) {
       ReportCoins();
+      LeaveFestivalPages();
       const int pick = Random::Int(0, 10);
       if (pick < 6) {
         PlayBoard();
@@ -237,45 +297,104 @@ class Player {
   }
 
  private:
-  /// Goes on with the last saved game, or starts a free picture that was never won; drops a few pieces, each saved.
+  /// Goes on with a saved game, or starts a picture that was never won; drops a few pieces, each saved. After a win
+  /// it may go on with a saved game among the next pictures that the win offers.
   void PlayBoard() {
     GameConfiguration& model = GameConfiguration::Instance();
     model.GetBuildingPuzzleInfo();
     if (model.GetLastOneBuildingPuzzleInfo() && Random::Int(0, 4) > 0) {
       ContinueSaved();
-    } else {
-      const std::string sid = FreshPicture();
-      if (sid.empty()) return;
-      StartPuzzle(game, {.size = AnySize(), .sid = sid});
+    } else if (!StartFresh()) {
+      return;
     }
-    const std::string sid = model.chooseMapname;
-    if (Random::Int(0, 3) == 0) UseOrBuyHints(sid);
-    for (int drops = Random::Int(1, 4); drops > 0 && !Board()->GetIsAlreadyWin(); --drops) {
-      PlacePiece(game, NextPiece());
-      if (Board()->GetIsAlreadyWin()) break;
-      ReportSave(sid);
+    for (;;) {
+      const std::string sid = model.chooseMapname;
+      if (Random::Int(0, 3) == 0) UseOrBuyHints(sid);
+      for (int drops = Random::Int(1, 4); drops > 0 && !Board()->GetIsAlreadyWin(); --drops) {
+        PlacePiece(game, NextPiece());
+        if (Board()->GetIsAlreadyWin()) break;
+        ReportSave(sid);
+      }
+      if (!Board()->GetIsAlreadyWin()) return Leave();
+      game.WaitForScene(SceneUtils::WinScene);
+      report("won " + sid);
+      ClaimWin(game);
+      if (Random::Int(0, 2) == 0 && ContinueFromWin()) {
+        CheckContinued("a next picture of the win");
+        continue;
+      }
+      game.Tap("TopBottomGroup/CloseButton");
+      return ReachHome();
     }
-    if (!Board()->GetIsAlreadyWin()) return Leave();
-    game.WaitForScene(SceneUtils::WinScene);
-    report("won " + sid);
-    ClaimWin(game);
-    game.Tap("TopBottomGroup/CloseButton");
-    ReachHome();
   }
 
-  /// Goes on with a saved game as a player may: through the continue dialog of its picture on the home feed or among
-  /// the games in progress of My Puzzles, through the resume window over the feed, which offers the newest, or
-  /// straight to the newest. The board must be the game
-  /// as it was saved.
+  /// A picture of the feed, of the daily tab or of the festival's page, in any size, turned or not.
+  bool StartFresh() {
+    std::string sid;
+    GameReferrer referrer = GameReferrer::NORMAL;
+    // The festival's page, while it is open, draws the player most.
+    const int pick = Random::Int(0, 4);
+    if (SpringFestivalIsOpen() && pick < 2) {
+      sid = Untouched(FestivalPictures());
+      referrer = GameReferrer::ACTIVITY;
+    } else if (pick < 2) {
+      sid = Untouched(DailyPictures());
+      referrer = GameReferrer::EVERYDAY;
+    }
+    if (sid.empty()) {
+      sid = FreshPicture();
+      referrer = GameReferrer::NORMAL;
+    }
+    if (sid.empty()) return false;
+    started.insert(sid);
+    StartPuzzle(game, {.size = AnySize(), .rotation = Random::Int(0, 2) == 0, .sid = sid, .referrer = referrer});
+    return true;
+  }
+
+  /// The first of them that was never played here.
+  std::string Untouched(const std::vector<std::string>& sids) const {
+    const auto fresh = std::ranges::find_if(sids, [&](const std::string& sid) {
+      return !expected.contains(sid) && !started.contains(sid) && !HasSave(sid) &&
+             DevavaDatabase::Instance().GetFinishCount(sid) == 0;
+    });
+    return fresh == sids.end() ? "" : *fresh;
+  }
+
+  /// Goes on with a saved game as a player may: through the continue dialog of its picture on the home feed, among
+  /// the games in progress of My Puzzles, on today's card or a day's cell of the daily tab, on the daily card of the
+  /// feed's banner or on a cell of the festival's page; through the resume window over the feed, which offers the
+  /// newest, or straight to the newest. The board must be the game as it was saved.
   void ContinueSaved() {
-    GameConfiguration& model = GameConfiguration::Instance();
-    const int way = Random::Int(0, 4);
-    if (way == 0 && ContinueFromFeed()) return CheckContinued("the continue dialog on the feed");
-    if (way == 1 && ContinueFromMyPuzzles()) return CheckContinued("the continue dialog of My Puzzles");
-    if (way == 2 && ContinueFromResumeWindow()) return CheckContinued("the resume window");
-    model.GetBuildingPuzzleInfo();
+    // The player goes where a saved game shows, now and then straight on; a way that shows none after all is passed
+    // over for another.
+    std::vector<int> ways{0, 1, 2};
+    const std::vector<std::string> daily = DailyPictures();
+    if (!daily.empty() && HasSave(daily.front())) ways.insert(ways.end(), {3, 5});
+    if (std::ranges::any_of(daily, HasSave)) ways.push_back(4);
+    if (std::ranges::any_of(FestivalPictures(), HasSave)) ways.push_back(6);
+    for (int tries = 0; tries < 3 && Random::Int(0, 8) > 0; ++tries) {
+      const int way = ways[Random::Int(0, static_cast<int>(ways.size()))];
+      if (const std::optional<std::string> name = ContinueOneWay(way)) return CheckContinued(*name);
+    }
+    GameConfiguration::Instance().GetBuildingPuzzleInfo();
     ContinuePuzzle(game);
     CheckContinued("a jump");
+  }
+
+  /// Answers the way, or none when it shows no saved game.
+  std::optional<std::string> ContinueOneWay(int way) {
+    const auto took = [](bool continued, const char* name) {
+      return continued ? std::optional<std::string>(name) : std::nullopt;
+    };
+    switch (way) {
+      case 0: return took(ContinueFromFeed(), "the continue dialog on the feed");
+      case 1: return took(ContinueFromMyPuzzles(), "the continue dialog of My Puzzles");
+      case 2: return took(ContinueFromResumeWindow(), "the resume window");
+      case 3: return took(ContinueFromTodaysCard(), "today's daily card");
+      case 4: return took(ContinueFromDailyCell(), "a daily cell");
+      case 5: return took(ContinueFromBanner(), "the banner's daily card");
+      default: return took(ContinueFromFestival(), "a festival cell");
+    }
   }
 
   /// Answers false when the feed does not show a picture that has a saved game.
@@ -297,6 +416,7 @@ class Player {
 
   /// Answers false when My Puzzles lists no game in progress.
   bool ContinueFromMyPuzzles() {
+    LeaveFestivalPages();
     OpenHomeTab(game, HomeTabId::MyPuzzles);
     game.Wait(1s);
     const auto listed = [&] {
@@ -344,6 +464,124 @@ class Player {
     Check(opened == sid, fmt::format("the continue dialog of {} opened {}", sid, opened));
   }
 
+  /// Answers false when today's card of the daily tab has no saved game.
+  bool ContinueFromTodaysCard() {
+    LeaveFestivalPages();
+    OpenHomeTab(game, HomeTabId::Daily);
+    const Handle<TodayPuzzle_Daily> card = game.Get<TodayPuzzle_Daily>("TodayInfo");
+    // The card looks for its picture, and shows the game's progress once it has it.
+    for (int frame = 0; frame < 300 && !game.IsShown("TodayInfo/Mask/BuildingImage/Num"); ++frame) game.Step();
+    const std::string sid = card->mNowDaily_Puzzleinfo ? card->mNowDaily_Puzzleinfo->PuzzleSid : "";
+    if (!HasSave(sid) || !game.IsShown("TodayInfo/Mask/BuildingImage/Num")) return false;
+    game.Wait(0.5s);
+    ContinueThroughDialog(sid, [&] { return game.Get("TodayInfo"); });
+    return true;
+  }
+
+  /// Answers false when no cell in sight on the daily tab has a saved game.
+  bool ContinueFromDailyCell() {
+    LeaveFestivalPages();
+    OpenHomeTab(game, HomeTabId::Daily);
+    game.Wait(1s);
+    const auto inSight = [&](const std::string& sid) -> Handle<Object> {
+      for (const Handle<DailyItem_View>& cell : game.All<DailyItem_View>()) {
+        const Handle<Object> face = cell->Child("EveryItem");
+        if (cell->OfferedSid() == sid && cell->puzzleInfo && cell->puzzleInfo->thumbnail && game.CanTap(face)) {
+          return face;
+        }
+      }
+      return nullptr;
+    };
+    std::vector<std::string> saved;
+    for (const Handle<DailyItem_View>& cell : game.All<DailyItem_View>()) {
+      if (HasSave(cell->OfferedSid()) && inSight(cell->OfferedSid())) saved.push_back(cell->OfferedSid());
+    }
+    if (saved.empty()) return false;
+    const std::string sid = saved[Random::Int(0, static_cast<int>(saved.size()))];
+    ContinueThroughDialog(sid, [&] {
+      const Handle<Object> face = inSight(sid);
+      Check(face != nullptr, fmt::format("the daily cell of {} went out of sight", sid));
+      return face;
+    });
+    return true;
+  }
+
+  /// Answers false when the banner's daily card has no saved game, or does not come into sight.
+  bool ContinueFromBanner() {
+    ToGallery();
+    const auto feed = game.Get<UICircularScrollView>("GalleryScrollView");
+    feed->ShowItem(0);
+    // The banner lays out its cards once the feed has come, and the daily card finds its picture.
+    const Handle<MyScrollLoop> pager = game.Get<BannerControl>("GalleryScrollView/Content/Banner")->Pager();
+    const auto daily = [&]() -> Handle<DailyEvent> {
+      for (const Handle<Object>& page : pager->prefabs) {
+        if (const auto card = page->Get<DailyEvent>(); card && card->mNowDaily_Puzzleinfo) return card;
+      }
+      return nullptr;
+    };
+    for (int frame = 0; frame < 180 && !daily(); ++frame) game.Step();
+    const Handle<DailyEvent> card = daily();
+    if (!card || !HasSave(card->mNowDaily_Puzzleinfo->PuzzleSid)) return false;
+    const std::string sid = card->mNowDaily_Puzzleinfo->PuzzleSid;
+    // The banner turns its pages by itself: the player waits for the daily one.
+    for (int frame = 0; frame < 900 && !game.CanTap(card->object); ++frame) game.Step();
+    if (!game.CanTap(card->object)) return false;
+    ContinueThroughDialog(sid, [&] { return card->object; });
+    return true;
+  }
+
+  /// Answers false outside the spring festival, or when no cell in sight on the first group of its page has a saved
+  /// game.
+  bool ContinueFromFestival() {
+    const std::vector<std::string> pictures = FestivalPictures();
+    if (std::ranges::none_of(pictures, HasSave)) return false;
+    ToGallery();
+    const std::string cells = OpenSpringFestivalsFirstGroup(game);
+    std::vector<int> saved;
+    for (int index = 0; index < std::ssize(pictures); ++index) {
+      if (HasSave(pictures[index]) && game.CanTap(fmt::format("{}{}/EveryItem", cells, index))) saved.push_back(index);
+    }
+    if (saved.empty()) return false;
+    const int index = saved[Random::Int(0, static_cast<int>(saved.size()))];
+    ContinueThroughDialog(pictures[index], [&] { return game.Get(fmt::format("{}{}/EveryItem", cells, index)); });
+    return true;
+  }
+
+  /// On the page of the next pictures after a win. Answers false when none of them has a saved game.
+  bool ContinueFromWin() {
+    WaitForWinPage(game);
+    game.Wait(1s);
+    const auto card = [&](const std::string& sid) -> Handle<Object> {
+      for (const Handle<NextImage>& next : game.All<NextImage>()) {
+        if (next->OfferedSid() == sid && game.CanTap(next->object)) return next->object;
+      }
+      return nullptr;
+    };
+    std::vector<std::string> saved;
+    for (const Handle<NextImage>& next : game.All<NextImage>()) {
+      if (HasSave(next->OfferedSid()) && card(next->OfferedSid())) saved.push_back(next->OfferedSid());
+    }
+    if (saved.empty()) return false;
+    const std::string sid = saved[Random::Int(0, static_cast<int>(saved.size()))];
+    ContinueThroughDialog(sid, [&] {
+      const Handle<Object> face = card(sid);
+      Check(face != nullptr, fmt::format("the win's card of {} went away", sid));
+      return face;
+    });
+    return true;
+  }
+
+  /// The festival's pages open over the feed; the player goes back out of them.
+  void LeaveFestivalPages() {
+    for (const char* page : {"Activity_ChunJiJieRi_Heng_One_Selection", "Activity_ChunJiJieRi_2022_Selection"}) {
+      const std::string back = std::string(page) + "/BackButton";
+      if (!game.IsShown(back)) continue;
+      game.Tap(back);
+      game.WaitUntilGone(page);
+      game.Wait(0.3s);
+    }
+  }
+
   /// Answers false when the window is not there.
   bool ContinueFromResumeWindow() {
     ToGallery();
@@ -365,9 +603,14 @@ class Player {
     report(fmt::format("continued {} {} through {}", model.chooseMapname, EnumName(model.piecesCount), way));
     const auto save = StoredSave(model.chooseMapname);
     Check(save != nullptr, fmt::format("{} was continued without a saved game", model.chooseMapname));
-    Check(model.piecesCount == save->piecesCount && model.gameMode == save->gameMode,
-          fmt::format("{} was saved as {} {}, and continues as {} {}", save->puzzleName, EnumName(save->piecesCount),
-                      EnumName(save->gameMode), EnumName(model.piecesCount), EnumName(model.gameMode)));
+    const auto turned = [](bool on) { return on ? "turned" : "upright"; };
+    Check(model.piecesCount == save->piecesCount && model.gameMode == save->gameMode &&
+              model.isRotation == save->isRoutation && Board()->piecesCount == save->piecesCount &&
+              Board()->isRotation == save->isRoutation,
+          fmt::format("{} was saved as {} {} {}, and continues as {} {} {} on a board of {} {}", save->puzzleName,
+                      EnumName(save->piecesCount), EnumName(save->gameMode), turned(save->isRoutation),
+                      EnumName(model.piecesCount), EnumName(model.gameMode), turned(model.isRotation),
+                      EnumName(Board()->piecesCount), turned(Board()->isRotation)));
     Check(Board()->GetFinishPiecesCount() == LockedIn(*save),
           fmt::format("{} continues with {} pieces locked, not the {} saved", save->puzzleName,
                       Board()->GetFinishPiecesCount(), LockedIn(*save)));
@@ -550,6 +793,7 @@ class Player {
   }
 
   void ToGallery() {
+    LeaveFestivalPages();
     if (game.IsShown("GalleryPanel/CoinButton")) return;
     OpenHomeTab(game, HomeTabId::Gallery);
     game.WaitFor("GalleryPanel/CoinButton");
@@ -600,7 +844,7 @@ int Live(const fs::path& data, uint64_t seed, int life, const Expectations& expe
     game.options.dataFolder = data;
     game.options.seed = seed;
     // A day a life, so that each has its spins and free coins.
-    game.options.now = DateTime(2022, 6, 15, 10, 0, 0).AddDays(life);
+    game.options.now = DayOfLife(life);
     BootToHome(game, 2000);
     CheckDatabases(data);
     CheckSeed(game);
