@@ -166,7 +166,11 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", run.verbose, "Print each seed's result and the game's log");
     app.add_flag("--trace", run.trace, "Print every action");
   };
-  if (const char* locale = std::getenv("LC_ALL"); locale && *locale) run.locale = locale;
+  // The C and POSIX locales name no language: the seed chooses one then.
+  if (const char* locale = std::getenv("LC_ALL"); locale && *locale) {
+    const std::string_view name(locale);
+    if (name != "C" && name != "POSIX" && !name.starts_with("C.")) run.locale = locale;
+  }
   if (const auto status = ReadCommandLine(kProgram, argc, argv, given, addMore)) return *status;
   if (!given.dataFolder.empty() && run.seeds > 1) return Complain(kProgram, "--data-dir takes one seed only");
   std::signal(SIGPIPE, SIG_IGN);
