@@ -173,8 +173,8 @@ std::vector<Word> WordsOf(const std::vector<StyledCharacter>& characters, size_t
                                  [](const StyledCharacter& c) { return u_isalpha(static_cast<UChar32>(c.code)); });
     word.ideographic = u_getIntPropertyValue(static_cast<UChar32>(code(first)), UCHAR_LINE_BREAK) == U_LB_IDEOGRAPHIC;
     // Where words are written together, a blank ends a clause as a stop does.
-    const bool blankEndsClause =
-        word.last < next && next < end && WritesWordsTogether(code(word.last - 1)) && WritesWordsTogether(code(next));
+    const bool blankEndsClause = word.last > first && word.last < next && next < end &&
+                                 WritesWordsTogether(code(word.last - 1)) && WritesWordsTogether(code(next));
     word.closesClause = word.last > first && (EndsClause(code(word.last - 1)) || blankEndsClause);
   }
   for (size_t index = 1; index < words.size(); ++index) words[index].opensClause = words[index - 1].closesClause;
