@@ -208,5 +208,32 @@ TEST_F(TextFit, FindsABoardThemesArtOutOfSightAndNotOnceItStandsBesideTheBoard) 
   EXPECT_THAT(frame->ArtAreas(), testing::IsEmpty());
 }
 
+TEST_F(TextFit, ABoardThemesArtStandsBesideTheBoardWhereTheTrayRisesOverItsBand) {
+  RegisterSettingsComponents(ComponentRegistry::Instance());
+  Build(R"(
+    <Object name="GameBG" stretch="0"><RawImage texture="Themes/Ocean/BG" cover="true"/></Object>
+    <Object name="ThemeFrame" stretch="0">
+      <ThemeFrame background="../GameBG" room="../Room" board="../Room/Board" tray="../Tray"/>
+      <Object name="Left"><Image keepAspect="true"/></Object>
+      <Object name="Right"><Image keepAspect="true"/></Object>
+    </Object>
+    <Object name="Room" stretch="0 390 0 200"><Object name="Board" size="700 1024"/></Object>
+    <Object name="Bar" anchor="top" stretchX="0 0" height="200"><Image/></Object>
+    <Object name="Tray" anchor="bottom" stretchX="0 0" height="390"><Image/></Object>
+  )");
+  const auto frame = FindInScene<ThemeFrame>("ThemeFrame");
+  frame->SetTheme("Themes/Ocean/BG");
+  Step();
+  // Where both bands show, they frame the board, though there is room beside it.
+  EXPECT_FALSE(FindInScene("ThemeFrame/Left")->IsActive());
+  EXPECT_THAT(PartsOffTheScreenOrOverlapping(), testing::IsEmpty());
+
+  // Raised above a banner, the tray comes over the lower band: the upright art stands beside the board instead.
+  FindInScene("Tray")->SetAnchoredPosition({0, 150});
+  Step();
+  EXPECT_TRUE(FindInScene("ThemeFrame/Left")->IsActive());
+  EXPECT_THAT(PartsOffTheScreenOrOverlapping(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace devava

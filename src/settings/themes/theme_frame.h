@@ -35,8 +35,8 @@ class ThemeFrame : public Component {
   Rect BandOnScreen(Vec2 rows) const;
 
   Handle<ui::RawImage> background;
-  /// The board's room between the bars, and the board in it.
-  Handle<Object> room, board;
+  /// The board's room between the bars, the board in it, and the tray, which may come up over the room's foot.
+  Handle<Object> room, board, tray;
   Vec2 topBand{100, 176};
   Vec2 bottomBand{688, 765};
   /// Clear of the board and of the screen's sides.
