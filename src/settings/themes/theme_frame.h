@@ -11,9 +11,10 @@ namespace devava {
 
 /// Keeps a theme's art round the board. The scene's background carries it in two bands of its picture, `topBand` and
 /// `bottomBand` (rows from the picture's top, in its own units), which lie just above and below the board on a screen
-/// of the design's shape. Where the board's room is too short to leave them in sight, as on a short screen that shows
-/// the board smaller, the theme's upright art stands beside the board instead, in the children "Left" and "Right", the
-/// right one turned over. A theme without such art ("Side" beside its background picture) has no bands to keep.
+/// of the design's shape. Where they are not in sight there, as on a short screen that shows the board smaller, or
+/// where the tray rises over the room's foot, the theme's upright art stands beside the board instead, in the children
+/// "Left" and "Right", the right one turned over. A theme without such art ("Side" beside its background picture) has
+/// no bands to keep.
 class ThemeFrame : public Component {
  public:
   void Describe(Properties& properties) override;
