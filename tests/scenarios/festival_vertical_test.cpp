@@ -85,6 +85,19 @@ class FestivalVertical : public Scenario {
       return view->puzzleInfo && view->puzzleInfo->thumbnail;
     });
   }
+  /// Opens the Christmas page with its first three stages finished, once the second stage's header knows the picture
+  /// that its chest gives.
+  std::pair<Handle<ShengDanJie_Shu_2021_Activity>, Handle<ShengDanJie_Shu_2021_Activity_PuzzleGroup>> OpenWithAChest() {
+    Boot();
+    const auto stages = Stages(Activity_type::ActivityName_ShengDanJie_2021);
+    for (int k = 0; k < 3; ++k) Finish(stages[k]);
+    const auto page = Open<ShengDanJie_Shu_2021_Activity>();
+    const auto header = game.Get<ShengDanJie_Shu_2021_Activity_PuzzleGroup>(Path(kChristmas, "2"));
+    game.WaitUntil([&] { return !header->GetNeedRewardPuzzle().empty(); });
+    page->StartCreateItem();
+    game.Wait(1s);
+    return {page, header};
+  }
   bool LockShown(std::string_view page, std::string_view cell) {
     return game.Get(Path(page, cell))->Child("EveryItem/ShowImage/Lock_BGImage")->IsActiveSelf();
   }
@@ -283,14 +296,7 @@ TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWit
 
 TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {
   game.allowedErrors = {"no title picture for stage 6"};
-  Boot();
-  const auto stages = Stages(Activity_type::ActivityName_ShengDanJie_2021);
-  for (int k = 0; k < 3; ++k) Finish(stages[k]);
-  const auto page = Open<ShengDanJie_Shu_2021_Activity>();
-  const auto header = game.Get<ShengDanJie_Shu_2021_Activity_PuzzleGroup>(Path(kChristmas, "2"));
-  game.WaitUntil([&] { return !header->GetNeedRewardPuzzle().empty(); });
-  page->StartCreateItem();
-  game.Wait(1s);
+  const auto [page, header] = OpenWithAChest();
   EXPECT_THAT(JournalEvents("event_chest1_active"), SizeIs(1)) << "once a showing, however often it is bound";
   EXPECT_THAT(JournalEvents("event_chest2_active"), IsEmpty());
 
@@ -331,14 +337,7 @@ TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {
 // gives way between the card's title and its button.
 TEST_F(FestivalVertical, OnAShortScreenTheOpenedChestKeepsBelowTheTitleAndAboveTheTabBar) {
   game.options.screen = {1080, 1350};
-  Boot();
-  const auto stages = Stages(Activity_type::ActivityName_ShengDanJie_2021);
-  for (int k = 0; k < 3; ++k) Finish(stages[k]);
-  const auto page = Open<ShengDanJie_Shu_2021_Activity>();
-  const auto header = game.Get<ShengDanJie_Shu_2021_Activity_PuzzleGroup>(Path(kChristmas, "2"));
-  game.WaitUntil([&] { return !header->GetNeedRewardPuzzle().empty(); });
-  page->StartCreateItem();
-  game.Wait(1s);
+  const auto [page, header] = OpenWithAChest();
   page->List()->ShowItem(std::abs(page->List()->GetExpandPosInfo(2).y + 50));
   game.Wait(0.6s);
   header->ClickBox();
