@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/popups/auto_popup_windows_manger.h"
 #include "home/home_panel_controler.h"
@@ -155,6 +156,9 @@ TEST_P(DialogRoom, AFestivalsInvitationKeepsClearOfTheHeaderAndTheTabBarAndItsSc
     ExpectClearOfHome(card.c_str());
     EXPECT_NEAR(Box(art.c_str()).Width(), Box(card.c_str()).Width(), 1) << "the scene keeps the card's width";
     EXPECT_NEAR(Box(art.c_str()).max.y, Box(card.c_str()).max.y, 1) << "and its top";
+    const Vec2 scene = game.Get<ui::Image>(art)->sprite.size;
+    EXPECT_GE(Box(art.c_str()).Height() / Box(art.c_str()).Width(), 0.6f * scene.y / scene.x)
+        << "the scene shows three fifths of its height at least";
     ExpectApart("Art", Box(art.c_str()), "Title", Words(title.c_str()));
     ExpectApart("Title", Words(title.c_str()), "StartButton", Box(start.c_str()));
     Find(window)->Destroy();

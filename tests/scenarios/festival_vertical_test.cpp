@@ -1,5 +1,6 @@
 #include "catalogue/client/httpdata.h"
 #include "config/player_configuration.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/toggle.h"
@@ -83,6 +84,19 @@ class FestivalVertical : public Scenario {
       const auto view = game.Get<ShuPuzzleCell>(cell);
       return view->puzzleInfo && view->puzzleInfo->thumbnail;
     });
+  }
+  /// Opens the Christmas page with its first three stages finished, once the second stage's header knows the picture
+  /// that its chest gives.
+  std::pair<Handle<ShengDanJie_Shu_2021_Activity>, Handle<ShengDanJie_Shu_2021_Activity_PuzzleGroup>> OpenWithAChest() {
+    Boot();
+    const auto stages = Stages(Activity_type::ActivityName_ShengDanJie_2021);
+    for (int k = 0; k < 3; ++k) Finish(stages[k]);
+    const auto page = Open<ShengDanJie_Shu_2021_Activity>();
+    const auto header = game.Get<ShengDanJie_Shu_2021_Activity_PuzzleGroup>(Path(kChristmas, "2"));
+    game.WaitUntil([&] { return !header->GetNeedRewardPuzzle().empty(); });
+    page->StartCreateItem();
+    game.Wait(1s);
+    return {page, header};
   }
   bool LockShown(std::string_view page, std::string_view cell) {
     return game.Get(Path(page, cell))->Child("EveryItem/ShowImage/Lock_BGImage")->IsActiveSelf();
@@ -282,14 +296,7 @@ TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWit
 
 TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {
   game.allowedErrors = {"no title picture for stage 6"};
-  Boot();
-  const auto stages = Stages(Activity_type::ActivityName_ShengDanJie_2021);
-  for (int k = 0; k < 3; ++k) Finish(stages[k]);
-  const auto page = Open<ShengDanJie_Shu_2021_Activity>();
-  const auto header = game.Get<ShengDanJie_Shu_2021_Activity_PuzzleGroup>(Path(kChristmas, "2"));
-  game.WaitUntil([&] { return !header->GetNeedRewardPuzzle().empty(); });
-  page->StartCreateItem();
-  game.Wait(1s);
+  const auto [page, header] = OpenWithAChest();
   EXPECT_THAT(JournalEvents("event_chest1_active"), SizeIs(1)) << "once a showing, however often it is bound";
   EXPECT_THAT(JournalEvents("event_chest2_active"), IsEmpty());
 
@@ -324,6 +331,29 @@ TEST_F(FestivalVertical, AChestOpensOnceWhenItsStageAndAllBeforeItAreFinished) {
   header->SetTagName(5, page->Activity_Categorys[2], page);
   EXPECT_EQ(game.SpriteOf(Path(kChristmas, "2") + "/TitleImage"), before);
   EXPECT_EQ(game.TextOf(Path(kChristmas, "2") + "/TitleImage/Title/Stage"), Stage(6));
+}
+
+// On the short screen the opened chest's card keeps below the page's title and clear of the tab bar, and its picture
+// gives way between the card's title and its button.
+TEST_F(FestivalVertical, OnAShortScreenTheOpenedChestKeepsBelowTheTitleAndAboveTheTabBar) {
+  game.options.screen = {1080, 1350};
+  const auto [page, header] = OpenWithAChest();
+  page->List()->ShowItem(std::abs(page->List()->GetExpandPosInfo(2).y + 50));
+  game.Wait(0.6s);
+  header->ClickBox();
+  const std::string chest = std::string(kChristmas) + "/ShengDanJieBaoXiang_Panel/GetGroup/BG";
+  game.WaitFor(chest + "/GetButton");
+  game.Wait(1s);
+
+  const Rect card = game.Get(chest)->WorldBounds();
+  EXPECT_LE(card.max.y, game.Get(std::string(kChristmas) + "/Title")->WorldBounds().min.y);
+  EXPECT_GE(card.min.y, game.Get("BottomNavigationBar")->WorldBounds().max.y);
+  const Rect title = game.Get(chest + "/Title")->WorldBounds(), photo = game.Get(chest + "/Photo")->WorldBounds();
+  const Rect button = game.Get(chest + "/GetButton")->WorldBounds();
+  EXPECT_LE(photo.max.y, title.min.y);
+  EXPECT_GE(photo.min.y, button.max.y);
+  EXPECT_NEAR(photo.Width(), photo.Height(), 1) << "the picture keeps its shape";
+  EXPECT_EQ(card.Intersection(Screen::Bounds()), card) << "the card is whole";
 }
 
 TEST_F(FestivalVertical, ThePagesSpeakThePlayersLanguage) {

@@ -185,10 +185,14 @@ TEST_P(ScreenShapes, AFestivalsSceneKeepsTheTopOfItsArtAndItsTitleStandsBelowThe
   OpenFestival("ActivityName_ChunJiJieRi_2022", page);
   Shot("spring");
   const Rect hero = game.Get(page + "/Hero")->WorldBounds();
-  const Vec2 art = game.Get<ui::Image>(page + "/Hero")->sprite.size;
   EXPECT_GE(hero.max.y, GetParam().y - 1);
-  // The scene is cropped about its middle: showing four fifths of its art at least, it loses a tenth at most above.
-  EXPECT_GE(hero.Height() / hero.Width(), 0.8f * art.y / art.x) << "the scene shows too little of its art";
+  // The art stands on the scene's bottom edge, its hills whole, and keeps its width on a taller screen, where the sky
+  // grows above it: it shows three fifths of its width at least and loses a sixth of its height at most above.
+  const Rect art = game.Get(page + "/Hero/Art")->WorldBounds();
+  const Rect shown = art.Intersection(Screen::Bounds());
+  EXPECT_NEAR(art.min.y, hero.min.y, 1);
+  EXPECT_GE(shown.Width() / art.Width(), 0.6f) << "the scene shows too little of its art's width";
+  EXPECT_GE(shown.Height() / art.Height(), 5.0f / 6) << "the scene shows too little of its art's height";
   const Rect title = game.Get(page + "/Title")->WorldBounds();
   EXPECT_LE(title.max.y, game.Get(page + "/BackButton")->WorldBounds().min.y);
   EXPECT_GE(title.min.y, hero.min.y);

@@ -13,6 +13,19 @@ using testing::HasSubstr;
 
 using TextFit = TouchTest;
 
+/// A board in its room between the top bar and the tray, as a game shows it, framed by a theme's art.
+constexpr const char* kThemedBoard = R"(
+    <Object name="GameBG" stretch="0"><RawImage texture="Themes/Ocean/BG" cover="true"/></Object>
+    <Object name="ThemeFrame" stretch="0">
+      <ThemeFrame background="../GameBG" room="../Room" board="../Room/Board" tray="../Tray"/>
+      <Object name="Left"><Image keepAspect="true"/></Object>
+      <Object name="Right"><Image keepAspect="true"/></Object>
+    </Object>
+    <Object name="Room" stretch="0 390 0 200"><Object name="Board" size="1024"/></Object>
+    <Object name="Bar" anchor="top" stretchX="0 0" height="200"><Image/></Object>
+    <Object name="Tray" anchor="bottom" stretchX="0 0" height="390"><Image/></Object>
+  )";
+
 TEST_F(TextFit, FindsOnlyTextsThatRunPastTheirCardOrTheScreen) {
   Build(R"(
     <Object name="Card" size="400 300"><Image/>
@@ -170,17 +183,7 @@ TEST_F(TextFit, FindsArtThatItsBoxCropsToLittleOfItsWidthOrHeight) {
 
 TEST_F(TextFit, FindsABoardThemesArtOutOfSightAndNotOnceItStandsBesideTheBoard) {
   RegisterSettingsComponents(ComponentRegistry::Instance());
-  Build(R"(
-    <Object name="GameBG" stretch="0"><RawImage texture="Themes/Ocean/BG" cover="true"/></Object>
-    <Object name="ThemeFrame" stretch="0">
-      <ThemeFrame background="../GameBG" room="../Room" board="../Room/Board"/>
-      <Object name="Left"><Image keepAspect="true"/></Object>
-      <Object name="Right"><Image keepAspect="true"/></Object>
-    </Object>
-    <Object name="Room" stretch="0 390 0 200"><Object name="Board" size="1024"/></Object>
-    <Object name="Bar" anchor="top" stretchX="0 0" height="200"><Image/></Object>
-    <Object name="Tray" anchor="bottom" stretchX="0 0" height="390"><Image/></Object>
-  )");
+  Build(kThemedBoard);
   const auto frame = FindInScene<ThemeFrame>("ThemeFrame");
   frame->SetTheme("Themes/Ocean/BG");
   Step();
@@ -206,6 +209,23 @@ TEST_F(TextFit, FindsABoardThemesArtOutOfSightAndNotOnceItStandsBesideTheBoard) 
   // A theme of colours alone has no art to lose.
   frame->SetTheme("Themes/Light/BG");
   EXPECT_THAT(frame->ArtAreas(), testing::IsEmpty());
+}
+
+TEST_F(TextFit, ABoardThemesArtStandsBesideTheBoardWhereTheTrayRisesOverItsBand) {
+  RegisterSettingsComponents(ComponentRegistry::Instance());
+  Build(kThemedBoard);
+  FindInScene<ThemeFrame>("ThemeFrame")->SetTheme("Themes/Ocean/BG");
+  FindInScene("Room/Board")->SetSize({700, 1024});
+  Step();
+  // Where both bands show, they frame the board, though there is room beside it.
+  EXPECT_FALSE(FindInScene("ThemeFrame/Left")->IsActive());
+  EXPECT_THAT(PartsOffTheScreenOrOverlapping(), testing::IsEmpty());
+
+  // Raised above a banner, the tray comes over the lower band: the upright art stands beside the board instead.
+  FindInScene("Tray")->SetAnchoredPosition({0, 150});
+  Step();
+  EXPECT_TRUE(FindInScene("ThemeFrame/Left")->IsActive());
+  EXPECT_THAT(PartsOffTheScreenOrOverlapping(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void ThemeFrame::Describe(Properties& properties) {
   properties.Add("background", background);
   properties.Add("room", room);
   properties.Add("board", board);
+  properties.Add("tray", tray);
   properties.Add("topBand", topBand);
   properties.Add("bottomBand", bottomBand);
   properties.Add("gap", gap);
@@ -62,16 +63,23 @@ void ThemeFrame::OnLayout() {
     besideBoard = false;
     return;
   }
-  const Rect roomArea = room->WorldBounds();
+  Rect roomArea = room->WorldBounds();
+  // The tray rises above a banner into the room's foot, and hides what lies under it.
+  if (tray && tray->IsActive()) roomArea.min.y = std::clamp(tray->WorldBounds().max.y, roomArea.min.y, roomArea.max.y);
   const Rect boardArea = board->WorldBounds();
   const float scale = object->WorldScale().y;
   const Rect top = BandOnScreen(topBand);
   const Rect bottom = BandOnScreen(bottomBand);
-  // A band keeps its place while at least half of it shows between the board and the bar beyond it.
-  const float roomAbove = roomArea.max.y - boardArea.max.y;
-  const float roomBelow = boardArea.min.y - roomArea.min.y;
+  // A band keeps its place while at least half of it shows between the board and the bar beyond it: the room there
+  // must be tall enough, and the band must lie in it, which it does not where the picture is cropped otherwise than on
+  // the design's shape, as on a wider screen.
+  const auto inSight = [](const Rect& band, float low, float high) {
+    return std::min(band.max.y, high) - std::max(band.min.y, low) >= band.Height() / 2;
+  };
+  const bool bandsShow =
+      inSight(top, boardArea.max.y, roomArea.max.y) && inSight(bottom, roomArea.min.y, boardArea.min.y);
   const float sideRoom = std::min(boardArea.min.x - roomArea.min.x, roomArea.max.x - boardArea.max.x) - 2 * gap * scale;
-  besideBoard = (roomAbove < top.Height() / 2 || roomBelow < bottom.Height() / 2) && sideRoom >= minSide * scale;
+  besideBoard = !bandsShow && sideRoom >= minSide * scale;
   for (const auto& image : {left, right}) image->object->SetActive(besideBoard);
   if (!besideBoard) return;
   const Vec2 size = Vec2(sideRoom, boardArea.Height()) / scale;

@@ -11,9 +11,10 @@ namespace devava {
 
 /// Keeps a theme's art round the board. The scene's background carries it in two bands of its picture, `topBand` and
 /// `bottomBand` (rows from the picture's top, in its own units), which lie just above and below the board on a screen
-/// of the design's shape. Where the board's room is too short to leave them in sight, as on a short screen that shows
-/// the board smaller, the theme's upright art stands beside the board instead, in the children "Left" and "Right", the
-/// right one turned over. A theme without such art ("Side" beside its background picture) has no bands to keep.
+/// of the design's shape. Where they are not in sight there, as on a short screen that shows the board smaller, or
+/// where the tray rises over the room's foot, the theme's upright art stands beside the board instead, in the children
+/// "Left" and "Right", the right one turned over. A theme without such art ("Side" beside its background picture) has
+/// no bands to keep.
 class ThemeFrame : public Component {
  public:
   void Describe(Properties& properties) override;
@@ -35,8 +36,8 @@ class ThemeFrame : public Component {
   Rect BandOnScreen(Vec2 rows) const;
 
   Handle<ui::RawImage> background;
-  /// The board's room between the bars, and the board in it.
-  Handle<Object> room, board;
+  /// The board's room between the bars, the board in it, and the tray, which may come up over the room's foot.
+  Handle<Object> room, board, tray;
   Vec2 topBand{100, 176};
   Vec2 bottomBand{688, 765};
   /// Clear of the board and of the screen's sides.
