@@ -55,7 +55,7 @@ TEST_F(FestivalBannerWords, TheTimeLeftCountsItsDaysAndHoursInTheirOwnForms) {
     DateTime now;
     const char* label;
   } cases[] = {
-      {"ar_EG", DateTime(2022, 3, 24, 9, 30), "7 أيام 14 ساعة"},
+      {"ar_EG", DateTime(2022, 3, 24, 9, 30), "7 أيام 14 ساعةً"},
       {"ar_EG", DateTime(2022, 3, 29, 22), "يومان ساعتان"},
       {"ar_EG", DateTime(2022, 3, 30, 23), "يوم واحد ساعة واحدة"},
       {"pl_PL", DateTime(2022, 3, 24, 9, 30), "7 dni 14 godzin"},

@@ -221,7 +221,7 @@ const SizeWords kSizeWords[] = {
     {"en_US", {{"36", "Pieces"}, {"64", "Pieces"}}},
     {"ru_RU", {{"9", "Деталей"}, {"36", "Деталей"}, {"64", "Детали"}, {"144", "Детали"}, {"400", "Деталей"}}},
     {"pl_PL", {{"36", "Elementów"}, {"64", "Elementy"}}},
-    {"ar_EG", {{"9", "قطع"}, {"16", "قطعة"}, {"100", "قطعة"}}},
+    {"ar_EG", {{"9", "قطع"}, {"16", "قطعةً"}, {"100", "قطعة"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, StartDialogWords, testing::ValuesIn(kSizeWords),
