@@ -131,7 +131,9 @@ void MulitLanguageManagerText::ReadTableBeforeTheStart() {
   for (const std::filesystem::path& folder : {Folders::Data() / LangData, Folders::Packaged() / LangData}) {
     try {
       if (!ReadLanguageList(folder).contains(language)) continue;
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
+      DeBug_My::LogError("ReadTableBeforeTheStart: the language list {} is passed over: {}",
+                         (folder / LangConfig).string(), error.what());
       continue;
     }
     dicStrDef = ReadTable(files::Read(folder / (language + ".ini")).value_or(""));

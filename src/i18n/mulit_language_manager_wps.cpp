@@ -19,15 +19,16 @@ void MulitLanguageManagerWps::Init() {
   const std::string_view name = DeviceLanguageName().value_or(kFallback);
   currentLanguageType = std::ranges::count(kAccepted, name) ? name : kFallback;
   dicStrDef.clear();
+  const std::filesystem::path file = Folders::Data() / kFileName;
   try {
-    const CsvStreamReader_RT sheet(Folders::Data() / kFileName);
+    const CsvStreamReader_RT sheet(file);
     const size_t column = std::ranges::find(sheet.columns, currentLanguageType) - sheet.columns.begin();
     for (const std::vector<std::string>& row : sheet.rows) {
       if (column < std::min(row.size(), sheet.columns.size())) dicStrDef[row.front()] = row[column];
     }
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error& error) {
     currentLanguageType = kFallback;
-    DeBug_My::LogError("LoadLanguageConfig:csvStreamReader == null");
+    DeBug_My::LogError("LoadLanguageConfig:csvStreamReader == null  {}: {}", file.string(), error.what());
   }
 }
 

@@ -1,5 +1,7 @@
 #include "start/priavcy_script.h"
 
+#include <fmt/format.h>
+
 #include "analytics/analytic.h"
 #include "config/player_configuration.h"
 #include "engine/core/log.h"
@@ -44,7 +46,8 @@ void Adapt_Privact::Describe(Properties& properties) {
 
 void Adapt_Privact::OnStart() {
   if (!Dialog || !Text) {
-    logging::Warning("Adapt_Privact: the dialog or its text is missing");
+    if (!Dialog) logging::Fault(fmt::format("{}: no dialog box, its \"dialog\" part is missing", Where()));
+    if (!Text) logging::Fault(fmt::format("{}: no Text of the dialog, its \"text\" part is missing", Where()));
     return;
   }
   Dialog->SetHeight(Text->PreferredHeight() + kFrameHeight);

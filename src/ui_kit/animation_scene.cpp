@@ -10,6 +10,11 @@ void detail::FaultNoElement(const AnimationScene& scene, size_t index) {
   logging::Fault(fmt::format("{}: element {} handed over to animate is null, no part", scene.Where(), index));
 }
 
+void detail::FaultNoSpecialElement(const AnimationScene& scene, size_t index) {
+  logging::Fault(
+      fmt::format("{}: special record {} handed over to animate has no element, no part", scene.Where(), index));
+}
+
 Elements PartsOf(Handle<Object> root, const Elements& except) {
   Elements parts = root->Descendants(Inactive::Include);
   std::erase_if(parts, [&](const Handle<Object>& part) {

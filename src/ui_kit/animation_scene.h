@@ -30,11 +30,14 @@ class AnimationScene : public Tracked {
 namespace detail {
 /// Counts a fault for an element that was handed over null: a part that its layout lacks, or one gone already.
 void FaultNoElement(const AnimationScene& scene, size_t index);
+/// The same for a special record handed over without its element.
+void FaultNoSpecialElement(const AnimationScene& scene, size_t index);
 }  // namespace detail
 
 /// A transition over many elements, some of which follow a `Special` record of their own instead of the common rule.
 /// Both lists only grow. An element must be there when it is handed over; one that is not is a fault, and is left
-/// out. One destroyed later, while the panel lives on, is passed over in silence.
+/// out, in either list. One destroyed later, while the panel lives on, is passed over in silence. A variant may make
+/// records without an element of its own accord (`LeftOutOnPurpose`); those are left out without a fault.
 template <class Special>
 class ListedScene : public AnimationScene {
  public:
@@ -49,13 +52,21 @@ class ListedScene : public AnimationScene {
   }
 
   void SetSpecialData(const std::vector<Special>& records) {
-    for (const Special& record : records) {
-      if (std::ranges::find(special, record) == special.end()) special.push_back(record);
+    for (size_t k = 0; k < records.size(); ++k) {
+      const Special& record = records[k];
+      if (!record.transform) {
+        if (!LeftOutOnPurpose(record)) detail::FaultNoSpecialElement(*this, k);
+      } else if (std::ranges::find(special, record) == special.end()) {
+        special.push_back(record);
+      }
     }
     std::erase_if(normal, [&](const auto& element) { return IsSpecial(element); });
   }
 
  protected:
+  /// Whether a record without an element was made so by the variant itself rather than handed over without a part.
+  virtual bool LeftOutOnPurpose(const Special&) const { return false; }
+
   Elements normal;
   std::vector<Special> special;
 

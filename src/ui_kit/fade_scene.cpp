@@ -34,7 +34,7 @@ void FadeScene::In_Scene(Action action, float NormalDelay, float NormalShowTime)
   }
   if (!normal.empty()) tween::After(this, NormalDelay + NormalShowTime, action);
   for (const FadeScene_SpecialData& record : special) {
-    if (!record.transform) continue;
+    if (!record.transform) continue;  // destroyed since it was handed over
     FadeIn(*record.transform, record.Special_Fade_in_End, record.SpecialDelay_in, record.SpecialShowTime_in,
            /*clearRawImage=*/true);
   }

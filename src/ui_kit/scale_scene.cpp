@@ -35,6 +35,7 @@ ScaleScene_SpecialData::ScaleScene_SpecialData(Handle<Object> element, float sta
   if (scales.size() != pauses.size() || scales.size() != durations.size()) {
     DeBug_My::LogError("ScaleScene_NormalData length:EndScale:{} DelayTime:{} EndTime:{}", scales.size(), pauses.size(),
                        durations.size());
+    refused = true;
     return;
   }
   transform = element;

@@ -17,7 +17,7 @@ struct ScaleScene_NormalData {
 };
 
 /// One element's own keyframes, with a pause after each step. Lists of unequal length are logged, and leave the record
-/// without its element.
+/// without its element, marked as refused, which a transition leaves out without a fault.
 struct ScaleScene_SpecialData {
   ScaleScene_SpecialData(Handle<Object> element, float startScale, std::vector<float> scales, std::vector<float> pauses,
                          std::vector<float> durations);
@@ -29,6 +29,8 @@ struct ScaleScene_SpecialData {
   std::vector<float> EndScale;
   std::vector<float> DelayTime;
   std::vector<float> EndTime;
+  /// The lists differed in length: the record was left without its element on purpose.
+  bool refused = false;
 };
 
 /// Plays keyframes of uniform scale, the same ones in and out. `NormalShowTime` only says when the action runs; with
@@ -45,6 +47,9 @@ class ScaleScene : public ListedScene<ScaleScene_SpecialData> {
   void Out_Scene(Action action, float NormalDelay, float NormalShowTime) override {
     In_Scene(std::move(action), NormalDelay, NormalShowTime);
   }
+
+ protected:
+  bool LeftOutOnPurpose(const ScaleScene_SpecialData& record) const override { return record.refused; }
 
  private:
   std::optional<ScaleScene_NormalData> mNormalData;

@@ -130,6 +130,22 @@ TEST_F(Localisation, TheSpreadsheetMayQuoteCommasQuotesAndLineBreaks) {
   EXPECT_THROW(CsvStreamReader_RT(data.Path() / "broken.csv"), std::runtime_error);
 }
 
+TEST_F(Localisation, AListOrSheetThatCannotBeReadIsLoggedWithItsFileAndWhy) {
+  Device::Instance().SetLocale("de_DE");
+  MulitLanguageManagerWps::Instance().Init();
+  EXPECT_THAT(logLines,
+              testing::Contains(testing::AllOf(testing::HasSubstr("LoadLanguageConfig:csvStreamReader == null"),
+                                               testing::HasSubstr("jigsawtranslate.csv: "))));
+
+  // Before the start the player's list is passed over, and the packaged one read instead.
+  Write("Language/Config.ini", "German=German.ini\nGerman=German.ini");
+  MulitLanguageManagerText::Instance().ReadTableBeforeTheStart();
+  EXPECT_THAT(
+      logLines,
+      testing::Contains(testing::HasSubstr("Language/Config.ini is passed over: the language German is listed twice")));
+  EXPECT_NE(MulitLanguageManagerText::Instance().GetStringByID("Game_Loading_Retry", "Retry"), "Retry");
+}
+
 TEST_F(Localisation, TheSpreadsheetUnquotesByItsOwnRules) {
   const std::pair<std::string_view, std::vector<std::string>> cases[] = {
       {R"(A,"")", {"A", R"("")"}},           {R"(A,""x)", {"A", R"(")"}},     {R"(A,"x""y",z)", {"A", R"(x"y)", "z"}},

@@ -274,12 +274,18 @@ TEST_F(FestivalVertical, ABuildWithoutStagesKeepsAskingForThemUntilTheyCome) {
   EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title/Stage"), Stage(1));
 }
 
-TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWithIt) {
+TEST_F(FestivalVertical, APageWithoutItsListStillOpensAndItsWorkEndsWithIt) {
   Boot();
   Host()->NoAnimationInScene();
-  for (const char* xml : {R"(<Object name="Bare" stretch="0"><WanShengJie_2021_Activity/></Object>)",
-                          R"(<Object name="Bare" stretch="0"><ShengDanJie_Shu_2021_Activity/></Object>)"}) {
-    const auto page = InstantiateXml(xml, Host()->object)->Get<ShuFestivalPage>();
+  for (const char* layout : {"Prefabs/Activity/ActivityPrefabs/WanShengJie/Activity_WanShengJie_2021",
+                             "Prefabs/Activity/ActivityPrefabs/ShengDanJie2021/Shu/Activity_ShengDanJie_2021"}) {
+    const auto page = InstantiateXml(fmt::format(R"(
+        <Object name="NoList" from="{}">
+          <Change path="ExpandScrollView"><Remove component="ExpandCircularScrollView"/></Change>
+        </Object>)",
+                                                 layout),
+                                     Host()->object)
+                          ->Get<ShuFestivalPage>();
     page->SetData(Host());
     page->ShowThisPanel(true, "", true);
     game.Wait(1.5s);
@@ -291,6 +297,21 @@ TEST_F(FestivalVertical, APageWithoutItsListOrOverlayStillOpensAndItsWorkEndsWit
     page->object->DestroyNow();
     game.Wait(0.5s);
     EXPECT_GT(game.TakeFaults(), 0) << "the missing list is counted";
+  }
+}
+
+TEST_F(FestivalVertical, APageThatLacksAPartItsLayoutAlwaysHasNamesIt) {
+  Boot();
+  for (const char* xml : {R"(<Object name="Bare" stretch="0"><WanShengJie_2021_Activity/></Object>)",
+                          R"(<Object name="Bare" stretch="0"><ShengDanJie_Shu_2021_Activity/></Object>)"}) {
+    const auto page = InstantiateXml(xml, Host()->object)->Get<ShuFestivalPage>();
+    try {
+      page->SetData(Host());
+      ADD_FAILURE() << "a page without its back button opened: " << xml;
+    } catch (const MissingPart& missing) {
+      EXPECT_THAT(missing.what(), testing::HasSubstr("no Button at Canvas/ActivityPanel/Bare/BackButton"));
+    }
+    page->object->DestroyNow();
   }
 }
 

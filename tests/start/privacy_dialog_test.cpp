@@ -23,10 +23,22 @@ TEST_F(PrivacyParts, DialogBoxGrowsWithItsText) {
   EXPECT_FLOAT_EQ(dialog->Child("Dialog")->Height(), text->PreferredHeight() + 510);
   EXPECT_FLOAT_EQ(dialog->Child("Dialog")->Width(), 920);
 
-  // A layout that lacks the parts is left as it is.
-  InstantiateXml(R"(<Object name="Other"><Adapt_Privact/></Object>)");
-  Step();
   EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(PrivacyParts, ADialogWithoutItsBoxOrTextIsAFaultThatNamesThePart) {
+  RegisterGameComponents(ComponentRegistry::Instance());
+  InstantiateXml(R"(
+      <Object name="Other">
+        <Object name="Bare"><Adapt_Privact/></Object>
+        <Object name="NoBox"><Adapt_Privact text="Text"/><Object name="Text"><Text text="Short."/></Object></Object>
+      </Object>)");
+  Step();
+  EXPECT_EQ(TakeFaults(), 3);
+  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Other/Bare (Adapt_Privact): no Text of the dialog")));
+  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Other/Bare (Adapt_Privact): no dialog box")));
+  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Other/NoBox (Adapt_Privact): no dialog box")));
+  EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("Other/NoBox (Adapt_Privact): no Text"))));
 }
 
 TEST_F(PrivacyParts, ABarWithoutItsButtonIsAFault) {

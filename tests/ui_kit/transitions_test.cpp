@@ -181,6 +181,30 @@ TEST_F(Transitions, AnElementHandedOverNullIsAFaultAndTheOthersStillFade) {
   EXPECT_EQ(TakeFaults(), 0);
 }
 
+TEST_F(Transitions, ASpecialRecordHandedOverWithoutItsPartIsAFaultButOneThatAScaleRefusedIsNot) {
+  FadeScene fade;
+  fade.SetData({panel->Child("Box")});
+  fade.SetSpecialData({{panel->FindChild("Lid"), 0, 0.1f, 0.5f}, {panel->Child("Glass/Pane"), 0, 0.1f, 0.5f}});
+  EXPECT_EQ(TakeFaults(), 1);
+  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("FadeScene: special record 0 handed over to animate has "
+                                                             "no element")));
+  fade.In_Scene(count, 0, 0.1f);
+  StepSeconds(0.2);
+  EXPECT_EQ(Alpha("Glass/Pane"), 0.5f);
+  EXPECT_EQ(actions, 1);
+
+  ScaleScene scale;
+  scale.SetSpecialData({{panel->Child("Box"), 0, {2}, {0.1f, 0.1f}, {0.1f}},  // lists of unequal length
+                        {panel->FindChild("Lid"), 0, {2}, {0}, {0.1f}},
+                        {panel, 0, {2}, {0}, {0.1f}}});
+  EXPECT_EQ(TakeFaults(), 1) << "only the record handed over without its part";
+  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("ScaleScene: special record 1 handed over")));
+  scale.In_Scene(count, 0, 0);
+  StepSeconds(0.3);
+  EXPECT_EQ(panel->Scale().x, 2);
+  EXPECT_EQ(panel->Child("Box")->Scale().x, 1);
+}
+
 TEST_F(Transitions, AnOddScreenWidthStartsTheSlideHalfwayBetweenPixels) {
   Screen::SetSize(1081, 1920);
   SliderScene slider;

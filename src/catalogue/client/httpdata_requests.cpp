@@ -188,8 +188,9 @@ Routine httpdata::GetOneImageData(std::string scene, std::string itemname, Outco
   try {
     const Json list = HttpDataTool::ReadList(response.body, "themes").value();
     HttpDataTool::Instance().SetItemData(list, HttpDataTool::kNoTag, mImageItems, mCategoryInfoList, itemname);
-  } catch (const std::exception&) {
-    co_return attempt.Fail(3, "oneimage ErrorData " + BodyFailure(response), "{0}");
+  } catch (const std::exception& error) {
+    co_return attempt.Fail(3, "oneimage ErrorData " + BodyFailure(response),
+                           fmt::format("{{0}}   the themes cannot be read: {}", error.what()));
   }
   co_await MergePictures();
   done(GetByNet);

@@ -23,7 +23,7 @@ void JieRi_SelectOne::Describe(Properties& properties) {
 }
 
 void JieRi_SelectOne::FindObject() {
-  if (!midChild) midChild = FindChild("Image_Mask");
+  if (!midChild) midChild = Child("Image_Mask");
   if (!mCateor_Image) mCateor_Image = Child<ui::RawImage>("Photo");
   if (!mCateor_Animator && mCateor_Image) mCateor_Animator = mCateor_Image->object->Get<Animator>();
   if (!mTitle) mTitle = Child<ui::Text>("Title");

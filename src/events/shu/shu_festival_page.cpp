@@ -48,8 +48,8 @@ void ShuFestivalPage::ReadStages() { Activity_Categorys = Model().GetActivityCat
 
 void ShuFestivalPage::FindObject() {
   if (!mBackButton) {
-    mBackButton = FindChild<ui::Button>("BackButton");
-    if (mBackButton) mBackButton->onClick.Set(this, [this] { Back(); });
+    mBackButton = Child<ui::Button>("BackButton");
+    mBackButton->onClick.Set(this, [this] { Back(); });
   }
   if (!mcircluarScrollview) {
     mcircluarScrollview = FindChild<ExpandCircularScrollView>("ExpandScrollView");
@@ -63,19 +63,17 @@ void ShuFestivalPage::FindObject() {
   }
   ReadStages();
   if (!hero) {
-    hero = FindChild("Hero");
-    if (hero) heroY = hero->AnchoredPosition().y;
-    topBar = FindChild<ui::CanvasGroup>("TopBar");
+    hero = Child("Hero");
+    heroY = hero->AnchoredPosition().y;
+    topBar = Child<ui::CanvasGroup>("TopBar");
   }
   if (!nonetPanel) {
-    nonetPanel = FindChild<NoNetPanel>(rules.noNetChild);
-    if (nonetPanel) {
-      const auto retry = [this] {
-        RequestStages();
-        NoNetShow();
-      };
-      nonetPanel->SetData(rules.retryAtOnce, {this, retry}, HaveStages());
-    }
+    nonetPanel = Child<NoNetPanel>(rules.noNetChild);
+    const auto retry = [this] {
+      RequestStages();
+      NoNetShow();
+    };
+    nonetPanel->SetData(rules.retryAtOnce, {this, retry}, HaveStages());
   }
 }
 

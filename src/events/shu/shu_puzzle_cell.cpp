@@ -29,8 +29,8 @@ void ShuPuzzleCell::SetData(int showIndex, const std::string& sid, Handle<ShuFes
 }
 
 void ShuPuzzleCell::OnBound(Progress /*progress*/) {
-  if (!mLockImage) mLockImage = FindChild("EveryItem/ShowImage/Lock_BGImage");
-  if (mLockImage) mLockImage->SetActive(mActivity && mActivity->IsLock(puzzleInfosid));
+  if (!mLockImage) mLockImage = Child("EveryItem/ShowImage/Lock_BGImage");
+  mLockImage->SetActive(mActivity && mActivity->IsLock(puzzleInfosid));
 }
 
 void ShuPuzzleCell::OnUpdate() {

@@ -33,10 +33,10 @@ GameConfiguration& Model() { return GameConfiguration::Instance(); }
 }  // namespace
 
 void ShuStageHeader::FindObject() {
-  if (!mTitleImage) mTitleImage = FindChild<ui::Image>("TitleImage");
-  if (!mTitleName) mTitleName = FindChild<ui::Text>("TitleImage/Title");
-  if (!mStageName) mStageName = FindChild<ui::Text>("TitleImage/Title/Stage");
-  if (!mShuImage) mShuImage = FindChild<ui::Image>("TitleImage/ShuImage");
+  if (!mTitleImage) mTitleImage = Child<ui::Image>("TitleImage");
+  if (!mTitleName) mTitleName = Child<ui::Text>("TitleImage/Title");
+  if (!mStageName) mStageName = Child<ui::Text>("TitleImage/Title/Stage");
+  if (!mShuImage) mShuImage = Child<ui::Image>("TitleImage/ShuImage");
 }
 
 void ShuStageHeader::OnEnable() {

@@ -6,10 +6,17 @@
 #include "engine/ui/image.h"
 
 namespace devava {
+namespace {
+
+/// The dot of the banner on show, and of the others.
+constexpr std::string_view kDots[] = {"UITexture/Home/Banner/Banner_BaiDian", "UITexture/Home/Banner/Banner_HeiDian"};
+
+}  // namespace
 
 void BannerIndexButton::FindObject() {
-  if (!mSelectSprite[0]) mSelectSprite[0] = resources::LoadSprite("UITexture/Home/Banner/Banner_BaiDian");
-  if (!mSelectSprite[1]) mSelectSprite[1] = resources::LoadSprite("UITexture/Home/Banner/Banner_HeiDian");
+  for (int k = 0; k < 2; ++k) {
+    if (!mSelectSprite[k]) mSelectSprite[k] = resources::LoadSprite(kDots[k]);
+  }
   if (!mButtonImage) mButtonImage = FindChild<ui::Image>("Dot");
   if (!mButton) mButton = FindChild<ui::Button>("Button");
 }
@@ -18,7 +25,10 @@ void BannerIndexButton::SetSelect(bool selected) {
   FindObject();
   if (!mButtonImage) return logging::Fault(fmt::format("BannerIndexButton: {} has no Dot image", Where()));
   if (!mSelectSprite[0] || !mSelectSprite[1]) {
-    return logging::Fault("BannerIndexButton: the banner's dot sprites Banner_BaiDian or Banner_HeiDian are missing");
+    return logging::Fault(fmt::format("BannerIndexButton: {} has no dot sprite {}", Where(),
+                                      !mSelectSprite[0] && !mSelectSprite[1]
+                                          ? fmt::format("{} nor {}", kDots[0], kDots[1])
+                                          : kDots[mSelectSprite[0] ? 1 : 0]));
   }
   mButtonImage->sprite = mSelectSprite[selected ? 0 : 1];
 }

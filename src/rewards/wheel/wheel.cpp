@@ -150,8 +150,7 @@ void Wheel::PrepareTransitions() {
 void Wheel::ShowSegments() {
   // Each box of the disc shows what it pays.
   for (int box = 1; box <= 8; ++box) {
-    const Handle<Object> segment = WheelTrans->FindChild(fmt::format("Box{}", box));
-    if (!segment) continue;
+    const Handle<Object> segment = WheelTrans->Child(fmt::format("Box{}", box));
     const BoxItemModel* row = BoxItemModelMgr::Instance().GetModel(box);
     const ItemMode* item = row ? ItemModeMgr::Instance().GetModel(row->itemID) : nullptr;
     segment->SetActive(item != nullptr);
