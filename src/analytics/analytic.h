@@ -20,8 +20,8 @@ struct EventParameter;
 /// before `Initialize` every report is dropped. A missing text (a default `std::string_view`) is sent as "null", or
 /// as the empty text where the key wants that.
 ///
-/// The events that read the player's settings or the daily calendar (`Open_APP`, the progress and daily events,
-/// `GetSendDate`) have their bodies in `services/`, above the rooms that keep those; nothing below there calls them.
+/// The events that read the player's settings or the daily calendar (`Open_APP`, the first game's progress, the daily
+/// events and `GetSendDate`) read them through the `AnalyticSources` that the services install.
 class Analytic {
  public:
   using Text = std::string_view;

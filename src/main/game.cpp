@@ -10,6 +10,7 @@
 #include "model/game_configuration.h"
 #include "platform/app_settings.h"
 #include "platform/catalogue/catalogue_host.h"
+#include "services/connect_analytics.h"
 #include "store/devava_database.h"
 
 namespace devava {
@@ -33,6 +34,8 @@ void ApplySettings(const Options& options) {
 void BeforeFirstScene() {
   platform::CatalogueHost::MountPackaged();
   StartFramework();
+  ConnectAnalytics();
+  // The model, made here, takes what the catalogue converts from the first reply on.
   GameConfiguration::Instance().homeOrder = HomeOrderAlgorithm::ReSortHomePuzzleInfo;
 }
 

@@ -1,5 +1,6 @@
-#include "catalogue/convert/catalogue_model.h"
+#include "model/catalogue_model.h"
 
+#include "catalogue/convert/catalogue_model.h"
 #include "engine/core/singleton.h"
 #include "model/game_configuration.h"
 
@@ -28,6 +29,8 @@ class GameCatalogueModel final : public CatalogueModel, public Singleton<GameCat
 
 }  // namespace
 
-CatalogueModel& CatalogueModel::Game() { return GameCatalogueModel::Instance(); }
+void InstallGameCatalogueModel(const GameConfiguration& model) {
+  CatalogueModel::Install(&model, GameCatalogueModel::Instance());
+}
 
 }  // namespace devava

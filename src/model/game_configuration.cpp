@@ -10,6 +10,7 @@
 #include "catalogue/convert/http_data_tool.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "model/catalogue_model.h"
 #include "store/devava_database.h"
 
 namespace devava {
@@ -38,6 +39,8 @@ void Sort(std::vector<std::shared_ptr<Record>>& records) {
 }
 
 }  // namespace
+
+GameConfiguration::GameConfiguration() { InstallGameCatalogueModel(*this); }
 
 void GameConfiguration::SetNowPlayGameInfo(BuildingPuzzleInfoPtr game) {
   nowOneMapInfo = game;

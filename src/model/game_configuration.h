@@ -54,6 +54,9 @@ class GameConfiguration : public Singleton<GameConfiguration> {
   using Tool = UseToolData::ToolName_E;
   using Chip = UseChipsData::ChipsName_E;
 
+  /// Takes the catalogue's records from the start.
+  GameConfiguration();
+
   // The current game
 
   /// Makes a saved game the current one, with its picture and settings.

@@ -1,6 +1,14 @@
 #include "ui_kit/animation_scene.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+
 namespace devava {
+
+void detail::FaultNoElement(const AnimationScene& scene, size_t index) {
+  logging::Fault(fmt::format("{}: element {} handed over to animate is null, no part", scene.Where(), index));
+}
 
 Elements PartsOf(Handle<Object> root, const Elements& except) {
   Elements parts = root->Descendants(Inactive::Include);

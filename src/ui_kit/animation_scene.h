@@ -27,14 +27,25 @@ class AnimationScene : public Tracked {
   virtual void Out_Scene(Action, float /*NormalDelay*/, float /*NormalShowTime*/) {}
 };
 
+namespace detail {
+/// Counts a fault for an element that was handed over null: a part that its layout lacks, or one gone already.
+void FaultNoElement(const AnimationScene& scene, size_t index);
+}  // namespace detail
+
 /// A transition over many elements, some of which follow a `Special` record of their own instead of the common rule.
-/// Both lists only grow.
+/// Both lists only grow. An element must be there when it is handed over; one that is not is a fault, and is left
+/// out. One destroyed later, while the panel lives on, is passed over in silence.
 template <class Special>
 class ListedScene : public AnimationScene {
  public:
   void SetData(const Elements& elements) override {
-    std::ranges::copy_if(elements, std::back_inserter(normal),
-                         [&](const auto& element) { return !IsSpecial(element); });
+    for (size_t k = 0; k < elements.size(); ++k) {
+      if (!elements[k]) {
+        detail::FaultNoElement(*this, k);
+      } else if (!IsSpecial(elements[k])) {
+        normal.push_back(elements[k]);
+      }
+    }
   }
 
   void SetSpecialData(const std::vector<Special>& records) {

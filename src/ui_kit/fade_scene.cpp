@@ -1,6 +1,5 @@
 #include "ui_kit/fade_scene.h"
 
-#include "app/debug_my.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
@@ -31,11 +30,7 @@ void FadeOut(Handle<Object> element, float delay, float seconds) {
 
 void FadeScene::In_Scene(Action action, float NormalDelay, float NormalShowTime) {
   for (const Handle<Object>& element : normal) {
-    if (element) {
-      FadeIn(*element, 1, NormalDelay, NormalShowTime, /*clearRawImage=*/false);
-    } else {
-      DeBug_My::LogError("Have Item == null");
-    }
+    if (element) FadeIn(*element, 1, NormalDelay, NormalShowTime, /*clearRawImage=*/false);
   }
   if (!normal.empty()) tween::After(this, NormalDelay + NormalShowTime, action);
   for (const FadeScene_SpecialData& record : special) {

@@ -17,6 +17,8 @@ CatalogueTest::~CatalogueTest() {
 void CatalogueTest::Connect() {
   platform::AppSettings::Set("catalogue_url", server.Url());
   Store().Prepare();
+  // The model stands before the first request, as in the game, to take what the catalogue converts.
+  Model();
 }
 
 void CatalogueTest::Reboot() {

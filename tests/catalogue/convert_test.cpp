@@ -25,6 +25,9 @@ Json Item(const std::string& name, const Json& more = Json::object()) {
 
 class ReplyConversion : public EngineTest {
  protected:
+  // The model that takes the banners stands before the first reply, as in the game.
+  ReplyConversion() { GameConfiguration::Instance(); }
+
   static HttpDataTool& Converter() { return HttpDataTool::Instance(); }
 
   /// Answers the number of frames that the routine took after the one that started it.

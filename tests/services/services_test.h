@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout.h"
 #include "main/components.h"
+#include "services/connect_analytics.h"
 #include "tests/framework/framework_test.h"
 
 namespace devava {
@@ -28,6 +29,7 @@ class ServicesTest : public zorvan::FrameworkTest {
     InstantiateXml(R"(<Object name="Notification_Obj"><NotificationControl/></Object>)");
     InstantiateXml(R"(<Object name="FireBaseABTest"><FireBaseABTest/></Object>)");
     Analytic::Initialize();
+    ConnectAnalytics();
     StepSeconds(settleSeconds);
   }
 };

@@ -164,6 +164,23 @@ TEST_F(Transitions, ASecondEntranceStartsAgainAndBothActionsRun) {
   EXPECT_EQ(panel->Position(), Vec2(540, 960));
 }
 
+TEST_F(Transitions, AnElementHandedOverNullIsAFaultAndTheOthersStillFade) {
+  FadeScene fade;
+  fade.SetData({panel->Child("Box"), panel->FindChild("Lid"), panel->Child("Glass/Pane")});
+  EXPECT_EQ(TakeFaults(), 1);
+  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("FadeScene: element 1 handed over to animate is null")));
+  fade.Out_Scene(count, 0, 0.1f);
+  StepSeconds(0.2);
+  EXPECT_EQ(Alpha("Box"), 0);
+  EXPECT_EQ(Alpha("Glass/Pane"), 0);
+  panel->Child("Box")->DestroyNow();
+  fade.In_Scene(count, 0, 0.1f);
+  StepSeconds(0.2);
+  EXPECT_EQ(Alpha("Glass/Pane"), 1);
+  EXPECT_EQ(actions, 2);
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
 TEST_F(Transitions, AnOddScreenWidthStartsTheSlideHalfwayBetweenPixels) {
   Screen::SetSize(1081, 1920);
   SliderScene slider;

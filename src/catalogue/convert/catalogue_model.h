@@ -6,19 +6,22 @@
 #include "catalogue/records/banner_data.h"
 #include "catalogue/records/categorys.h"
 #include "catalogue/records/puzzle_info.h"
+#include "engine/core/handle.h"
 #include "store/home_puzzle_info.h"
 
 namespace devava {
 
 /// Where the catalogue puts the records that it has converted from replies: the game model, in the room above. The
-/// model implements it, and `Game` gives its one instance, so that every run, the driver's and the tests' among them,
-/// has the same wiring without a step of its own.
+/// model implements it and installs its instance as the model is made; the game makes the model before its first
+/// scene, and so before the catalogue's first request.
 class CatalogueModel {
  public:
   virtual ~CatalogueModel() = default;
 
-  /// The model of the running game. Defined by the model's room.
+  /// The model of the running game. Without one, a fault is counted and what arrives is dropped.
   static CatalogueModel& Game();
+  /// Makes `model` the game's for as long as `owner` lives.
+  static void Install(Owner owner, CatalogueModel& model);
 
   /// Takes the home feed, by tag.
   virtual void ReplaceHomePuzzleInfos(HomePuzzleInfoMap feed) = 0;

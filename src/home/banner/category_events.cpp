@@ -1,7 +1,5 @@
 #include "home/banner/category_events.h"
 
-#include <cmath>
-
 #include "analytics/analytic.h"
 #include "app/from_jump_scene_data.h"
 #include "catalogue/client/httpdata.h"
@@ -15,6 +13,12 @@
 #include "screen_kit/home_panel_parent.h"
 
 namespace devava {
+namespace {
+
+/// A card that does not jitter waits 2 to the power of its count.
+constexpr devava::Backoff kSteadyWaits{};
+
+}  // namespace
 
 void CategoryBannerCard::FindObject() {
   if (!mPhoto) mPhoto = FindChild<ui::RawImage>("Mask/Image_Photo");
@@ -49,7 +53,7 @@ Routine CategoryBannerCard::GetCategorys() {
     mCategorys = GameConfiguration::Instance().GetOneCategorie(mCategorysNetID);
     // The mystery card waits by the count of its picture's retries; neither count grows here.
     const int exponent = kind.showsBanner ? getNetCount : mGetNetCount;
-    co_await Seconds(kind.jitters ? Backoff(exponent) : std::ldexp(1.0f, exponent));
+    co_await Seconds(kind.jitters ? Backoff(exponent) : static_cast<float>(kSteadyWaits.Wait(exponent)));
   }
   if (kind.showsBanner) {
     co_await GetBannerPicture();

@@ -1,13 +1,12 @@
 #include "home/daily/today_puzzle_daily.h"
 
-#include <cmath>
-
 #include "analytics/analytic.h"
 #include "app/coroutine_manger.h"
 #include "app/debug_my.h"
 #include "app/game_times.h"
 #include "app/time_manager.h"
 #include "catalogue/client/httpdata.h"
+#include "catalogue/client/retry.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -28,6 +27,8 @@ constexpr std::string_view kPlaceholder = "UITexture/Home/All/NoShowImage";
 constexpr std::string_view kDate = "Mask/MaskDateText_Group";
 constexpr float kWatchSeconds = 5;
 constexpr float kWatchSpread = 2;
+/// The search's waits: 2 to the power of the failed attempts, and up to a second more.
+constexpr Backoff kSearchWaits{.jitterTo = 1};
 
 GameConfiguration& Model() { return GameConfiguration::Instance(); }
 
@@ -94,7 +95,7 @@ void TodayPuzzle_Daily::RefreshTimeCount() {
 }
 
 Routine TodayPuzzle_Daily::Wait() {
-  timer = std::pow(2.0f, static_cast<float>(getNetCount)) + Random::Real();
+  timer = static_cast<float>(kSearchWaits.Wait(getNetCount));
   co_await Seconds(timer);
 }
 

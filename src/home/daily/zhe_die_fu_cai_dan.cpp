@@ -1,10 +1,9 @@
 #include "home/daily/zhe_die_fu_cai_dan.h"
 
-#include <cmath>
-
 #include "app/debug_my.h"
 #include "app/game_times.h"
 #include "catalogue/client/httpdata.h"
+#include "catalogue/client/retry.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "home/daily/daily_panel.h"
@@ -12,6 +11,12 @@
 #include "screen_kit/lists/expand_circular_scroll_view.h"
 
 namespace devava {
+namespace {
+
+/// An empty month on screen is fetched again after 2, 4, 8, 16, … seconds.
+constexpr Backoff kFetchWaits{};
+
+}  // namespace
 
 void ZheDie_FuCaiDan::FindParts() {
   if (!mTagName) mTagName = Child<ui::Text>("TagName");
@@ -38,7 +43,7 @@ void ZheDie_FuCaiDan::OnUpdate() {
   const bool empty = mCategorys->oneCategorys.empty();
   if (std::exchange(isfirst, false)) {
     GetData();
-    if (empty) timer = std::pow(2.0f, static_cast<float>(++getNetCount));
+    if (empty) timer = static_cast<float>(kFetchWaits.Wait(++getNetCount));
     return;
   }
   if (!empty) return;
@@ -50,7 +55,7 @@ void ZheDie_FuCaiDan::OnUpdate() {
   timer -= Time::Delta();
   if (timer > 0) return;
   GetData();
-  timer = std::pow(2.0f, static_cast<float>(++getNetCount));
+  timer = static_cast<float>(kFetchWaits.Wait(++getNetCount));
 }
 
 bool ZheDie_FuCaiDan::IsOnScreen() const {

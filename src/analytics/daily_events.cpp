@@ -1,6 +1,6 @@
+#include "analytics/analytic_sources.h"
 #include "analytics/fields.h"
 #include "app/game_times.h"
-#include "model/game_configuration.h"
 
 namespace devava {
 
@@ -13,7 +13,8 @@ Field Day(std::string_view sid) { return {"day", Analytic::GetSendDate(sid)}; }
 }  // namespace
 
 std::string Analytic::GetSendDate(Text sid) {
-  const auto [year, month, day] = GameConfiguration::Instance().GetDailyDateByPuzzleInfo(sid);
+  const AnalyticSources* sources = analytic::Sources();
+  const auto [year, month, day] = sources ? sources->dailyDate(sid) : std::array<int, 3>{};
   return std::to_string(year) + GameTimes::FillDate(month, 2) + GameTimes::FillDate(day, 2);
 }
 
