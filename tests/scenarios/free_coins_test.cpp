@@ -287,6 +287,7 @@ TEST_P(BalanceUnderASpin, KeepsUpWithItsPrize) {
   SpinForCoins(game);
   game.Step(2);
   ASSERT_NE(Model().GetCoinData(), 200) << "nothing was paid";
+  game.Shot(underUnlock ? "unlock-after-spin" : "free-coins-after-spin");
   EXPECT_TRUE(game.IsShown(label));
   EXPECT_EQ(game.TextOf(label), std::to_string(Model().GetCoinData()));
 }

@@ -314,15 +314,17 @@ class Player {
     for (;;) {
       const std::string sid = model.chooseMapname;
       if (Random::Int(0, 3) == 0) UseOrBuyHints(sid);
-      // A player near the end plays on to the win.
+      // A player near the end plays on to the win; on a small festival's board, now and then after seeing to what
+      // the win will offer.
       const int left = PiecesCountExtension::GetPieceAllCount(Board()->piecesCount) - Board()->GetFinishPiecesCount();
       bool arranged = false;
-      if (left <= 4 && Random::Int(0, 3) > 0) {
+      if (left <= 16 && model.gameReferrer == GameReferrer::ACTIVITY && Random::Int(0, 2) == 0) {
         const std::optional<bool> onBoard = SaveWhatTheWinWillOffer(sid);
         if (!onBoard) return;
         arranged = *onBoard;
       }
-      for (int drops = left <= 4 ? left : Random::Int(1, 4); drops > 0 && !Board()->GetIsAlreadyWin(); --drops) {
+      const bool toTheWin = left <= 4 || arranged;
+      for (int drops = toTheWin ? left : Random::Int(1, 4); drops > 0 && !Board()->GetIsAlreadyWin(); --drops) {
         PlacePiece(game, NextPiece());
         if (Board()->GetIsAlreadyWin()) break;
         ReportSave(sid);
