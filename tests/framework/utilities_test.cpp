@@ -152,5 +152,37 @@ TEST_F(FrameworkUtilities, PackagedPageIsCopiedOnlyFromAndToItsFolders) {
   EXPECT_FALSE(WebUtil::WebViewIsDisplaying());
 }
 
+TEST_F(FrameworkUtilities, APageBringsOnlyTheStylesheetsThatLieBesideIt) {
+  const TempFolder root;
+  const auto packaged = root.Path() / "packaged";
+  for (const char* file : {"Web/page.jpg", "Web/page.js", "Web/page.css", "Web/sub/deep.css", "secret.css"}) {
+    files::Write(packaged / file, file);
+  }
+  files::Write(packaged / "Web/page.html", R"(<html><head>
+    <link rel="stylesheet" href="page.css"/>
+    <link rel="stylesheet" href="../secret.css"/>
+    <link rel="stylesheet" href="sub/deep.css"/>
+    <link rel="stylesheet" href="file:///etc/passwd.css"/>
+    <link rel="stylesheet" href=".css"/>
+    <link rel="stylesheet" href="missing.css"/>
+    <link rel="icon" href="page.jpg"/>
+  </head><body><p>Text</p></body></html>)");
+  Folders::SetPackaged(packaged);
+  Folders::SetData(data.Path() / "inner");
+
+  WebUtil::OpenUrl("Web/page.html", OpenMode::Inner);
+  Step(3);
+  EXPECT_EQ(DataFile("inner/Web/page.css"), "Web/page.css");
+  for (const char* file : {"inner/secret.css", "inner/Web/sub/deep.css", "inner/Web/missing.css", "inner/Web/.css"}) {
+    EXPECT_FALSE(files::Exists(data.Path() / file)) << file;
+  }
+  EXPECT_EQ(
+      std::ranges::count_if(
+          logLines, [](const std::string& line) { return line.find("links the stylesheet") != std::string::npos; }),
+      5);
+  EXPECT_THAT(logLines, Contains(HasSubstr("CallOnLoaded[file://")));
+  WebUtil::Close();
+}
+
 }  // namespace
 }  // namespace devava::zorvan

@@ -72,6 +72,22 @@ TEST_F(PolicyPages, EachLanguageOfTheTablesHasBothPagesInTheShapeOfTheEnglishOne
   }
 }
 
+TEST_F(PolicyPages, EveryPageTakesItsLookFromTheOneStylesheetBesideIt) {
+  ASSERT_TRUE(files::Exists(Folders::Packaged() / "Web/page.css"));
+  size_t pages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Folders::Packaged() / "Web")) {
+    if (entry.path().extension() != ".html") continue;
+    ++pages;
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(entry.path().c_str())) << entry.path();
+    const pugi::xml_node head = document.document_element().child("head");
+    EXPECT_STREQ(head.select_node("link[@rel='stylesheet']").node().attribute("href").value(), "page.css")
+        << entry.path();
+    EXPECT_TRUE(document.select_node("//style").node().empty()) << entry.path() << " has a look of its own";
+  }
+  EXPECT_GE(pages, 48u);
+}
+
 TEST_F(PolicyPages, APageReadsFromRightToLeftWhereItsRootSaysSo) {
   const std::pair<std::string_view, bool> cases[] = {
       {R"(<html lang="ar" dir="rtl"><body><p>نص</p></body></html>)", true},

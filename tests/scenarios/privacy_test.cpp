@@ -126,6 +126,27 @@ TEST_F(PrivacyDialog, PagesReadInTheLanguageOfTheGame) {
   game.WaitForScene("Home");
 }
 
+// Each page scrolls from its top to its last paragraph, the Arabic ones reading from the right, and closes from there.
+TEST_F(PrivacyDialog, EachPageScrollsDownToItsLastParagraph) {
+  game.PreferLocale("ar_EG");
+  game.Start();
+  for (const auto& [page, link, last] : {std::tuple("privacy", "PrivacyScene/PrivacyPolicy", 21),
+                                         std::tuple("terms", "PrivacyScene/TermsOfService", 13)}) {
+    game.Tap(link);
+    game.Wait(2s);
+    game.Shot(fmt::format("privacy-{}-top", page));
+    const std::string lastParagraph = PolicyPageText(page, last);
+    for (int turn = 0; turn < 12; ++turn) {
+      game.Wheel({540, 960}, -10);
+      game.Step(10);
+    }
+    game.WaitFor(Labelled(lastParagraph));
+    game.Shot(fmt::format("privacy-{}-bottom", page));
+    game.Tap("DefaultAgreeButtonContainer/CloseButton");
+    game.WaitUntilGone("WebViewObject");
+  }
+}
+
 // Leaving the game and coming back as Accept is pressed, while the home screen loads or as the tutorial opens, must
 // neither lose the consent nor start the first page's steps again.
 TEST_F(PrivacyDialog, FocusLostAndRegainedAroundTheAcceptNeverBringsItBack) {

@@ -241,7 +241,7 @@ void Fonts::SetLanguage(std::string_view tag) {
   languageScript = ScriptOfLanguage(language);
 }
 
-std::vector<Fonts::ShapedGlyph> Fonts::Shape(const std::vector<Character>& paragraph) {
+std::vector<Fonts::ShapedGlyph> Fonts::Shape(const std::vector<Character>& paragraph, TextDirection direction) {
   if (paragraph.empty()) return {};
   std::vector<uint32_t> codes;
   for (const Character& character : paragraph) codes.push_back(character.code);
@@ -250,6 +250,11 @@ std::vector<Fonts::ShapedGlyph> Fonts::Shape(const std::vector<Character>& parag
   raqm_set_text(shaper.get(), codes.data(), codes.size());
   raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
   raqm_set_language(shaper.get(), language.c_str(), 0, codes.size());
+  switch (direction) {
+    case TextDirection::Auto: break;
+    case TextDirection::LeftToRight: raqm_set_par_direction(shaper.get(), RAQM_DIRECTION_LTR); break;
+    case TextDirection::RightToLeft: raqm_set_par_direction(shaper.get(), RAQM_DIRECTION_RTL); break;
+  }
 
   const std::vector<UScriptCode> scripts = ScriptsOf(paragraph, static_cast<UScriptCode>(languageScript));
   const size_t main = FamilyOf(MainScript(paragraph, scripts));

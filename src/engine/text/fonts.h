@@ -52,11 +52,13 @@ class Fonts : public Singleton<Fonts> {
   /// "und" until a language is set.
   const std::string& Language() const { return language; }
 
-  /// The glyphs of one paragraph from left to right, whichever way its parts are read. The paragraph is split into
+  /// The glyphs of one paragraph from left to right, whichever way its parts are read, as one line that reads the way
+  /// `direction` says. The paragraph is split into
   /// runs of one script, to which digits, blanks and punctuation belong with the letters around them, and each run is
   /// set in one face: the face of the paragraph's main script if it has the run's letters, else the face of the run's
   /// own script. A glyph that this face lacks comes from the first face that has it.
-  std::vector<ShapedGlyph> Shape(const std::vector<Character>& paragraph);
+  std::vector<ShapedGlyph> Shape(const std::vector<Character>& paragraph,
+                                 TextDirection direction = TextDirection::Auto);
   /// At `size` pixels to the em, moved right by a fraction of a pixel.
   Ink Rasterise(GlyphId glyph, float size, float shift);
 

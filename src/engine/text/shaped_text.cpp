@@ -231,7 +231,7 @@ void FindHolds(const std::vector<StyledCharacter>& characters, size_t begin, siz
 
 }  // namespace
 
-ShapedText::ShapedText(std::string_view text, bool bold, bool rich)
+ShapedText::ShapedText(std::string_view text, bool bold, bool rich, TextDirection direction)
     : characters(ReadCharacters(text, rich)), advances(characters.size()), holds(characters.size(), Hold::Whole) {
   for (size_t begin = 0; begin <= characters.size(); begin = paragraphs.back().end + 1) {
     std::vector<Fonts::Character> run;
@@ -240,7 +240,7 @@ ShapedText::ShapedText(std::string_view text, bool bold, bool rich)
     }
     paragraphs.push_back({begin, begin + run.size()});
     FindHolds(characters, begin, begin + run.size(), holds);
-    if (!run.empty()) paragraphs.back().glyphs = Fonts::Instance().Shape(run);
+    if (!run.empty()) paragraphs.back().glyphs = Fonts::Instance().Shape(run, direction);
     Paragraph& paragraph = paragraphs.back();
     InkExtent ink;
     for (Fonts::ShapedGlyph& glyph : paragraph.glyphs) {
@@ -316,7 +316,9 @@ std::vector<PlacedGlyph> ShapedText::Place(const Block& block, const Format& for
       if (glyph.character < line.begin || glyph.character >= line.end) continue;
       const StyledCharacter& character = characters[glyph.character];
       const float size = SizeAt(glyph.character, format);
-      if (character.code != ' ') placed.push_back({glyph.id, pen + glyph.offset * size, size, character.color});
+      if (character.code != ' ') {
+        placed.push_back({glyph.id, character.offset, pen + glyph.offset * size, size, character.color});
+      }
       pen.x += glyph.advance * size;
     }
   }

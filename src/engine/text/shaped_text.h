@@ -52,7 +52,8 @@ class ShapedText {
   };
 
   ShapedText() : ShapedText("", false, false) {}
-  ShapedText(std::string_view text, bool bold, bool rich);
+  /// Each of its paragraphs reads the way `direction` says.
+  ShapedText(std::string_view text, bool bold, bool rich, TextDirection direction = TextDirection::Auto);
 
   Block Break(const Format& format) const;
   /// `align` says where the lines lie in `area`, from (0, 0) bottom-left to (1, 1).

@@ -17,11 +17,11 @@ constexpr float kSpareHeight = 0.25f;
 class Shaping {
  public:
   const ShapedText& Of(std::string_view newText, const Text& widget) {
-    const std::pair newFont(widget.weight == Text::Weight::Bold, widget.rich);
+    const Font newFont{widget.weight == Text::Weight::Bold, widget.rich, widget.direction};
     if (newText != text || newFont != font) {
       text = newText;
       font = newFont;
-      shaped = ShapedText(text, font.first, font.second);
+      shaped = ShapedText(text, font.bold, font.rich, font.direction);
       ++version;
     }
     return shaped;
@@ -30,8 +30,16 @@ class Shaping {
   int version = 0;
 
  private:
+  struct Font {
+    bool bold = false;
+    bool rich = false;
+    TextDirection direction = TextDirection::Auto;
+
+    bool operator==(const Font&) const = default;
+  };
+
   std::string text;
-  std::pair<bool, bool> font;
+  Font font;
   ShapedText shaped;
 };
 
@@ -178,6 +186,8 @@ bool Text::Overflows() { return cache->Refreshed(*this).fitting.overflows; }
 
 Rect Text::DrawnRect() { return cache->Refreshed(*this).drawn; }
 
+const std::vector<PlacedGlyph>& Text::DrawnGlyphs() { return cache->Refreshed(*this).glyphs; }
+
 InkExtent Text::DrawnInk() {
   const Cache& laidOut = cache->Refreshed(*this);
   return cache->shown.Of(ShownText(), *this).InkOf(laidOut.fitting.block, laidOut.fitting.format);
@@ -194,6 +204,7 @@ void Text::Describe(Properties& properties) {
   properties.Add("balanced", balanced);
   properties.Add("lineSpacing", lineSpacing);
   properties.Add("rich", rich);
+  properties.Add("direction", direction);
   properties.Add("shadow", shadow);
 }
 

@@ -40,6 +40,8 @@ class Text : public Graphic {
   /// Where the drawn lines lie, in the object's own space: from the left of the leftmost line to the right of the
   /// rightmost, and from the top of the first to the bottom of the last. Empty for an empty text.
   Rect DrawnRect();
+  /// The glyphs as they are drawn, in the object's own space, each line's from left to right.
+  const std::vector<PlacedGlyph>& DrawnGlyphs();
   /// How far the drawn ink reaches above and below the baselines of its lines.
   InkExtent DrawnInk();
   /// How far another text's ink would reach about its baseline here, on one line at the drawn size.
@@ -60,6 +62,8 @@ class Text : public Graphic {
   float lineSpacing = 1;
   /// Reads <b>, <color=#RRGGBB> and <size=N>.
   bool rich = true;
+  /// Which way each paragraph reads where it mixes directions. The alignment is set apart.
+  TextDirection direction = TextDirection::Auto;
   /// An offset copy under the text, for text over pictures. The blur is not used.
   Shadow shadow;
 

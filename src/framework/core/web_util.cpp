@@ -1,5 +1,7 @@
 #include "framework/core/web_util.h"
 
+#include <pugixml.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
@@ -14,7 +16,27 @@ bool IsPageName(const std::filesystem::path& page) {
   return page.is_relative() && page.extension() == ".html" && std::count(page.begin(), page.end(), "..") == 0;
 }
 
-/// Copies a packaged page with its picture and script into the data folder, and gives the copy's address.
+/// A stylesheet that a page may link: a file beside it, named without a folder or a scheme.
+bool IsStylesheetName(std::string_view name) {
+  return name.ends_with(".css") && !name.starts_with('.') && name.find_first_of(":/\\?#%") == std::string_view::npos;
+}
+
+/// Copies the stylesheets that a page links from beside the packaged page to beside its copy. A link to any other place
+/// is left out, and the page reads without it.
+void InstallStylesheets(const std::filesystem::path& page, std::string_view html) {
+  pugi::xml_document document;
+  if (!document.load_buffer(html.data(), html.size())) return;
+  for (const pugi::xpath_node& link : document.select_nodes("/html/head/link[@rel='stylesheet']")) {
+    const std::string_view name = link.node().attribute("href").value();
+    const std::filesystem::path sheet = page.parent_path() / name;
+    const auto bytes = IsStylesheetName(name) ? files::Read(Folders::Packaged() / sheet) : std::nullopt;
+    if (!bytes || !files::Write(Folders::Data() / sheet, *bytes)) {
+      logging::Error("\"{}\" links the stylesheet \"{}\", which is not a packaged file beside it", page.string(), name);
+    }
+  }
+}
+
+/// Copies a packaged page with its picture, script and stylesheets into the data folder, and gives the copy's address.
 std::optional<std::string> InstallPage(std::filesystem::path page) {
   if (!IsPageName(page)) {
     logging::Error("\"{}\" is not the name of a packaged page", page.string());
@@ -25,6 +47,7 @@ std::optional<std::string> InstallPage(std::filesystem::path page) {
     const auto bytes = files::Read(Folders::Packaged() / page);
     if (!bytes) logging::Error("Cannot read the packaged file \"{}\"", page.string());
     if (!bytes || !files::Write(Folders::Data() / page, *bytes)) return std::nullopt;
+    if (page.extension() == ".html") InstallStylesheets(page, *bytes);
   }
   return "file://" + std::filesystem::absolute(Folders::Data() / page).string();
 }

@@ -13,7 +13,8 @@ enum class OpenMode { Inner, Outer };
 class WebUtil : public Singleton<WebUtil> {
  public:
   /// For `Inner`, an address that does not start with "http" names an .html page of the read-only data folder, which
-  /// needs a .jpg and a .js of the same name beside it. If that page cannot be had, the view stays open and empty.
+  /// needs a .jpg and a .js of the same name beside it, and brings the stylesheets that it links beside it. If that
+  /// page cannot be had, the view stays open and empty.
   static void OpenUrl(const std::string& url, OpenMode mode);
   static bool WebViewIsDisplaying() { return Instance().view != nullptr; }
   static void Close();

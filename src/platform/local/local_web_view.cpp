@@ -65,7 +65,11 @@ class LocalWebView : public WebView {
     for (const PageBlock& block : page.blocks) {
       const auto text = Child("Styles/" + block.element)->Clone(view->content)->Get<ui::Text>();
       text->SetText(block.text);
-      if (page.rightToLeft) text->align = FromRight(text->align);
+      if (page.rightToLeft) {
+        // Each block reads from the right, though it opens with a Latin name or a figure.
+        text->direction = TextDirection::RightToLeft;
+        text->align = FromRight(text->align);
+      }
     }
     view->SetVerticalPosition(1);
   }

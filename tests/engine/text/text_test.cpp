@@ -218,6 +218,33 @@ TEST_F(TextLayout, AMarkOfDirectionHoldsAsBidiSaysIt) {
   }
 }
 
+TEST_F(TextLayout, AParagraphReadsTheWayItIsSetThoughItOpensWithAWordOfTheOtherWay) {
+  // Whether the Latin name stands right of the Arabic word.
+  struct Case {
+    std::string_view text;
+    TextDirection direction;
+    bool latinOnTheRight;
+  };
+  const Case cases[] = {
+      {"Devava لغز", TextDirection::Auto, false},          {"Devava لغز", TextDirection::RightToLeft, true},
+      {"12 Devava لغز", TextDirection::RightToLeft, true}, {"لغز Devava", TextDirection::Auto, false},
+      {"لغز Devava", TextDirection::LeftToRight, true},
+  };
+  text->object->SetWidth(2000);
+  const auto xOf = [&](std::string_view needle) {
+    const size_t offset = text->GetText().find(needle);
+    return std::ranges::find(text->DrawnGlyphs(), offset, &PlacedGlyph::offset)->pen.x;
+  };
+  for (const Case& c : cases) {
+    text->direction = c.direction;
+    text->SetText(std::string(c.text));
+    EXPECT_EQ(xOf("D") > xOf("ل"), c.latinOnTheRight) << c.text << " as " << EnumName(c.direction);
+  }
+  text->SetText("Devava لغز 12");
+  text->direction = TextDirection::RightToLeft;
+  EXPECT_GT(xOf("ل"), xOf("1")) << "the figure that ends it stands at the left";
+}
+
 TEST_F(TextLayout, EveryDigitTakesTheRoomOfAZero) {
   for (const bool bold : {false, true}) {
     text->weight = bold ? ui::Text::Weight::Bold : ui::Text::Weight::Medium;
