@@ -15,6 +15,7 @@
 #include "catalogue/records/categorys.h"
 #include "catalogue/records/puzzle_info.h"
 #include "engine/core/callback.h"
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
 #include "model/bg_style_data.h"
@@ -212,6 +213,8 @@ class GameConfiguration : public Singleton<GameConfiguration> {
 
   /// The only way in which coins change. It does not look at the balance. See config/coin_data.h for the reasons.
   void SetCoinData(int change, std::string_view reason, std::string_view tag = {});
+  /// Raised after each of those writes, even one that a transaction later takes back: a listener reads the balance.
+  Event<> onCoinsChanged;
   /// The balance. It also reports the coins ever earned and spent.
   int GetCoinData() const;
   /// Whether the welcome gift has been claimed.

@@ -56,6 +56,7 @@ bool GameConfiguration::InTransaction(const std::function<void()>& writes) { ret
 
 void GameConfiguration::SetCoinData(int change, std::string_view reason, std::string_view tag) {
   Store().CostCoin(change, reason, tag);
+  onCoinsChanged.Raise();
 }
 
 int GameConfiguration::GetCoinData() const {

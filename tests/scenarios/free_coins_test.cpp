@@ -5,11 +5,13 @@
 #include "i18n/mulit_language_manager_text.h"
 #include "model/game_configuration.h"
 #include "model/payment.h"
+#include "rewards/wheel/wheel.h"
 #include "tests/support/ad_steps.h"
 #include "tests/support/ad_weather.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/journal_entries.h"
 #include "tests/support/ledger_watch.h"
+#include "tests/support/wheel_steps.h"
 #include "tests/support/win_steps.h"
 
 namespace devava {
@@ -238,6 +240,60 @@ TEST_F(FreeCoins, TheBalanceLiesOnTheHeadersPillAndTheNoticeClearOfTheTexts) {
     game.Quit();
   }
 }
+
+/// Spins until a prize pays coins, taking the chest that a spin may fill, and closes the wheel.
+void SpinForCoins(TestGame& game) {
+  const Handle<Wheel> wheel = OpenWheel(game);
+  const int before = Model().GetCoinData();
+  for (int spin = 0; spin < 5 && Model().GetCoinData() == before; ++spin) {
+    if (game.IsShown("spinbutton")) {
+      game.Tap("spinbutton");
+    } else {
+      game.Tap("adAgain");
+      WatchAd(game);
+    }
+    game.WaitUntil([&] { return wheel->State() == Wheelstate::max; });
+    game.Wait(0.4s);
+    game.Tap("Clamp");
+    const auto settled = [&] {
+      return game.IsShown("BoxspinePanel") ||
+             (game.IsShown("BigWheel/Spin") && !game.IsShown("ScrollBarBG") && !game.IsShown("RewardShow"));
+    };
+    game.WaitUntil(settled);
+    if (game.IsShown("BoxspinePanel")) {
+      game.WaitFor("BoxClamp");
+      game.Tap("BoxClamp");
+      game.WaitUntilGone("BoxspinePanel");
+      game.WaitUntil(settled);
+    }
+  }
+  game.Tap("Spin/close");
+  game.WaitUntilGone("BigWheel");
+}
+
+class BalanceUnderASpin : public FreeCoins, public testing::WithParamInterface<bool> {};
+
+// A spin pays while a panel with its own balance stands under it: that balance keeps up.
+TEST_P(BalanceUnderASpin, KeepsUpWithItsPrize) {
+  const bool underUnlock = GetParam();
+  const char* label = underUnlock ? "UnlockthePuzzlePanel/CoinCount" : "EarnFreeCoinsPanel/CoinCount";
+  Boot(200);
+  if (underUnlock) {
+    OpenUnlock();
+  } else {
+    OpenFromHeader();
+  }
+  ASSERT_EQ(game.TextOf(label), "200");
+  SpinForCoins(game);
+  game.Step(2);
+  ASSERT_NE(Model().GetCoinData(), 200) << "nothing was paid";
+  game.Shot(underUnlock ? "unlock-after-spin" : "free-coins-after-spin");
+  EXPECT_TRUE(game.IsShown(label));
+  EXPECT_EQ(game.TextOf(label), std::to_string(Model().GetCoinData()));
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeCoins, BalanceUnderASpin, testing::Bool(),
+                         [](const auto& info) { return info.param ? "UnlockDialog" : "FreeCoinsPanel"; });
 
 class UnlockRapidTaps : public FreeCoins, public testing::WithParamInterface<AdWeather> {};
 

@@ -63,7 +63,8 @@ class Reports {
   std::string buffer;
 };
 
-/// Takes what a child reported as finished into the expectations, and answers a failure's text.
+/// Takes what a child reported as finished into the expectations, and answers a failure's text. A payment's "paid"
+/// line comes after the "coins" line of the ledger that holds it, so the ledger holds every payment reported.
 std::optional<std::string> Take(const std::string& line, Expectations& expected, FinishedCoins& coins) {
   const auto words = strings::Split(line, ' ');
   if (words.front() == "fail") return line.substr(5);
@@ -94,6 +95,7 @@ class Run {
     fmt::print("{}: {} kills, {} of them in a first start, each start sound ({} events reported)\n", kProgram,
                settings.kills, firstStarts, events);
     for (const auto& [way, times] : continued) fmt::print("{}: continued {} times through {}\n", kProgram, times, way);
+    for (const auto& [what, times] : paid) fmt::print("{}: {} payments of {} held\n", kProgram, times, what);
     return 0;
   }
 
@@ -121,9 +123,12 @@ class Run {
     close(ends[1]);
     Reports reports(ends[0]);
 
-    // Mostly once it is playing, after a few finished steps; now and then while it starts.
+    // Mostly once it is playing, after some finished steps; now and then while it starts.
     const bool whileStarting = emptied || (!checkOnly && std::uniform_int_distribution(0, 5)(random) == 0);
-    const int steps = std::uniform_int_distribution(0, 6)(random);
+    // Mostly after a few, and one life in four after many, which reaches wins and what follows them.
+    const bool long_ = std::uniform_int_distribution(0, 3)(random) == 0;
+    const int steps =
+        long_ ? std::uniform_int_distribution(10, 40)(random) : std::uniform_int_distribution(0, 6)(random);
     // A first start is over within a few frames of the process's start, which takes some 0.1 s.
     const int longest = !whileStarting ? 300'000 : emptied ? 300'000 : 4'000'000;
     const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, longest)(random));
@@ -133,12 +138,9 @@ class Run {
     const auto settle = [&](Clock::duration patience) {
       while (const auto line = reports.Next(patience)) {
         if (settings.verbose) fmt::print("{} {}\n", kill, *line);
-        ++events;
+        Count(*line);
         if ((failure = Take(*line, expected, coins))) return false;
         if (*line == "ready") ready = true;
-        if (const size_t through = line->find(" through "); line->starts_with("continued ") && through != line->npos) {
-          ++continued[line->substr(through + 9)];
-        }
         if (ready) ++seen;
         if (ready && seen > steps) return true;
       }
@@ -158,6 +160,8 @@ class Run {
     waitpid(child, &status, 0);
     // What was written before the signal is finished.
     while (const auto line = reports.Next(std::chrono::milliseconds(0))) {
+      if (settings.verbose) fmt::print("{} {}\n", kill, *line);
+      Count(*line);
       if (!failure) failure = Take(*line, expected, coins);
     }
     if (!failure && WIFEXITED(status) && WEXITSTATUS(status) != 0 && !checkOnly) failure = "the game ended by itself";
@@ -170,6 +174,17 @@ class Run {
 
   static void kill_(pid_t child) { ::kill(child, SIGKILL); }
 
+  void Count(const std::string& line) {
+    ++events;
+    if (const size_t through = line.find(" through "); line.starts_with("continued ") && through != line.npos) {
+      ++continued[line.substr(through + 9)];
+    }
+    if (line.starts_with("paid ")) {
+      const std::string what = line.substr(5);
+      ++paid[what == "spin" || what == "chest" || what == "hints" || what == "coins" ? what : "a picture"];
+    }
+  }
+
   Settings settings;
   std::mt19937_64 random;
   Expectations expected;
@@ -178,6 +193,8 @@ class Run {
   int firstStarts = 0;
   /// How often each way in was taken to continue a saved game.
   std::map<std::string, int> continued;
+  /// How many payments of each kind were reported, and so held by the ledger of the next start.
+  std::map<std::string, int> paid;
 };
 
 }  // namespace

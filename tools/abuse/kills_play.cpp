@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include "app/scene_utils.h"
@@ -298,7 +299,10 @@ class Player {
 
  private:
   /// Goes on with a saved game, or starts a picture that was never won; drops a few pieces, each saved. After a win
-  /// it may go on with a saved game among the next pictures that the win offers.
+  /// it may go on with a saved game among the next pictures that the win offers. Those prefer pictures never played,
+  /// but offline they are the games in progress (no other picture's thumbnail is at hand): so now and then, with
+  /// another game in progress, the player loses the network before the winning drop, and finds it again after the
+  /// win.
   void PlayBoard() {
     GameConfiguration& model = GameConfiguration::Instance();
     model.GetBuildingPuzzleInfo();
@@ -310,7 +314,17 @@ class Player {
     for (;;) {
       const std::string sid = model.chooseMapname;
       if (Random::Int(0, 3) == 0) UseOrBuyHints(sid);
-      for (int drops = Random::Int(1, 4); drops > 0 && !Board()->GetIsAlreadyWin(); --drops) {
+      // A player near the end plays on to the win; on a small festival's board, now and then after seeing to what
+      // the win will offer.
+      const int left = PiecesCountExtension::GetPieceAllCount(Board()->piecesCount) - Board()->GetFinishPiecesCount();
+      bool arranged = false;
+      if (left <= 16 && model.gameReferrer == GameReferrer::ACTIVITY && Random::Int(0, 2) == 0) {
+        const std::optional<bool> onBoard = SaveWhatTheWinWillOffer(sid);
+        if (!onBoard) return;
+        arranged = *onBoard;
+      }
+      const bool toTheWin = left <= 4 || arranged;
+      for (int drops = toTheWin ? left : Random::Int(1, 4); drops > 0 && !Board()->GetIsAlreadyWin(); --drops) {
         PlacePiece(game, NextPiece());
         if (Board()->GetIsAlreadyWin()) break;
         ReportSave(sid);
@@ -319,7 +333,7 @@ class Player {
       game.WaitForScene(SceneUtils::WinScene);
       report("won " + sid);
       ClaimWin(game);
-      if (Random::Int(0, 2) == 0 && ContinueFromWin()) {
+      if ((arranged ? Random::Int(0, 4) > 0 : Random::Int(0, 2) == 0) && ContinueFromWin()) {
         CheckContinued("a next picture of the win");
         continue;
       }
@@ -328,13 +342,51 @@ class Player {
     }
   }
 
+  /// The win's next pictures are pictures never played, while there are any: the first is one of the festival's page
+  /// after a festival's picture, the others of the catalogue. A game in progress comes only once the page has no
+  /// unplayed picture left. When the board is a festival's picture, the player leaves it and plays a piece of each
+  /// unplayed picture that the page would offer, until what it offers is a saved game, and comes back through the
+  /// page. Answers whether the win will offer a saved game, or none when the player is left at home.
+  std::optional<bool> SaveWhatTheWinWillOffer(const std::string& sid) {
+    if (GameConfiguration::Instance().gameReferrer != GameReferrer::ACTIVITY || !SpringFestivalIsOpen()) return false;
+    const FestivalData* festival =
+        Activity_DataManger::Instance().Festival(Activity_type::ActivityName_ChunJiJieRi_2022);
+    const PuzzleInfoPtr won = GameConfiguration::Instance().GetOnePuzzleInfo(sid);
+    const std::vector<std::string> pictures = FestivalPictures();
+    if (!won || std::ranges::find(pictures, sid) == pictures.end()) return false;
+    bool left = false;
+    for (size_t played = 0; played < pictures.size(); ++played) {
+      const PuzzleInfoPtr next = festival->GetOneReCommand(won, {sid});
+      if (!next || std::ranges::find(pictures, next->PuzzleSid) == pictures.end()) break;
+      if (HasSave(next->PuzzleSid)) {
+        if (!left) return true;
+        break;
+      }
+      if (!std::exchange(left, true)) Leave();
+      started.insert(next->PuzzleSid);
+      StartPuzzle(game, {.size = AnySize(),
+                         .rotation = Random::Int(0, 2) == 0,
+                         .sid = next->PuzzleSid,
+                         .referrer = GameReferrer::ACTIVITY});
+      PlacePiece(game, NextPiece());
+      ReportSave(next->PuzzleSid);
+      Leave();
+    }
+    if (!left) return false;
+    // Out of sight on the page after all, it waits for another visit.
+    if (!ContinueFromFestival(sid)) return std::nullopt;
+    CheckContinued("a festival cell");
+    const PuzzleInfoPtr next = festival->GetOneReCommand(won, {sid});
+    return next && HasSave(next->PuzzleSid);
+  }
+
   /// A picture of the feed, of the daily tab or of the festival's page, in any size, turned or not.
   bool StartFresh() {
     std::string sid;
     GameReferrer referrer = GameReferrer::NORMAL;
     // The festival's page, while it is open, draws the player most.
-    const int pick = Random::Int(0, 4);
-    if (SpringFestivalIsOpen() && pick < 2) {
+    const int pick = Random::Int(0, 5);
+    if (SpringFestivalIsOpen() && pick < 3) {
       sid = Untouched(FestivalPictures());
       referrer = GameReferrer::ACTIVITY;
     } else if (pick < 2) {
@@ -347,7 +399,10 @@ class Player {
     }
     if (sid.empty()) return false;
     started.insert(sid);
-    StartPuzzle(game, {.size = AnySize(), .rotation = Random::Int(0, 2) == 0, .sid = sid, .referrer = referrer});
+    // The festival's pictures are mostly small, so that they are won and what follows a festival's win is played.
+    const PiecesCount size =
+        referrer == GameReferrer::ACTIVITY && Random::Int(0, 2) == 0 ? PiecesCount::P_3X3 : AnySize();
+    StartPuzzle(game, {.size = size, .rotation = Random::Int(0, 2) == 0, .sid = sid, .referrer = referrer});
     return true;
   }
 
@@ -371,7 +426,8 @@ class Player {
     const std::vector<std::string> daily = DailyPictures();
     if (!daily.empty() && HasSave(daily.front())) ways.insert(ways.end(), {3, 5});
     if (std::ranges::any_of(daily, HasSave)) ways.push_back(4);
-    if (std::ranges::any_of(FestivalPictures(), HasSave)) ways.push_back(6);
+    // The festival's page draws the player most while it is open.
+    if (std::ranges::any_of(FestivalPictures(), HasSave)) ways.insert(ways.end(), {6, 6, 6});
     for (int tries = 0; tries < 3 && Random::Int(0, 8) > 0; ++tries) {
       const int way = ways[Random::Int(0, static_cast<int>(ways.size()))];
       if (const std::optional<std::string> name = ContinueOneWay(way)) return CheckContinued(*name);
@@ -531,15 +587,18 @@ class Player {
   }
 
   /// Answers false outside the spring festival, or when no cell in sight on the first group of its page has a saved
-  /// game.
-  bool ContinueFromFestival() {
+  /// game (of `wanted`, if it is given).
+  bool ContinueFromFestival(const std::string& wanted = "") {
     const std::vector<std::string> pictures = FestivalPictures();
     if (std::ranges::none_of(pictures, HasSave)) return false;
     ToGallery();
     const std::string cells = OpenSpringFestivalsFirstGroup(game);
     std::vector<int> saved;
     for (int index = 0; index < std::ssize(pictures); ++index) {
-      if (HasSave(pictures[index]) && game.CanTap(fmt::format("{}{}/EveryItem", cells, index))) saved.push_back(index);
+      if (HasSave(pictures[index]) && (wanted.empty() || pictures[index] == wanted) &&
+          game.CanTap(fmt::format("{}{}/EveryItem", cells, index))) {
+        saved.push_back(index);
+      }
     }
     if (saved.empty()) return false;
     const int index = saved[Random::Int(0, static_cast<int>(saved.size()))];
@@ -558,16 +617,21 @@ class Player {
       return nullptr;
     };
     std::vector<std::string> saved;
+    std::vector<std::string> offered;
     for (const Handle<NextImage>& next : game.All<NextImage>()) {
+      if (!next->OfferedSid().empty()) offered.push_back(next->OfferedSid());
       if (HasSave(next->OfferedSid()) && card(next->OfferedSid())) saved.push_back(next->OfferedSid());
     }
+    report(fmt::format("the win offers {} ({} of them saved games)", fmt::join(offered, " "), saved.size()));
     if (saved.empty()) return false;
+    // A card of a saved game goes straight on with it, with no continue dialog, now and then after an ad.
     const std::string sid = saved[Random::Int(0, static_cast<int>(saved.size()))];
-    ContinueThroughDialog(sid, [&] {
-      const Handle<Object> face = card(sid);
-      Check(face != nullptr, fmt::format("the win's card of {} went away", sid));
-      return face;
-    });
+    const Handle<Object> face = card(sid);
+    Check(face != nullptr, fmt::format("the win's card of {} went away", sid));
+    game.Tap(face);
+    WaitForPlay(game);
+    const std::string& opened = GameConfiguration::Instance().chooseMapname;
+    Check(opened == sid, fmt::format("the win's card of {} opened {}", sid, opened));
     return true;
   }
 
@@ -628,12 +692,13 @@ class Player {
   }
 
   /// A payment that finished: the balance moved as it should, and the ledger is reported.
+  /// The ledger goes first, so that a kill after the "paid" line cannot keep the payment from being held.
   void Paid(std::string_view what, int before, std::function<bool(int)> holds, std::string_view should) {
     const int after = GameConfiguration::Instance().GetCoinData();
-    report(fmt::format("paid {}", what));
     Check(holds(after - before),
           fmt::format("the payment {} changed the balance from {} to {}; it should {}", what, before, after, should));
     ReportCoins();
+    report(fmt::format("paid {}", what));
   }
 
   /// A hint places a piece; without one, the button offers a pack for coins.

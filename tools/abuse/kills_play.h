@@ -27,8 +27,9 @@ struct FinishedCoins {
 };
 
 /// Checks and plays, telling the parent through `report` what has finished: "ready", "saved <sid> <locked> <board>",
-/// "won <sid>", "paid <what>", "continued <sid> <size> through <way>", "coins <rows> <balance>" after every step that
-/// changed the coins, or "fail <why>" before it ends. With `checkOnly` it ends after the checks. Answers the exit
+/// "won <sid>", "paid <what>" after the "coins" line that holds it, "continued <sid> <size> through <way>", "coins
+/// <rows> <balance>" after every step that changed the coins, or "fail <why>" before it ends; and, for the reader
+/// alone, what a win offers. With `checkOnly` it ends after the checks. Answers the exit
 /// status; it returns only on a failure or with `checkOnly`.
 int Live(const std::filesystem::path& data, uint64_t seed, int life, const Expectations& expected,
          const FinishedCoins& coins, int report, bool checkOnly);

@@ -449,6 +449,8 @@ std::optional<std::string> RandomPlayer::CheckCoins() {
     coinSum += rows[index].Change;
     balanceSince = played;
   }
+  // The balance reads the change of each row alone, the ledger whole rows: a row written with a field that cannot
+  // be read again counts in the one and not in the other.
   if (const int64_t held = store.GetCoinTotals().Balance(); held != coinSum) {
     return Failed(fmt::format("the game holds {} coins, but its coin ledger sums to {}", held, coinSum));
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/text.h"
+#include "model/game_configuration.h"
 
 namespace devava {
 namespace {
@@ -32,14 +33,31 @@ void AddCoin::Stop() {
   tween::KillAll(this);
   tween::KillAll(object);
   object->SetScale(1);
+  counts = 0;
+}
+
+void AddCoin::FollowBalance() {
+  if (std::exchange(following, true)) return;
+  GameConfiguration::Instance().onCoinsChanged.Add(this, [this] { stale = true; });
+}
+
+void AddCoin::OnUpdate() {
+  // A payment that its panel counts on the label starts the count as it pays, so the count goes first.
+  if (!stale || counts > 0) return;
+  stale = false;
+  Show(GameConfiguration::Instance().GetCoinData());
 }
 
 void AddCoin::AppendCount(Tween sequence, int start, int change, float seconds, Ease ease, std::string prefix,
                           Action done) {
   const auto show = [this, prefix](int value) { Show(value, prefix); };
+  ++counts;
   sequence.Append(tween::Value(this, start, start + change, seconds, show).Eased(ease))
       .Wait(kPauseAfter)
-      .OnComplete(std::move(done));
+      .OnComplete({this, [this, done = std::move(done)] {
+                     counts = std::max(counts - 1, 0);
+                     if (done) done();
+                   }});
 }
 
 }  // namespace devava

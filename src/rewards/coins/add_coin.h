@@ -21,8 +21,21 @@ class AddCoin : public Component {
   /// Ends every count where it is, without its action.
   void Stop();
 
+  /// Makes it the balance's label: from then on it shows the balance on the frame after any change of the coins,
+  /// wherever they were paid, or once its counts are over.
+  void FollowBalance();
+
+ protected:
+  void OnUpdate() override;
+
  private:
   void AppendCount(Tween sequence, int start, int change, float seconds, Ease ease, std::string prefix, Action done);
+
+  bool following = false;
+  /// The coins changed since it last showed the balance.
+  bool stale = false;
+  /// The counts that have not ended.
+  int counts = 0;
 };
 
 }  // namespace devava

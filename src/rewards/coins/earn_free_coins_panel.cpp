@@ -57,6 +57,7 @@ void EarnFreeCoinsPanel::FindParts() {
   residueCount = box->Child<ui::Text>("ResidueCount");
   toast = box->Child<AuToFade>("ADNoticeImage");
   coinLabel = Child<AddCoin>("RightUp/CoinBackGround/CoinCount");
+  coinLabel->FollowBalance();
 }
 
 void EarnFreeCoinsPanel::SetData(Action refresh, Action exit) {

@@ -40,6 +40,7 @@ void NewPlayerCoinsPanel::FingObject() {
   CoinImage = NewPlayerCoinsBackGround->Child("CoinImage");
   CoinLight = NewPlayerCoinsBackGround->Child("CoinLight");
   CoinCount = Child<AddCoin>("RightUp/CoinBackGround/CoinCount");
+  CoinCount->FollowBalance();
   GetRewardButton->onClick.Add(this, [this] { GetCoin(); });
   if (!mCoinMove) {
     mCoinMove = Instantiate<CoinMove>(CoinMove::kTemplate, NewPlayerCoinsBackGround);

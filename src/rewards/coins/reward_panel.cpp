@@ -81,6 +81,7 @@ void RewardPanel::OnWake() {
   adButton = box->Child<ui::Button>("ADBuy");
   exitButton = box->Child<ui::Button>("ExitButton");
   coinLabel = Child<AddCoin>("CoinRightUp/CoinBackGround/CoinCount");
+  coinLabel->FollowBalance();
   toolLabel = Child(kSmallIcon)->Child<AddCoin>("ToolTextImage/ToolText");
 
   coinButton->onClick.Add(this, [this] { BuyWithCoins(); });

@@ -21,6 +21,7 @@ void UnlockDialog::OnWake() {
   offer.SetAdButton(adButton);
   transition.SetUp(object, box, {mADToast->object, box->Child("ExitButton")});
   transition.fade.SetData({box->Child("ExitButton/Icon")});
+  Child<AddCoin>("RightUp/CoinBackGround/CoinCount")->FollowBalance();
 }
 
 void UnlockDialog::ShowUnLockPanel(const std::string& sid, Handle<Item_View> cell) {

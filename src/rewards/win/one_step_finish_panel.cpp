@@ -22,6 +22,7 @@ void OneStepFinishPanel::OnWake() {
   adButton->onClick.Set(this, [this] { DoAD(); });
   offer.SetAdButton(adButton);
   transition.SetUp(object, Child("BackGround"), {Child("ADNoticeImage")});
+  Child<AddCoin>(kBalance)->FollowBalance();
 }
 
 void OneStepFinishPanel::ShowPanel(int blockIndex, Action finish) {
