@@ -246,19 +246,9 @@ void SpinForCoins(TestGame& game) {
   const Handle<Wheel> wheel = OpenWheel(game);
   const int before = Model().GetCoinData();
   for (int spin = 0; spin < 5 && Model().GetCoinData() == before; ++spin) {
-    if (game.IsShown("spinbutton")) {
-      game.Tap("spinbutton");
-    } else {
-      game.Tap("adAgain");
-      WatchAd(game);
-    }
-    game.WaitUntil([&] { return wheel->State() == Wheelstate::max; });
-    game.Wait(0.4s);
+    SpinAndWait(game, wheel);
     game.Tap("Clamp");
-    const auto settled = [&] {
-      return game.IsShown("BoxspinePanel") ||
-             (game.IsShown("BigWheel/Spin") && !game.IsShown("ScrollBarBG") && !game.IsShown("RewardShow"));
-    };
+    const auto settled = [&] { return WheelSettled(game); };
     game.WaitUntil(settled);
     if (game.IsShown("BoxspinePanel")) {
       game.WaitFor("BoxClamp");

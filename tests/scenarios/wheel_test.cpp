@@ -41,23 +41,13 @@ class SpinWheel : public Scenario {
 
   /// Spins with the button on show, watching the ad for an ad spin, and waits for the prize. Answers its box.
   int Spin() {
-    if (game.IsShown("spinbutton")) {
-      game.Tap("spinbutton");
-    } else {
-      game.Tap("adAgain");
-      WatchAd(game);
-    }
-    game.WaitUntil([&] { return wheel->State() == Wheelstate::max; });
-    game.Wait(0.4s);
+    SpinAndWait(game, wheel);
     return WheelConfigData::Instance().GetBoxModel()->BoxID;
   }
 
   /// After a claim: waits for the wheel to settle, and collects the chest if one opens.
   void AfterClaim() {
-    const auto settled = [&] {
-      return game.IsShown("BoxspinePanel") ||
-             (game.IsShown("BigWheel/Spin") && !game.IsShown("ScrollBarBG") && !game.IsShown("RewardShow"));
-    };
+    const auto settled = [&] { return WheelSettled(game); };
     game.WaitUntil([&] { return settled() || game.IsShown("ScrollBarBG"); });
     if (game.IsShown("ScrollBarBG")) {
       // The growing bar holds the wheel still.

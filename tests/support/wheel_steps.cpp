@@ -5,6 +5,7 @@
 #include "model/game_configuration.h"
 #include "rewards/coins/new_player_coins_panel.h"
 #include "rewards/wheel/wheel.h"
+#include "tests/support/ad_steps.h"
 
 namespace devava {
 
@@ -39,6 +40,22 @@ Handle<NewPlayerCoinsPanel> OpenGift(TestGame& game, bool afterTutorial, bool is
                  isNewPlayer);
   game.Wait(0.3s);
   return panel;
+}
+
+void SpinAndWait(TestGame& game, const Handle<Wheel>& wheel) {
+  if (game.IsShown("spinbutton")) {
+    game.Tap("spinbutton");
+  } else {
+    game.Tap("adAgain");
+    WatchAd(game);
+  }
+  game.WaitUntil([&] { return wheel->State() == Wheelstate::max; });
+  game.Wait(0.4s);
+}
+
+bool WheelSettled(TestGame& game) {
+  return game.IsShown("BoxspinePanel") ||
+         (game.IsShown("BigWheel/Spin") && !game.IsShown("ScrollBarBG") && !game.IsShown("RewardShow"));
 }
 
 }  // namespace devava
