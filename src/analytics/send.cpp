@@ -59,7 +59,7 @@ void Analytic::ReportSafely(Text name, bool isSensitivity, const std::vector<Eve
     gate.analysis->SendEvent(std::string(name), isSensitivity, parameters);
   } catch (const std::exception& error) {
     // The event is lost; the game goes on.
-    DeBug_My::LogError("{}", error.what());
+    DeBug_My::LogError("Analytic: the event {} was not sent: {}", name, error.what());
   }
 }
 
@@ -70,7 +70,7 @@ void Analytic::ReportProperty(Text name, Text value) {
   try {
     gate.analysis->SetUserProperty(std::string(name), std::string(value));
   } catch (const std::exception& error) {
-    DeBug_My::LogError("{}", error.what());
+    DeBug_My::LogError("Analytic: the user property {} was not set: {}", name, error.what());
   }
 }
 

@@ -43,6 +43,7 @@ void DevavaPuzzleController_BLOKE::FindParts() {
   const Handle<Object> canvas = InScene("Canvas");
   initScalePanelPivot = mScalePanel->Pivot();
   mBGGridPanel = mScalePanel->Child("BGGrid");
+  // Its absence is a fault that `ReSetPivot` counts, and the board goes on without it.
   mCalPivot = FindInScene("CalPivot");
   mAnyBlokeShowPos = InScene("AnyBlokeShowPos");
   mOneStepFinishPanel = canvas->Child<OneStepFinishPanel>("OneStepFinishPanel");

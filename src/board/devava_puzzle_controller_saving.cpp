@@ -8,6 +8,7 @@
 #include "board/pieces/piece.h"
 #include "board/pieces/piece_group_manger.h"
 #include "config/player_configuration.h"
+#include "engine/scene/object.h"
 #include "model/game_configuration.h"
 #include "store/devava_database.h"
 
@@ -57,6 +58,10 @@ void DevavaPuzzleController::Savemap(std::string_view scene) {
     model.SetNowPlayGameInfo(game);
     model.SaveBuilding(*game);
     PlayerConfiguration::Instance().ShowSuspension.Set(1);
+  } catch (const MissingPart&) {
+    // A board that lacks a part is a fault of the game, not a save that failed.
+    model.SetNowPlayGameInfo(stored);
+    throw;
   } catch (const std::exception& failure) {
     model.SetNowPlayGameInfo(stored);
     const std::string report = fmt::format("Savemap_Exception {}   {}", scene, failure.what());

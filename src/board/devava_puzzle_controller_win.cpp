@@ -88,6 +88,7 @@ void DevavaPuzzleController::ReSetSibling() {
   const int farthest = rings.empty() ? 0 : rings.begin()->first;
   for (int distance = farthest; distance >= 0; --distance) {
     const std::string name = fmt::format("ReSort_{}", distance);
+    // Each ring's holder is made the first time a board has that many rings.
     Handle<Object> holder = holders->FindChild(name);
     if (!holder) {
       holder = Object::Create(name, holders);

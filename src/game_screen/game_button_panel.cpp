@@ -66,7 +66,7 @@ void GameButtonPanel::ToolButton::HideBadge() const {
 // The scene's parts are found while all of them are still active.
 void GameButtonPanel::OnWake() {
   board = InScene<DevavaPuzzleController>("DevavaController");
-  arbiter = FindInScene<UIScaleManger1>("ScalePanel");
+  arbiter = InScene<UIScaleManger1>("ScalePanel");
   rewardPanel = InScene<RewardPanel>("RewardPanel");
 
   const Handle<Object> row = Child("TopButton/ButtonLayOut_Group");
@@ -112,10 +112,10 @@ void GameButtonPanel::OnUpdate() {
 }
 
 bool GameButtonPanel::UICanClick() const {
-  if (!(arbiter && arbiter->IsPanningOrPinching()) && Input::TouchCount() < 2) return true;
+  if (!arbiter->IsPanningOrPinching() && Input::TouchCount() < 2) return true;
   DeBug_My::Log("UINotCanClick");
-  DeBug_My::Log("arbiter missing:{} mode:{} touches:{} isshowBG:{} doFadeIng:{}", !arbiter,
-                arbiter ? EnumName(arbiter->jigaseInputMode) : "", Input::TouchCount(), isshowBG, doFadeIng);
+  DeBug_My::Log("mode:{} touches:{} isshowBG:{} doFadeIng:{}", EnumName(arbiter->jigaseInputMode), Input::TouchCount(),
+                isshowBG, doFadeIng);
   return false;
 }
 
@@ -202,8 +202,7 @@ void GameButtonPanel::KeepCaptionOffBoard(Object& caption) const {
   // Below the top bar where the board leaves room for it; on a short screen, where the board reaches up to the bar,
   // over the bar, which the overlay dims and which takes no taps while it shows. Over the board it would hide the
   // row that the player is asked to tap, and a tap on it would turn the piece below it.
-  const Handle<Object> grid = FindInScene("GridPanelParent");
-  if (!grid) return;
+  const Handle<Object> grid = InScene("GridPanelParent");
   const Rect shown = caption.WorldBounds();
   const Rect board = grid->WorldBounds();
   if (shown.min.y >= board.max.y || shown.max.y <= board.min.y) return;

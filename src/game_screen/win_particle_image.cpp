@@ -12,13 +12,10 @@ namespace {
 
 constexpr float kWaveSeconds = 2;
 
-/// None without both corner markers.
+/// The board between its corner markers.
 Texture CaptureBoard() {
-  const Handle<Object> leftTop = FindInScene("GridLT");
-  const Handle<Object> rightBottom = FindInScene("GridRB");
-  if (!leftTop || !rightBottom) return nullptr;
-  const Vec2 a = leftTop->Position();
-  const Vec2 b = rightBottom->Position();
+  const Vec2 a = InScene("GridLT")->Position();
+  const Vec2 b = InScene("GridRB")->Position();
   return OtherTool::CaptureScreenshot2(a.x, b.y, b.x - a.x, a.y - b.y);
 }
 

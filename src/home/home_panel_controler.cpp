@@ -49,12 +49,12 @@ void HomePanelControler::OnWake() {
 
 void HomePanelControler::WirePanels() {
   const auto wire = [this]<class T>(Handle<T>& panel, std::string_view path) {
-    panel = object->Parent()->FindChild<T>(path);
-    if (panel) Guarded(panel, [&] { panel->SetHomePanel(this, this); });
+    panel = object->Parent()->Child<T>(path);
+    Guarded(panel, [&] { panel->SetHomePanel(this, this); });
   };
   const auto wireHidden = [&](auto& panel, std::string_view path) {
     wire(panel, path);
-    if (panel) panel->object->SetActive(false);
+    panel->object->SetActive(false);
   };
   wire(mGalleryPanel, "ChoosePanel/GalleryPanel");
   wire(mCateoriesPanel, "ChoosePanel/CateoriesPanel");

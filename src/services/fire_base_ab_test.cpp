@@ -3,6 +3,8 @@
 #include "analytics/analytic.h"
 #include "app/debug_my.h"
 #include "config/player_configuration.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
 #include "framework/core/a.h"
 #include "framework/remote_config/remote_config_api.h"
 #include "services/ad_manager.h"
@@ -64,9 +66,7 @@ bool IsStored(Rule rule, bool fetched, const std::string& stored) {
 }
 
 void RescheduleReminders() {
-  const auto reminders = FindInScene<NotificationControl>("Notification_Obj");
-  if (!reminders) return DeBug_My::Log("DisplayData there is no Notification_Obj");
-  reminders->SendOneWeakMessage();
+  InScene<NotificationControl>("Notification_Obj")->SendOneWeakMessage();
 }
 
 void Apply(IRemoteConfig& remote, const RemoteValue& row, bool fetched) {
@@ -83,7 +83,7 @@ void Apply(IRemoteConfig& remote, const RemoteValue& row, bool fetched) {
 
 void ApplyAdGroups(IRemoteConfig& remote) {
   const auto ads = ADManager::Instance();
-  if (!ads) return DeBug_My::Log("DisplayData there is no ADManager");
+  if (!ads) return logging::Fault("FireBaseABTest: there is no ADManager to take the ad groups");
   const auto group = [&](std::string_view key) {
     return static_cast<int32_t>(remote.GetValue(key, RemoteSource::Firebase).LongValue());
   };
@@ -109,8 +109,11 @@ Routine FireBaseABTest::ApplyWhenFetched() {
     const auto result = co_await RemoteConfig->GetFetchResultAsync(RemoteSource::Firebase);
     for (const RemoteValue& row : kValues) Apply(*RemoteConfig, row, result == zorvan::FetchResult::Success);
     ApplyAdGroups(*RemoteConfig);
+  } catch (const MissingPart&) {
+    object->Destroy();
+    throw;
   } catch (const std::exception& error) {
-    DeBug_My::Log("DisplayData {}", error.what());
+    DeBug_My::LogError("FireBaseABTest: the remote configuration was not applied: {}", error.what());
   }
   object->Destroy();
 }

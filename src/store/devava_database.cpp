@@ -43,7 +43,7 @@ void Repair(Connection& connection, DatabaseFile file, const sql::Schema& table)
   try {
     if (!table.AddMissingColumns(connection)) DeBug_My::Log("没有表：{}  {}", FileName(file), table.name);
   } catch (const std::exception& failure) {
-    DeBug_My::LogError("需要创建表：{}", failure.what());
+    DeBug_My::LogError("需要创建表：{}  {}: {}", FileName(file), table.name, failure.what());
   }
 }
 

@@ -36,11 +36,10 @@ void FinishPanel::FindParts() {
   MoreButton->SetActive(false);
   MoreButton->Child<ui::Button>("")->onClick.Add(this, [this] { FinishTutorial("button"); });
   FinishImage = Child<ui::RawImage>("FinishImage");
-  particleSquares = FindInScene("WinParticle/devava-fangxinglizi");
-  particleStars = FindInScene("WinParticle/devava-star");
-  for (const Handle<Object>& particles : {particleSquares, particleStars}) {
-    if (particles) particles->SetActive(false);
-  }
+  // The tutorial's control, which wakes before this panel, has made the celebration if the scene had none.
+  particleSquares = InScene("WinParticle/devava-fangxinglizi");
+  particleStars = InScene("WinParticle/devava-star");
+  for (const Handle<Object>& particles : {particleSquares, particleStars}) particles->SetActive(false);
 }
 
 void FinishPanel::SetData(Handle<StepContrl> step, bool isNewPlayer_, double starttime_, Action finish,
@@ -102,16 +101,14 @@ void FinishPanel::OnDestroy() {
 }
 
 void FinishPanel::PlayParticle() {
-  for (const Handle<Object>& particles : {particleSquares, particleStars}) {
-    if (particles) particles->SetActive(true);
-  }
+  for (const Handle<Object>& particles : {particleSquares, particleStars}) particles->SetActive(true);
 }
 
 void FinishPanel::FinishTutorial(std::string_view how) {
   if (isNewPlayer) {
     Analytic::TutorialStartEnd(how, Clock::Steady() - starttime);
     Analytic::Main_HomePv();
-    if (const Handle<Object> home = FindInScene("Canvas/ChoosePanel")) home->SetActive(true);
+    InScene("Canvas/ChoosePanel")->SetActive(true);
     Finishction();
   }
   if (stepContrl) stepContrl->object->Destroy();

@@ -137,7 +137,7 @@ void NewOnePieceGroup::OutGroup(Handle<NewPiece> piece) {
 void NewOnePieceGroup::Group_Press(const PointerEvent& event) {
   SetAsLastSibling();
   needRoutation = true;
-  if (FindInScene("Canvas")) moveOffset = object->Position() - event.position;
+  moveOffset = object->Position() - event.position;
 }
 
 void NewOnePieceGroup::Group_Move(const PointerEvent& event) {

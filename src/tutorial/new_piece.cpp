@@ -41,8 +41,7 @@ void NewPiece::FindParts() {
   const Handle<Object> sockets = moveRectTransform->Child("Socket");
   for (auto [name, socket] : {std::pair{"Up_Socket", &up_Socket}, std::pair{"Down_Socket", &down_Socket},
                               std::pair{"Left_Socket", &left_Socket}, std::pair{"Right_Socket", &right_Socket}}) {
-    *socket = sockets->FindChild<NewPieceSocket>(name);
-    if (!*socket) continue;
+    *socket = sockets->Child<NewPieceSocket>(name);
     (*socket)->piece = this;
     list_Socket.push_back(*socket);
   }
@@ -76,21 +75,19 @@ Handle<NewPieceSocket> NewPiece::SocketOn(PieceDirection side) const {
 
 void NewPiece::OnPointerDown(const PointerEvent& event) {
   if (Input::TouchCount() >= 2) return;
-  canvas = FindInScene("Canvas");
+  canvas = InScene("Canvas");
   if (onePieceGroup) return onePieceGroup->Group_Press(event);
   moveRectTransform->SetAsLastSibling();
   needRoutation = true;
-  if (canvas) {
-    tmpOffset_RectTransform = moveRectTransform->Position() - event.position;
-    tmpOffset_Mouse = event.position;
-  }
+  tmpOffset_RectTransform = moveRectTransform->Position() - event.position;
+  tmpOffset_Mouse = event.position;
   if (inList) {
     for (const auto& tray : TraysAt(moveRectTransform->Position())) tray->SetSliderStartValue();
   }
 }
 
 void NewPiece::OnDrag(const PointerEvent& event) {
-  canvas = FindInScene("Canvas");
+  canvas = InScene("Canvas");
   if (onePieceGroup) return onePieceGroup->Group_Move(event);
   if (inLock_Map) {
     if (devavaPuzzleController->GetScalePanel()->Scale().y <= kZoomedAbove) {
@@ -113,7 +110,7 @@ void NewPiece::OnDrag(const PointerEvent& event) {
   glide.Kill();
   devavaPuzzleController->OutListContent(this);
   needRoutation = false;
-  if (canvas) moveRectTransform->SetPosition(event.position + tmpOffset_RectTransform);
+  moveRectTransform->SetPosition(event.position + tmpOffset_RectTransform);
 }
 
 void NewPiece::OnPointerUp(const PointerEvent&) {

@@ -83,6 +83,7 @@ void NewPlayerControl::FindBoard() {
   }
   newPieceGroupManger = std::make_unique<NewPieceGroupManger>(this);
 
+  // The win scene has its celebration; elsewhere the tutorial brings its own.
   WinParticle = FindInScene("WinParticle");
   if (!WinParticle) {
     WinParticle = Instantiate(kParticleTemplate);
@@ -186,9 +187,7 @@ void NewPlayerControl::GetFinishData(Texture capture, float x, float y) {
 void NewPlayerControl::DoAnimation() {
   const Handle<NewPiece> middle = AllPieces[1];
   const Vec2 centre = middle->GetMoveRectTransform()->Position();
-  const Handle<Object> topLeft = FindInScene("New_GridLT");
-  const Handle<Object> bottomRight = FindInScene("New_GridRB");
-  const float diagonal = topLeft && bottomRight ? glm::length(topLeft->Position() - bottomRight->Position()) : 0.0f;
+  const float diagonal = glm::length(InScene("New_GridLT")->Position() - InScene("New_GridRB")->Position());
   const Handle<Object> background = InScene("BGGroup");
   for (const Handle<NewPiece>& piece : AllPieces) piece->GetMoveRectTransform()->SetParent(background);
   for (const Handle<NewPiece>& piece : AllPieces) {

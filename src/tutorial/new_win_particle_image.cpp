@@ -55,15 +55,11 @@ Routine NewWinParticleImage::StartPlayParticle(Handle<Object> gridPanel) {
   co_await EndOfFrame();
   if (!IsEnabled()) co_return;
 
+  const Vec2 from = InScene("New_GridLT")->Position();
+  const Vec2 to = InScene("New_GridRB")->Position();
   Texture capture;
   try {
-    const Handle<Object> topLeft = FindInScene("New_GridLT");
-    const Handle<Object> bottomRight = FindInScene("New_GridRB");
-    if (topLeft && bottomRight) {
-      const Vec2 from = topLeft->Position();
-      const Vec2 to = bottomRight->Position();
-      capture = OtherTool::CaptureScreenshot2(from.x, to.y, to.x - from.x, from.y - to.y);
-    }
+    capture = OtherTool::CaptureScreenshot2(from.x, to.y, to.x - from.x, from.y - to.y);
   } catch (const std::runtime_error& failure) {
     // The finish screen can do without the capture; it must not be kept from the player.
     DeBug_My::LogError("NewWinParticleImage: the board could not be captured: {}", failure.what());

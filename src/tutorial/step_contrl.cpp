@@ -23,7 +23,7 @@ constexpr float kHandTravel = 1;
 double SecondsSince(double start) { return Clock::Steady() - start; }
 
 /// The home screen's main panel, which the first-time tutorial hides and gives back.
-Handle<Object> ChoosePanel() { return FindInScene("Canvas/ChoosePanel"); }
+Handle<Object> ChoosePanel() { return InScene("Canvas/ChoosePanel"); }
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void StepContrl::FinishLastPiece() { Skip_Button->object->SetActive(false); }
 
 void StepContrl::Skip() {
   const Handle<StepContrl> self = this;
-  if (const Handle<Object> home = ChoosePanel()) home->SetActive(true);
+  ChoosePanel()->SetActive(true);
   if (homePanelControler) {
     // The caller's own action, not this tutorial's: it may run after the tutorial is gone.
     const Action finish = Finishction;
@@ -140,8 +140,8 @@ void CloseStep1::OnPointerDown(const PointerEvent&) {
 void CloseStep2::OnWake() {
   mStep = 2;
   if (!mHand) mHand = Child("Hand");
-  if (!mGrid2) mGrid2 = FindInScene("OneDevavaGrid2");
-  if (!mPiece) mPiece = FindInScene("L_B_1_0");
+  if (!mGrid2) mGrid2 = InScene("OneDevavaGrid2");
+  if (!mPiece) mPiece = InScene("L_B_1_0");
 }
 
 Vec2 CloseStep2::CentreOf(const Handle<Object>& element) {

@@ -274,7 +274,7 @@ TEST_F(FestivalVertical, ABuildWithoutStagesKeepsAskingForThemUntilTheyCome) {
   EXPECT_EQ(game.TextOf(Path(kChristmas, "0") + "/TitleImage/Title/Stage"), Stage(1));
 }
 
-TEST_F(FestivalVertical, APageWithoutItsListStillOpensAndItsWorkEndsWithIt) {
+TEST_F(FestivalVertical, APageWithoutItsListIsAFaultThatNamesIt) {
   Boot();
   Host()->NoAnimationInScene();
   for (const char* layout : {"Prefabs/Activity/ActivityPrefabs/WanShengJie/Activity_WanShengJie_2021",
@@ -286,17 +286,11 @@ TEST_F(FestivalVertical, APageWithoutItsListStillOpensAndItsWorkEndsWithIt) {
                                                  layout),
                                      Host()->object)
                           ->Get<ShuFestivalPage>();
-    page->SetData(Host());
-    page->ShowThisPanel(true, "", true);
-    game.Wait(1.5s);
-    EXPECT_EQ(page->GetFirstItemIndex(), 0);
-    EXPECT_THAT(page->Activity_Categorys, SizeIs(5));
-    page->ShowThisPanel(false, "", false);
-    // A build that is still to run ends with its page.
-    page->StartCreateItem();
+    EXPECT_EQ(game.TakeFaults(), 1) << "the page's wake";
+    EXPECT_THROW(page->SetData(Host()), MissingPart);
+    EXPECT_THAT(game.logLines,
+                testing::Contains(testing::HasSubstr("no ExpandCircularScrollView at Canvas/ActivityPanel/NoList/ExpandScrollView")));
     page->object->DestroyNow();
-    game.Wait(0.5s);
-    EXPECT_GT(game.TakeFaults(), 0) << "the missing list is counted";
   }
 }
 

@@ -77,7 +77,9 @@ TEST_F(TestGroups, AdGroupsChooseTheFirstAdsToLoad) {
   for (const Json& entry : game.Journal("ads", "load")) loads.push_back(entry["name"]);
   EXPECT_THAT(loads, testing::IsSupersetOf({"interstitial-a-unit", "rewarded-df-unit"}));
 
-  // A group that is no whole number stops there: no ad is asked for but the banner.
+  // A group that is no whole number stops there, as an error: no ad is asked for but the banner.
+  game.allowedErrors = {
+      "FireBaseABTest: the remote configuration was not applied: The remote value \"\" is not a whole number"};
   StartWith("success", {{"devava_interstitial_cs_20220304", ""}});
   EXPECT_EQ(game.Journal("ads", "load").size(), loads.size() + 1);
 }

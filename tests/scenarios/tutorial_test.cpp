@@ -381,13 +381,14 @@ TEST_F(FirstTutorial, AContactWithAPieceBackInTheTrayOrLockedJoinsNothing) {
   EXPECT_EQ(TutorialPiece(1)->GetMoveRectTransform()->Parent(), InScene("OneDevavaGrid2"));
 }
 
-TEST_F(FirstTutorial, WithoutTheBoardCornersTheFinishComesWithoutACapture) {
+// The tutorial's layout always has the board's corners: without one the win is a fault that names it.
+TEST_F(FirstTutorial, AMissingBoardCornerIsAFault) {
   ToFreePlay();
   InScene("New_GridLT")->Destroy();
   PlaceAll();
-  game.WaitFor("FinishPanel");
-  EXPECT_FALSE(game.Get<ui::RawImage>("FinishImage")->texture);
-  game.WaitFor("MoreButton", 4s);
+  game.Wait(4s);
+  EXPECT_GE(game.TakeFaults(), 1);
+  EXPECT_THAT(game.logLines, testing::Contains(testing::HasSubstr("no Object at New_GridLT in the scene")));
 }
 
 TEST_F(FirstTutorial, AStoppedWinSequenceNeverReachesTheFinish) {

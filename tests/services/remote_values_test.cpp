@@ -52,24 +52,28 @@ TEST_F(RemoteValues, AdGroupsSelectTheUnits) {
   }
 }
 
-TEST_F(RemoteValues, MissingReminderObjectIsSkipped) {
+// The first scene always has both: a missing one is a fault, and the fetch still ends.
+TEST_F(RemoteValues, AMissingReminderObjectOrAdFacadeIsAFault) {
   StartServices(0);
   InScene("Notification_Obj")->DestroyNow();
   StepSeconds(2);
-  EXPECT_EQ(Player().Game_WinShare_Test.Get(), "B");
-  EXPECT_TRUE(ADManager::HadCachedInterstital());
-}
-
-TEST_F(RemoteValues, MissingAdFacadeOrModuleIsSkipped) {
-  StartServices(0);
-  InScene("ADManager")->DestroyNow();
-  StepSeconds(2);
-  EXPECT_EQ(Player().Game_WinShare_Test.Get(), "B");
-  EXPECT_THAT(JournalNames("ads", "load"), Not(Contains(HasSubstr("interstitial"))));
+  EXPECT_EQ(TakeFaults(), 1);
+  EXPECT_THAT(logLines, Contains(HasSubstr("no NotificationControl at Notification_Obj")));
   EXPECT_FALSE(FindInScene("FireBaseABTest"));
 
   Restart();
   for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(file);
+  StartServices(0);
+  InScene("ADManager")->DestroyNow();
+  StepSeconds(2);
+  EXPECT_EQ(TakeFaults(), 1);
+  EXPECT_THAT(logLines, Contains(HasSubstr("there is no ADManager")));
+  EXPECT_EQ(Player().Game_WinShare_Test.Get(), "B");
+  EXPECT_THAT(JournalNames("ads", "load"), Not(Contains(HasSubstr("interstitial"))));
+  EXPECT_FALSE(FindInScene("FireBaseABTest"));
+}
+
+TEST_F(RemoteValues, WithoutTheRemoteModuleNothingIsApplied) {
   zorvan::LoadSetting<zorvan::RemoteConfigSetting>()->Enable = false;
   StartServices();
   EXPECT_EQ(Player().Game_WinShare_Test.Get(), "");

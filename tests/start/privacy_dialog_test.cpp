@@ -50,24 +50,37 @@ TEST_F(PrivacyParts, ABarWithoutItsButtonIsAFault) {
   EXPECT_THROW(panel->Get<zorvan::PrivacyWebPanel>()->Init({}), MissingPart);
 }
 
-TEST_F(PrivacyParts, PanelWithoutABarOfItsTypeShowsNoneAndCountsAFault) {
+TEST_F(PrivacyParts, PanelShowsTheBarOfItsTypeAndNeedsBoth) {
   RegisterGameComponents(ComponentRegistry::Instance());
-  const std::string layout = R"(
-      <Object name="PrivacyWebPanel"><Canvas/><CanvasGroup/><PrivacyWebPanel/>
+  const std::string defaultBar = R"(
         <Object name="DefaultAgreeButtonContainer" height="230">
           <Object name="CloseButton"><Image/><Button/></Object>
-        </Object>
-      </Object>)";
+        </Object>)";
+  const std::string choiceBar = R"(
+        <Object name="AgreeOrRefuseButtonContainer" height="330" active="false">
+          <Object name="RefuseButton"><Image/><Button/></Object>
+          <Object name="AgreeButton"><Image/><Button/></Object>
+          <Object name="CloseButton"><Image/><Button/></Object>
+        </Object>)";
+  const auto layout = [](const std::string& bars) {
+    return R"(<Object name="PrivacyWebPanel"><Canvas/><CanvasGroup/><PrivacyWebPanel/>)" + bars + "</Object>";
+  };
   for (const auto type : {zorvan::PrivacyType::DefaultAgree, zorvan::PrivacyType::AgreeOrRefused}) {
-    const auto panel = InstantiateXml(layout);
     zorvan::PrivacySetting setting;
     setting.PrivacyType = type;
+    const auto panel = InstantiateXml(layout(defaultBar + choiceBar));
     panel->Get<zorvan::PrivacyWebPanel>()->Init(setting);
     const bool defaultAgree = type == zorvan::PrivacyType::DefaultAgree;
     EXPECT_EQ(panel->Child("DefaultAgreeButtonContainer")->IsActiveSelf(), defaultAgree);
-    EXPECT_EQ(panel->Get<zorvan::PrivacyWebPanel>()->ButtonBarHeight() > 0, defaultAgree);
+    EXPECT_EQ(panel->Child("AgreeOrRefuseButtonContainer")->IsActiveSelf(), !defaultAgree);
+    EXPECT_GT(panel->Get<zorvan::PrivacyWebPanel>()->ButtonBarHeight(), 0);
+    // The panel's layout always has both bars: one that lacks either is a fault, whatever the type.
+    for (const std::string& bars : {defaultBar, choiceBar}) {
+      const auto partial = InstantiateXml(layout(bars));
+      EXPECT_THROW(partial->Get<zorvan::PrivacyWebPanel>()->Init(setting), MissingPart);
+    }
   }
-  EXPECT_EQ(TakeFaults(), 1) << "the panel of the type that lacks its bar";
+  EXPECT_EQ(TakeFaults(), 0);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ class ListGrid : public Component {
  public:
   /// Null for an empty slot.
   Handle<Piece> GetPiece() const {
-    return object->ChildCount() > 0 ? object->ChildAt(0)->FindChild<Piece>("Image") : Handle<Piece>();
+    return object->ChildCount() > 0 ? object->ChildAt(0)->Child<Piece>("Image") : Handle<Piece>();
   }
 
   /// Its index in the strip when the edge filter last parked it. The pool keeps it.

@@ -7,11 +7,11 @@ namespace devava {
 
 void MyGameScrollView::OnWake() {
   ScrollView::OnWake();
-  scalePanel = FindInScene<UIScaleManger1>("ScalePanel");
+  scalePanel = InScene<UIScaleManger1>("ScalePanel");
 }
 
 bool MyGameScrollView::CanDrag() const {
-  return !scalePanel || Input::TouchCount() == 1 || scalePanel->jigaseInputMode == JigaseInputMode::NONE;
+  return Input::TouchCount() == 1 || scalePanel->jigaseInputMode == JigaseInputMode::NONE;
 }
 
 void MyGameScrollView::OnBeginDrag(const PointerEvent& event) {

@@ -76,7 +76,7 @@ void Manager::DoNextAction() {
 void Manager::ShowNewPlayer() {
   HomePanelControler& home = *mHomePanelControler;
   if (home.thisNewPlayer) {
-    if (const Handle<Object> choose = home.object->Parent()->FindChild("ChoosePanel")) choose->SetActive(false);
+    home.object->Parent()->Child("ChoosePanel")->SetActive(false);
     const Handle<Object> tutorial = Instantiate("Prefabs/Newplayer/NewPlayerPanel", home.object);
     const Handle<NewPlayerControl> control = tutorial ? tutorial->Get<NewPlayerControl>() : nullptr;
     // Without the tutorial nothing else may pop up over the hidden home screen.
@@ -140,12 +140,10 @@ Handle<Wheel> Manager::InitWheelPanel() {
   if (mWheelPanel) return mWheelPanel;
   const Handle<Object> wheel = Instantiate("Prefabs/HomeScene/BigWheel", nullptr);
   if (!wheel) return nullptr;
-  if (const Handle<Object> canvas = FindInScene("Canvas")) {
-    wheel->SetParent(canvas);
-    wheel->SetAnchoredPosition({});
-    wheel->SetSizeDelta({});
-    wheel->SetScale(1);
-  }
+  wheel->SetParent(InScene("Canvas"));
+  wheel->SetAnchoredPosition({});
+  wheel->SetSizeDelta({});
+  wheel->SetScale(1);
   return mWheelPanel = wheel->Get<Wheel>();
 }
 

@@ -52,14 +52,10 @@ void ShuFestivalPage::FindObject() {
     mBackButton->onClick.Set(this, [this] { Back(); });
   }
   if (!mcircluarScrollview) {
-    mcircluarScrollview = FindChild<ExpandCircularScrollView>("ExpandScrollView");
-    if (mcircluarScrollview) {
-      mcircluarScrollview->SetTopPadding(kTopPadding);
-      mcircluarScrollview->SetBottomPadding(kBottomPadding);
-      ExpandContent = mcircluarScrollview->Content();
-    } else {
-      logging::Fault(fmt::format("{}: no ExpandScrollView", Activity_Name));
-    }
+    mcircluarScrollview = Child<ExpandCircularScrollView>("ExpandScrollView");
+    mcircluarScrollview->SetTopPadding(kTopPadding);
+    mcircluarScrollview->SetBottomPadding(kBottomPadding);
+    ExpandContent = mcircluarScrollview->Content();
   }
   ReadStages();
   if (!hero) {
@@ -115,14 +111,12 @@ Routine ShuFestivalPage::AdaptLayout() {
 // Centres the two columns, and leans them away from the side where the headers' connectors run: the left, or the
 // right in a right-to-left language. The list anchors its content as it first lays out, so a build fits them again.
 void ShuFestivalPage::FitColumns() {
-  if (!mcircluarScrollview) return;
   if (!mcircluarScrollview->m_CellGameObject)
     return logging::Fault(fmt::format("{}: the list has no cell", Activity_Name));
   if (content_weight == 0) content_weight = ExpandContent->Width();
   const Handle<Object> cell = mcircluarScrollview->m_CellGameObject;
   const float cellW = cell->Width();
-  const Handle<Object> item = cell->FindChild("EveryItem");
-  const float itemW = item ? item->Width() : cellW;
+  const float itemW = cell->Child("EveryItem")->Width();
   const float margin = std::max(0.0f, content_weight - 2 * cellW + (cellW - itemW)) * 0.5f;
   const float lean = ui::Mirror::RightToLeft() ? -kLean : kLean;
   ExpandContent->SetOffsetMin({margin + lean, ExpandContent->OffsetMin().y});
@@ -194,18 +188,16 @@ Routine ShuFestivalPage::CreateItem() {
     return false;
   });
 
-  if (mcircluarScrollview) {
-    mcircluarScrollview->Init({this, [this](Handle<Object> header, Handle<Object> cell, int index, int childIndex) {
-                                 ExpandCallBack(header, cell, index, childIndex);
-                               }});
-    mcircluarScrollview->SetClearCallBack({this, ClearPuzzleImage});
-    std::string counts;
-    for (const CategorysPtr& stage : Activity_Categorys) {
-      counts += (counts.empty() ? "" : "|") + std::to_string(stage->oneCategorys.size());
-    }
-    mcircluarScrollview->ShowList(counts);
-    FitColumns();
+  mcircluarScrollview->Init({this, [this](Handle<Object> header, Handle<Object> cell, int index, int childIndex) {
+                               ExpandCallBack(header, cell, index, childIndex);
+                             }});
+  mcircluarScrollview->SetClearCallBack({this, ClearPuzzleImage});
+  std::string counts;
+  for (const CategorysPtr& stage : Activity_Categorys) {
+    counts += (counts.empty() ? "" : "|") + std::to_string(stage->oneCategorys.size());
   }
+  mcircluarScrollview->ShowList(counts);
+  FitColumns();
   if (rules.settleAtRandom) co_await Seconds(Random::Real());
   Model().GetEveryPuzzleInfo();
   ReSetPuzzle();
@@ -269,7 +261,6 @@ bool ShuFestivalPage::IsLock(std::string_view sid) {
 float ShuFestivalPage::GetFirstItemIndex() const { return ExpandContent ? ExpandContent->AnchoredPosition().y : 0; }
 
 void ShuFestivalPage::SetContentPos(float /*content_pos*/) {
-  if (!mcircluarScrollview) return;
   const int stage = ScrollStage();
   const float y = stage < 0 ? 0 : mcircluarScrollview->GetExpandPosInfo(stage).y + kLean;
   mcircluarScrollview->ShowItem(std::abs(y));

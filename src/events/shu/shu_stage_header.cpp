@@ -48,14 +48,12 @@ void ShuStageHeader::OnEnable() {
 void ShuStageHeader::SetTagName(int groupIndex, CategorysPtr stage, Handle<ShuFestivalPage> owner) {
   FindObject();
   // The name reads as it does on the grid: the language's own, else the catalogue's.
-  if (mTitleName && stage) mTitleName->SetText(GetCateiorsName(*stage));
+  if (stage) mTitleName->SetText(GetCateiorsName(*stage));
   mCategorys = std::move(stage);
   page = owner;
   mGroup_Index = groupIndex;
-  if (mStageName) {
-    mStageName->SetText(strings::Fill(MulitLanguageManagerText::Instance().GetStringByID("Activity_Stage", "Stage {0}"),
-                                      groupIndex + 1));
-  }
+  mStageName->SetText(strings::Fill(MulitLanguageManagerText::Instance().GetStringByID("Activity_Stage", "Stage {0}"),
+                                    groupIndex + 1));
   InitShow();
 }
 
@@ -102,26 +100,24 @@ WanShengJie_2021_Activity_PuzzleGroup::WanShengJie_2021_Activity_PuzzleGroup()
 
 void WanShengJie_2021_Activity_PuzzleGroup::FindObject() {
   ShuStageHeader::FindObject();
-  if (!mFirstImage) mFirstImage = FindChild("TitleImage/Title/FirstImage");
-  if (!mGroupText) mGroupText = FindChild<ui::Text>("TitleImage/GourpText");
+  if (!mFirstImage) mFirstImage = Child("TitleImage/Title/FirstImage");
+  if (!mGroupText) mGroupText = Child<ui::Text>("TitleImage/GourpText");
 }
 
 void WanShengJie_2021_Activity_PuzzleGroup::InitShow() {
   ShuStageHeader::InitShow();
-  if (mGroupText) mGroupText->SetText(std::to_string(mGroup_Index + 1));
-  if (mFirstImage) mFirstImage->SetActive(mGroup_Index == 0);
+  mGroupText->SetText(std::to_string(mGroup_Index + 1));
+  mFirstImage->SetActive(mGroup_Index == 0);
   const bool locked = page && page->IsAllLock(mGroup_Index);
-  if (mShuImage) mShuImage->color = locked ? kLockedLine : kOpenLine;
-  if (mGroupText) {
-    mGroupText->color = locked ? kLockedNumber : kOpenNumber;
-    mGroupText->object->SetActive(!locked);
-  }
+  mShuImage->color = locked ? kLockedLine : kOpenLine;
+  mGroupText->color = locked ? kLockedNumber : kOpenNumber;
+  mGroupText->object->SetActive(!locked);
   for (const auto& text : {mTitleName, mStageName}) {
-    if (text) text->color = locked ? kLockedText : kOpenText;
+    text->color = locked ? kLockedText : kOpenText;
   }
-  if (mTitleImage) mTitleImage->sprite = resources::LoadSprite(kPumpkins[locked ? 1 : 0]);
+  mTitleImage->sprite = resources::LoadSprite(kPumpkins[locked ? 1 : 0]);
   // The medal bears a lock in place of the number.
-  if (const auto lock = FindChild("TitleImage/Medal/Lock")) lock->SetActive(locked);
+  Child("TitleImage/Medal/Lock")->SetActive(locked);
 }
 
 // Christmas
@@ -140,11 +136,9 @@ ShengDanJie_Shu_2021_Activity_PuzzleGroup::ShengDanJie_Shu_2021_Activity_PuzzleG
 void ShengDanJie_Shu_2021_Activity_PuzzleGroup::FindObject() {
   ShuStageHeader::FindObject();
   if (!mBaoXiang_Btn) {
-    mBaoXiang_Btn = FindChild<ui::Button>("TitleImage/Title/Stage/Button");
-    if (mBaoXiang_Btn) {
-      mBaoXiang_Img = mBaoXiang_Btn->FindChild<ui::Image>("FirstImage");
-      shake = mBaoXiang_Btn->object->Get<Animator>();
-    }
+    mBaoXiang_Btn = Child<ui::Button>("TitleImage/Title/Stage/Button");
+    mBaoXiang_Img = mBaoXiang_Btn->Child<ui::Image>("FirstImage");
+    shake = mBaoXiang_Btn->Child<Animator>(".");
   }
 }
 
@@ -158,34 +152,30 @@ int ShengDanJie_Shu_2021_Activity_PuzzleGroup::Chest() const {
 
 void ShengDanJie_Shu_2021_Activity_PuzzleGroup::InitShow() {
   ShuStageHeader::InitShow();
-  if (mBaoXiang_Btn) {
-    mBaoXiang_Btn->onClick.Clear();
-    const int number = Chest();
-    mBaoXiang_Btn->object->SetActive(number > 0);
-    if (shake) shake->Stop();
-    if (number > 0 && Christmas() && Christmas()->LastAllUnLockGroup() >= mGroup_Index) {
-      if (GetPuzzleIsAlreadyHave()) {
-        mBaoXiang_Img->sprite = resources::LoadSprite(kChestOpened);
-        mBaoXiang_Img->SetNativeSize();
-      } else {
-        mBaoXiang_Img->sprite = resources::LoadSprite(kChestClosed);
-        mBaoXiang_Btn->onClick.Set(this, [this] { ClickBox(); });
-        if (shake) shake->Play();
-        chest.Open();
-        Christmas()->SendBoxReward(number);
-      }
-    } else if (number > 0 && mBaoXiang_Img) {
-      // A header that showed an opened chest for another stage shows this one closed.
-      mBaoXiang_Img->sprite = resources::LoadSprite(kChestClosed);
-    }
-  }
-  if (mTitleImage) {
-    if (mGroup_Index < kTitlePictures) {
-      mTitleImage->sprite = resources::LoadSprite(
-          strings::Fill("UITexture/Home/Activity/ShengDanJie_2021/Shu/BiaoQian/{0}", mGroup_Index + 1));
+  mBaoXiang_Btn->onClick.Clear();
+  const int number = Chest();
+  mBaoXiang_Btn->object->SetActive(number > 0);
+  shake->Stop();
+  if (number > 0 && Christmas() && Christmas()->LastAllUnLockGroup() >= mGroup_Index) {
+    if (GetPuzzleIsAlreadyHave()) {
+      mBaoXiang_Img->sprite = resources::LoadSprite(kChestOpened);
+      mBaoXiang_Img->SetNativeSize();
     } else {
-      DeBug_My::LogError("ShengDanJie_Shu_2021_Activity_PuzzleGroup: no title picture for stage {}", mGroup_Index + 1);
+      mBaoXiang_Img->sprite = resources::LoadSprite(kChestClosed);
+      mBaoXiang_Btn->onClick.Set(this, [this] { ClickBox(); });
+      shake->Play();
+      chest.Open();
+      Christmas()->SendBoxReward(number);
     }
+  } else if (number > 0) {
+    // A header that showed an opened chest for another stage shows this one closed.
+    mBaoXiang_Img->sprite = resources::LoadSprite(kChestClosed);
+  }
+  if (mGroup_Index < kTitlePictures) {
+    mTitleImage->sprite = resources::LoadSprite(
+        strings::Fill("UITexture/Home/Activity/ShengDanJie_2021/Shu/BiaoQian/{0}", mGroup_Index + 1));
+  } else {
+    DeBug_My::LogError("ShengDanJie_Shu_2021_Activity_PuzzleGroup: no title picture for stage {}", mGroup_Index + 1);
   }
 }
 
@@ -214,7 +204,7 @@ void ShengDanJie_Shu_2021_Activity_PuzzleGroup::ClickBox() {
   const std::string sid = GetNeedRewardPuzzle();
   const PuzzleInfoPtr picture = sid.empty() ? nullptr : Model().GetOnePuzzleInfo(sid);
   if (!picture) return toast();
-  if (shake) shake->Stop();
+  shake->Stop();
   mBaoXiang_Img->object->SetAngle(0);
   const std::string key = strings::Fill("ShengDanJie_Shu_2021_Activity_PuzzleGroup {0} ClickBox", mGroup_Index);
   picture->GetImageUntilGet(key, PuzzleImageType::PuzzleImage_1024, true,

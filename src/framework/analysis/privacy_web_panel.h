@@ -17,7 +17,6 @@ class PrivacyWebPanel : public BasePanel, public IPrivacyWeb {
 
  private:
   /// Logs a bar that the layout lacks.
-  Handle<Object> FindBar(std::string_view name) const;
   void Wire(Handle<Object> bar, std::string_view buttonName, const Event<>& event);
 
   Handle<Object> buttonBar;

@@ -1,7 +1,6 @@
 #include "home/banner/banner_control.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "analytics/analytic.h"
 #include "app/debug_my.h"
@@ -30,7 +29,7 @@ void BannerControl::OnWake() {
 }
 
 void BannerControl::ShowLoading() {
-  if (mBanner_Loading) mBanner_Loading->SetActive(awaitingCard && httpdata::IsNetwork());
+  mBanner_Loading->SetActive(awaitingCard && httpdata::IsNetwork());
 }
 
 void BannerControl::OnDestroy() {
@@ -38,13 +37,10 @@ void BannerControl::OnDestroy() {
 }
 
 void BannerControl::FindParts() {
-  if (!mBanner_Loading) {
-    if (const auto parent = object->Parent(); parent && parent->Parent()) {
-      mBanner_Loading = parent->Parent()->FindChild("BannerLoading");
-    }
-  }
-  if (!mBannerButton_obj) mBannerButton_obj = FindChild("BannerIndexButton");
-  if (!mLoop) mLoop = FindChild<MyScrollLoop>("BannerContent");
+  // The indicator stands in the scroll view, beside the content that holds the strip.
+  if (!mBanner_Loading) mBanner_Loading = Child("../../BannerLoading");
+  if (!mBannerButton_obj) mBannerButton_obj = Child("BannerIndexButton");
+  if (!mLoop) mLoop = Child<MyScrollLoop>("BannerContent");
   if (!mIdle) {
     mIdle = Object::Create("Idle", object);
     mIdle->SetActive(false);
@@ -154,7 +150,7 @@ void BannerControl::ShowItem() {
 }
 
 bool BannerControl::NeedHide() const {
-  return !mLoop || std::ranges::none_of(mLoop->object->Children(), [](const auto& child) {
+  return std::ranges::none_of(mLoop->object->Children(), [](const auto& child) {
     return child->IsActiveSelf() && child->template Get<BannerItem>();
   });
 }

@@ -17,13 +17,12 @@ void BannerIndexButton::FindObject() {
   for (int k = 0; k < 2; ++k) {
     if (!mSelectSprite[k]) mSelectSprite[k] = resources::LoadSprite(kDots[k]);
   }
-  if (!mButtonImage) mButtonImage = FindChild<ui::Image>("Dot");
-  if (!mButton) mButton = FindChild<ui::Button>("Button");
+  if (!mButtonImage) mButtonImage = Child<ui::Image>("Dot");
+  if (!mButton) mButton = Child<ui::Button>("Button");
 }
 
 void BannerIndexButton::SetSelect(bool selected) {
   FindObject();
-  if (!mButtonImage) return logging::Fault(fmt::format("BannerIndexButton: {} has no Dot image", Where()));
   if (!mSelectSprite[0] || !mSelectSprite[1]) {
     return logging::Fault(fmt::format("BannerIndexButton: {} has no dot sprite {}", Where(),
                                       !mSelectSprite[0] && !mSelectSprite[1]
@@ -35,13 +34,12 @@ void BannerIndexButton::SetSelect(bool selected) {
 
 void BannerIndexButton::SetButtonClickAction(Action action) {
   FindObject();
-  if (!mButton) return logging::Fault(fmt::format("BannerIndexButton: {} has no Button", Where()));
   mButton->onClick.Clear();
   mButton->onClick.Add(std::move(action));
 }
 
 void BannerIndexButton::ClearButtonClickAction() {
-  if (mButton) mButton->onClick.Clear();
+  mButton->onClick.Clear();
 }
 
 }  // namespace devava

@@ -23,10 +23,9 @@ void BannerItem::SetData(Handle<HomePanelParent> homePanel, Handle<BannerControl
   if (const auto relay = Get<MyOnPoint>()) {
     relay->clickAction = {this, [this](const PointerEvent&) { OnClick(); }};
     // A finger on the card darkens it until it lifts or drags.
-    if (const auto pressed = FindChild("Mask/Pressed")) {
-      relay->downAction = {this, [pressed](const PointerEvent&) { pressed->SetActive(true); }};
-      relay->SetOutAction(true, true, {this, [pressed](const PointerEvent&) { pressed->SetActive(false); }});
-    }
+    const Handle<Object> pressed = Child("Mask/Pressed");
+    relay->downAction = {this, [pressed](const PointerEvent&) { pressed->SetActive(true); }};
+    relay->SetOutAction(true, true, {this, [pressed](const PointerEvent&) { pressed->SetActive(false); }});
   }
   FindObject();
 }

@@ -21,8 +21,9 @@ constexpr devava::Backoff kSteadyWaits{};
 }  // namespace
 
 void CategoryBannerCard::FindObject() {
+  // The mystery card shows the backdrop alone: it has neither photo nor name.
   if (!mPhoto) mPhoto = FindChild<ui::RawImage>("Mask/Image_Photo");
-  if (!mPhoto_BG) mPhoto_BG = FindChild<ui::RawImage>("Mask/Image_BG");
+  if (!mPhoto_BG) mPhoto_BG = Child<ui::RawImage>("Mask/Image_BG");
   if (!mName_txt) mName_txt = FindChild<ui::Text>("Mask/Name");
   if (!mPieces_txt) mPieces_txt = FindChild<ui::Text>("Mask/Name/Pieces");
   Show(mPhoto, NoShowSprite);
@@ -87,7 +88,7 @@ Routine CategoryBannerCard::GetBannerPicture() {
 }
 
 void CategoryBannerCard::ShowBannerImage() {
-  if (!mPhoto_BG || !mBannerData || !mBannerData->smallTexture) return;
+  if (!mBannerData || !mBannerData->smallTexture) return;
   Show(mPhoto_BG, mBannerData->smallTexture);
   ReportReady();
 }

@@ -1,6 +1,5 @@
 #include "home/banner/daily_event.h"
 
-#include <exception>
 #include <sstream>
 
 #include "analytics/analytic.h"
@@ -50,10 +49,10 @@ bool IsToday(const DailyDate& date) {
 }  // namespace
 
 void DailyEvent::FindObject() {
-  if (!PhotoImage) PhotoImage = FindChild<ui::RawImage>("Mask/PhotoImage");
-  if (!mDailyName) mDailyName = FindChild<ui::Text>("DailyName_Shadow/DailyName");
-  if (!mDailyName_Shadow) mDailyName_Shadow = FindChild<ui::Text>("DailyName_Shadow");
-  if (!mPlayButton_txt) mPlayButton_txt = FindChild<ui::Text>("PlayButton/Text");
+  if (!PhotoImage) PhotoImage = Child<ui::RawImage>("Mask/PhotoImage");
+  if (!mDailyName) mDailyName = Child<ui::Text>("DailyName_Shadow/DailyName");
+  if (!mDailyName_Shadow) mDailyName_Shadow = Child<ui::Text>("DailyName_Shadow");
+  if (!mPlayButton_txt) mPlayButton_txt = Child<ui::Text>("PlayButton/Text");
   Show(PhotoImage, NoShowSprite);
 }
 
@@ -117,8 +116,7 @@ Routine DailyEvent::GetNowDailyPuzzle() {
 
   // Until the large picture is on the card: its load may have been cut short by a list that freed the thumbnail.
   // These waits do not grow: the picture is asked for by its own loader, and the card only looks again.
-  while (!mNowDaily_Puzzleinfo->puzzleImage ||
-         (PhotoImage && PhotoImage->texture != mNowDaily_Puzzleinfo->puzzleImage)) {
+  while (!mNowDaily_Puzzleinfo->puzzleImage || PhotoImage->texture != mNowDaily_Puzzleinfo->puzzleImage) {
     ShowPuzzleInfo(date.day, month);
     timer = Backoff(getNetCount);
     co_await Seconds(timer);
@@ -130,11 +128,11 @@ Routine DailyEvent::GetNowDailyPuzzle() {
 void DailyEvent::ShowPuzzleInfo(int day, const CategorysPtr& category) {
   if (category) {
     const std::string text = DayText(category->categoryName, day);
-    if (mDailyName) mDailyName->SetText(text);
-    if (mDailyName_Shadow) mDailyName_Shadow->SetText(text);
+    mDailyName->SetText(text);
+    mDailyName_Shadow->SetText(text);
   }
   GetPthotImage();
-  if (mPlayButton_txt && mNowDaily_Puzzleinfo) {
+  if (mNowDaily_Puzzleinfo) {
     const bool finished =
         nullptr != GameConfiguration::Instance().GetOneFinishPuzzleInfo(mNowDaily_Puzzleinfo->PuzzleSid);
     const MulitLanguageManagerText& texts = MulitLanguageManagerText::Instance();
@@ -152,7 +150,7 @@ void DailyEvent::GetPthotImage() {
 }
 
 void DailyEvent::ShowItemImage() {
-  if (!PhotoImage || !mNowDaily_Puzzleinfo || !mNowDaily_Puzzleinfo->thumbnail) return;
+  if (!mNowDaily_Puzzleinfo || !mNowDaily_Puzzleinfo->thumbnail) return;
   // The large picture replaces the thumbnail as soon as it is there.
   if (!mNowDaily_Puzzleinfo->puzzleImage) Show(PhotoImage, mNowDaily_Puzzleinfo->thumbnail);
   mNowDaily_Puzzleinfo->GetImageUntilGet("DailyEvent ShowItemImage", ImageType::PuzzleImage_1024, true,
@@ -160,14 +158,14 @@ void DailyEvent::ShowItemImage() {
 }
 
 void DailyEvent::ShowItemImage_1024() {
-  if (!PhotoImage || !mNowDaily_Puzzleinfo || !mNowDaily_Puzzleinfo->puzzleImage) return;
+  if (!mNowDaily_Puzzleinfo || !mNowDaily_Puzzleinfo->puzzleImage) return;
   Show(PhotoImage, mNowDaily_Puzzleinfo->puzzleImage);
   ReportReady();
   dogWatch = true;
 }
 
 void DailyEvent::OnUpdate() {
-  if (!PhotoImage || !mNowDaily_Puzzleinfo || !dogWatch || !ShowsNothing(PhotoImage)) return;
+  if (!mNowDaily_Puzzleinfo || !dogWatch || !ShowsNothing(PhotoImage)) return;
   if ((timer_image -= Time::Delta()) > 0) return;
   timer_image = WatchdogPause();
   mNowDaily_Puzzleinfo->GetImageOneTime("dailyevent dogWatch", ImageType::Thumbnail, true,

@@ -17,8 +17,8 @@ void FestivalBannerCard::Describe(Properties& properties) {
 }
 
 void FestivalBannerCard::FindObject() {
-  if (!EndingText) EndingText = FindChild<ui::Text>("Image_Ending/Text");
-  if (!mImage_BG) mImage_BG = FindChild<ui::RawImage>("Mask/Image_BG");
+  if (!EndingText) EndingText = Child<ui::Text>("Image_Ending/Text");
+  if (!mImage_BG) mImage_BG = Child<ui::RawImage>("Mask/Image_BG");
 }
 
 void FestivalBannerCard::SetEventData(std::optional<int> /*value*/) { GetNowCanShow(); }
@@ -47,7 +47,7 @@ std::string FestivalBannerCard::EndingLabel(DateTime now) const {
 }
 
 void FestivalBannerCard::SetLabel(const std::optional<std::string>& text) {
-  if (EndingText && text) EndingText->SetText(*text);
+  if (text) EndingText->SetText(*text);
 }
 
 void FestivalBannerCard::SetText_Event() { SetLabel(Localised("Banner_Festival_Event", "EVENT")); }
@@ -71,7 +71,7 @@ Routine FestivalBannerCard::GetPhotoImage() {
 }
 
 void FestivalBannerCard::ShowBannerImage() {
-  if (!mImage_BG || !mBannerData || !mBannerData->smallTexture) return;
+  if (!mBannerData || !mBannerData->smallTexture) return;
   Show(mImage_BG, mBannerData->smallTexture);
   ReportReady();
 }

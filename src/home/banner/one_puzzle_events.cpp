@@ -1,7 +1,5 @@
 #include "home/banner/one_puzzle_events.h"
 
-#include <exception>
-
 #include "analytics/analytic.h"
 #include "analytics/analytic_scene_data.h"
 #include "app/debug_my.h"
@@ -30,8 +28,9 @@ bool IsEligible(const std::string& sid) {
 }  // namespace
 
 void OnePuzzleBannerCard::FindObject() {
+  // The mystery card shows the backdrop alone: it has neither photo nor name.
   if (!mPhoto) mPhoto = FindChild<ui::RawImage>("Mask/Image_Photo");
-  if (!mPhoto_BG) mPhoto_BG = FindChild<ui::RawImage>("Mask/Image_BG");
+  if (!mPhoto_BG) mPhoto_BG = Child<ui::RawImage>("Mask/Image_BG");
   if (!mName_txt) mName_txt = FindChild<ui::Text>("Mask/Name");
   Show(mPhoto, NoShowSprite);
   Show(mPhoto_BG, NoShowSprite);
@@ -92,7 +91,7 @@ Routine OnePuzzleBannerCard::GetCategorys() {
 void OnePuzzleBannerCard::SetPhoto() {
   if (!object) return;
   if (!mPuzzleinfo) return DeBug_My::Log("ShowPhoto    _puzzleInfo==null");
-  if (!mPhoto || !mPhoto_BG) FindObject();
+  if (!mPhoto_BG) FindObject();
   Show(mPhoto, mPuzzleinfo->thumbnail);
   Show(mPhoto_BG, mPuzzleinfo->thumbnail);
 }
@@ -103,7 +102,7 @@ void OnePuzzleBannerCard::ShowPhoto() {
 }
 
 bool OnePuzzleBannerCard::LostPhoto() const {
-  return (!mPhoto || ShowsNothing(mPhoto)) && (!mPhoto_BG || ShowsNothing(mPhoto_BG));
+  return (!mPhoto || ShowsNothing(mPhoto)) && ShowsNothing(mPhoto_BG);
 }
 
 void OnePuzzleBannerCard::OnUpdate() {

@@ -60,7 +60,7 @@ void DailyPanel::FindObject() {
   if (const auto days = TimeManager::Instance(); days && !std::exchange(subscribed, true)) {
     days->onDayChange_Pause.Add(this, [this] { OnDayChange(); });
   }
-  if (!homePanelControler) homePanelControler = FindInScene<HomePanelControler>("Panel");
+  if (!homePanelControler) homePanelControler = devava::InScene<HomePanelControler>("Panel");
   if (mNowDailyCategorys.empty()) mNowDailyCategorys = DailyMonths();
 }
 
@@ -178,11 +178,9 @@ void DailyPanel::ExpandCallBack(Handle<Object> header, Handle<Object> cell, int 
   }
   const CategorysPtr& month = mNowDailyCategorys[monthIndex];
   if (!cell) {
-    if (const auto tag = header->Get<ZheDie_FuCaiDan>()) tag->SetTagName(month, this, monthIndex);
+    header->Child<ZheDie_FuCaiDan>(".")->SetTagName(month, this, monthIndex);
     // The arrow points the way that a tap folds the month.
-    if (const auto arrow = header->FindChild("Arrow")) {
-      arrow->SetAngle(mcircluarScrollview->IsExpanded(index) ? kArrowUp : -kArrowUp);
-    }
+    header->Child("Arrow")->SetAngle(mcircluarScrollview->IsExpanded(index) ? kArrowUp : -kArrowUp);
     return;
   }
   FillCell(cell, monthIndex, childIndex);
@@ -194,9 +192,7 @@ void DailyPanel::FillCell(Handle<Object> cell, int monthIndex, int childIndex) {
   const auto position = DailyPosition(sections, *month, monthIndex, childIndex, &surplus);
   if (surplus > 0) DeBug_My::LogError("DailyPanel 数据多了{}个", surplus);
   if (!position) return DeBug_My::LogError("DailyPanel: no day {} in {}", childIndex, month->categoryName);
-  const auto day = cell->Get<DailyItem_View>();
-  if (!day) return;
-  day->SetData(childIndex, month, month->oneCategorys[*position].PuzzleSid, this);
+  cell->Child<DailyItem_View>(".")->SetData(childIndex, month, month->oneCategorys[*position].PuzzleSid, this);
 }
 
 void DailyPanel::OnDayChange() {

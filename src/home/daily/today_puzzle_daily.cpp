@@ -209,7 +209,7 @@ void TodayPuzzle_Daily::RefreshInfo() {
   _maskDateText_Group->SetActive(played);
   if (!played) return;
   _mYesImage->SetActive(finished);
-  if (const auto pill = _mBuildingImage->FindChild("Pill")) pill->SetActive(savedGame != nullptr);
+  _mBuildingImage->Child("Pill")->SetActive(savedGame != nullptr);
   _mNum->object->SetActive(savedGame != nullptr);
   if (savedGame) _mNum->SetText(fmt::format("{}%", std::max(savedGame->finishPersent, 1)));
 }

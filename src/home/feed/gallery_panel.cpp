@@ -44,9 +44,9 @@ void GalleryPanel::FindObject() {
     NoNetShow();
   };
   nonetPanel->SetData(true, {this, retry}, isHaveData());
-  mBannerContent = FindChild<BannerControl>("GalleryScrollView/Content/Banner");
-  if (!mOfflineNotice) mOfflineNotice = FindChild("OfflineNotice");
-  if (mBannerContent) mBannerContent->SetData(this);
+  mBannerContent = Child<BannerControl>("GalleryScrollView/Content/Banner");
+  if (!mOfflineNotice) mOfflineNotice = Child("OfflineNotice");
+  mBannerContent->SetData(this);
 }
 
 void GalleryPanel::ShowThisPanel(bool isOpen) {
@@ -66,7 +66,7 @@ void GalleryPanel::ShowThisPanel(bool isOpen) {
   RefreshWheelRedPoint();
   NoNetShow();
   MorePuzzlesComingSoon->SetActive(false);
-  if (mBannerContent && mBannerContent->NeedHide()) mBannerContent->HideAll();
+  if (mBannerContent->NeedHide()) mBannerContent->HideAll();
   if (isHaveData()) StartCreateItem();
   GetHomeInfo();
   NoNetShow();
@@ -128,15 +128,15 @@ void GalleryPanel::SetTopPadding(bool haveBanner) { mcircluarScrollview->SetTopP
 void GalleryPanel::StopToMove() { mToTopButton->StopToMove(); }
 
 void GalleryPanel::RestartBannerTimer() {
-  if (mBannerContent) mBannerContent->ReSetTimeCount();
+  mBannerContent->ReSetTimeCount();
 }
 
 void GalleryPanel::Send_PV_Event() { Analytic::Main_HomePv(); }
 
 void GalleryPanel::OnUpdate() {
   // Offline, a feed with its list shows it, and says why its pictures do not come; without a list the overlay says so.
-  if (mOfflineNotice) mOfflineNotice->SetActive(isHaveData() && !httpdata::IsNetwork());
-  if (mBannerContent) mBannerContent->ShowLoading();
+  mOfflineNotice->SetActive(isHaveData() && !httpdata::IsNetwork());
+  mBannerContent->ShowLoading();
   if (!homePanelControler) return;
   if (!homePanelControler->thisNewPlayer) ReportScrollDepth();
   MoveResumeWindow();

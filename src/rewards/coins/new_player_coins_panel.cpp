@@ -36,6 +36,7 @@ void NewPlayerCoinsPanel::OnEnable() { mFadeScene.In_Scene(nullptr, 0, 0.2f); }
 void NewPlayerCoinsPanel::FingObject() {
   NewPlayerCoinsBackGround = Child("NewPlayerCoinsBackGround");
   GetRewardButton = NewPlayerCoinsBackGround->Child<ui::Button>("RewardButton");
+  // The variant shows the amount beside its gift instead, and looks it up there.
   GetRewardText = GetRewardButton->FindChild<ui::Text>("RewardText");
   CoinImage = NewPlayerCoinsBackGround->Child("CoinImage");
   CoinLight = NewPlayerCoinsBackGround->Child("CoinLight");
@@ -79,7 +80,7 @@ void NewPlayerCoinsPanel::SendAnalytic_GetCoin(int amount) { Analytic::NewPlayer
 
 void NewPlayerCoinsPanel::Close() {
   if (std::exchange(closing, true)) return;
-  if (const auto home = FindInScene<HomePanelControler>("Panel")) home->ReFreshCoin();
+  InScene<HomePanelControler>("Panel")->ReFreshCoin();
   mFadeScene.Out_Scene({this,
                         [this] {
                           if (Action finish = std::exchange(mFinishAction, {})) return finish();

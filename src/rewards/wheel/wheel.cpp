@@ -251,6 +251,7 @@ void Wheel::SetSpinTexts(Handle<Object> button, int left, int most) {
 
   // The icon, the label and the count sit together in the middle, however long the label is in the language.
   constexpr float kGap = 16;
+  // Only the button that plays an ad has an icon.
   const Handle<Object> icon = button->FindChild("Icon");
   const float iconWidth = icon ? icon->Width() + kGap : 0;
   const float spinWidth = spin->PreferredWidth() + 2;

@@ -93,6 +93,7 @@ void ExpandCircularScrollView::Arrange() {
 }
 
 void ExpandCircularScrollView::FitBackground(const ExpandInfo& section) const {
+  // A header may carry a background that reaches over its section's cells; many carry none.
   const Handle<Object> background = section.button->FindChild(kBackground);
   if (!background) return;
   Vec2 size = m_ExpandButton->Child(kBackground)->Size();

@@ -24,6 +24,7 @@ Handle<Object> RecyclingList::Content() const {
   // A scroll view that has never been active has not looked for its content yet.
   const Handle<Object> named = ScrollRect()->content;
   if (named) return named;
+  // The content is the list's own child, or its viewport's.
   const Handle<Object> child = FindChild("Content");
   return child ? child : Child("Viewport/Content");
 }

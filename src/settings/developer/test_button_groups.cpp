@@ -106,7 +106,7 @@ void Home_TestButtonGroup::ShowLabels() {
 void Game_TestButtonGroup::OnWake() {
   if (!GameConfiguration::Instance().HaveTestButtonGroup) return SetEnabled(false);
   Child<ui::Button>("1")->onClick.Set(this, [this] {
-    if (const auto board = FindInScene<DevavaPuzzleController>("DevavaController")) StartRoutine(board->AutoTip());
+    StartRoutine(InScene<DevavaPuzzleController>("DevavaController")->AutoTip());
   });
   BindGrant(Child<ui::Button>("2"), GrantType::Tip, 100);
   BindGrant(Child<ui::Button>("3"), GrantType::Preview, 1);

@@ -10,7 +10,7 @@ constexpr Insets kTrayBorder{0, 100, 0, 40};
 
 /// `sprite` is the style's own slot, filled when it is first needed.
 void Dress(Handle<ui::Image> image, Sprite& sprite, const Texture& texture, const Insets& border) {
-  if (!image || !texture) return;
+  if (!texture) return;
   if (!sprite) sprite = Sprite::Of(texture);
   image->sprite = sprite;
   image->border = border;
@@ -28,20 +28,26 @@ void CropToCover(ui::Image& image) {
 void ChangeBGEngine::ChangeBG(const BGStyleDataPtr& style) {
   if (!style) return;
   FindObject();
-  if (GameBG && style->BGTexture) GameBG->texture = style->BGTexture;
-  if (ThemeArt && style->BGTexture) ThemeArt->SetTheme(style->BGTexture->Name());
+  if (style->BGTexture) {
+    GameBG->texture = style->BGTexture;
+    ThemeArt->SetTheme(style->BGTexture->Name());
+  }
   Dress(GridPanel, style->GridSprite, style->GridTexture, kFrameBorder);
   Dress(DownListImage, style->DownListSprite, style->DownListTexture, kTrayBorder);
   Dress(ShowImagePanel_PreviewBGImage, style->PreviewBGSprite, style->PreviewBGTexture, {});
-  if (ShowImagePanel_PreviewBGImage && style->PreviewBGTexture) CropToCover(*ShowImagePanel_PreviewBGImage);
+  if (style->PreviewBGTexture) CropToCover(*ShowImagePanel_PreviewBGImage);
 }
 
 void ChangeBGEngine::FindObject() {
-  if (!GameBG) GameBG = FindInScene<ui::RawImage>("GameBG");
-  if (!ThemeArt) ThemeArt = FindInScene<ThemeFrame>("ThemeFrame");
-  if (!GridPanel) GridPanel = FindInScene<ui::Image>("GridPanelParent");
-  if (!DownListImage) DownListImage = FindInScene<ui::Image>("ListPanel/ListImage");
-  if (!ShowImagePanel_PreviewBGImage) ShowImagePanel_PreviewBGImage = FindInScene<ui::Image>("ShowImagePanel");
+  // The handles of the last play scene read null in the next one, which has its own parts. They are found from the
+  // canvas, so that those hidden at the moment, as the preview mostly is, are dressed too.
+  if (GameBG) return;
+  const Handle<Object> canvas = InScene("Canvas");
+  GameBG = canvas->Child<ui::RawImage>("GameBG");
+  ThemeArt = canvas->Child<ThemeFrame>("ThemeFrame");
+  GridPanel = canvas->Child<ui::Image>("BoardRoom/BoardFit/ScalePanel/GridPanelParent");
+  DownListImage = canvas->Child<ui::Image>("ListPanel/ListImage");
+  ShowImagePanel_PreviewBGImage = canvas->Child<ui::Image>("ShowImagePanel");
 }
 
 }  // namespace devava

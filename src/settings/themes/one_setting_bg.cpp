@@ -26,6 +26,7 @@ constexpr float kToastGap = 24;
 /// bar instead, which the box hangs from.
 void ShowToast(std::string text, const Handle<Object>& tile) {
   const Handle<Object> canvas = InScene("Canvas");
+  // The first toast of the canvas is made here.
   Handle<AuToFade> toast = canvas->FindChild<AuToFade>("Toast");
   if (!toast) toast = Instantiate<AuToFade>("Prefabs/Toast/Toast", canvas);
   ShowNotice(toast, std::move(text), 2, 0.5f);
@@ -37,10 +38,9 @@ void ShowToast(std::string text, const Handle<Object>& tile) {
   const Rect shown = toast->object->WorldBounds();
   const float below = box->WorldBounds().min.y - kToastGap * scale - shown.max.y;
   float lift = std::max(below, -shown.min.y);
-  const Handle<Object> room = FindInScene("BoardRoom");
-  const Handle<Object> bar = FindInScene("ButtonPanel");
-  if (room && bar && shown.min.y + lift < room->WorldBounds().min.y + kToastGap * scale) {
-    lift = bar->WorldBounds().Centre().y - shown.Centre().y;
+  const Handle<Object> room = InScene("BoardRoom");
+  if (shown.min.y + lift < room->WorldBounds().min.y + kToastGap * scale) {
+    lift = InScene("ButtonPanel")->WorldBounds().Centre().y - shown.Centre().y;
   }
   toast->object->SetPosition(toast->object->Position() + Vec2(0, lift));
 }

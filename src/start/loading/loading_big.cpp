@@ -11,7 +11,7 @@ void LoadingBig::SetShowBigData(const PuzzleInfoPtr& picture, const Texture& thu
   // Until there is a thumbnail the card's placeholder shows through.
   image->SetEnabled(static_cast<bool>(image->texture));
   cover->SetEnabled(static_cast<bool>(cover->texture));
-  if (const auto mark = cover->object->FindChild("Mark")) mark->SetActive(static_cast<bool>(cover->texture));
+  cover->Child("Mark")->SetActive(static_cast<bool>(cover->texture));
 
   const GameConfiguration& model = GameConfiguration::Instance();
   cover->object->SetActive(picture && !model.GetOneIsFinishOver(picture->PuzzleSid) &&
