@@ -65,9 +65,7 @@ bool IsStored(Rule rule, bool fetched, const std::string& stored) {
   return rule == Rule::Held ? !fetched || stored.empty() || stored == "Default" : fetched;
 }
 
-void RescheduleReminders() {
-  InScene<NotificationControl>("Notification_Obj")->SendOneWeakMessage();
-}
+void RescheduleReminders() { InScene<NotificationControl>("Notification_Obj")->SendOneWeakMessage(); }
 
 void Apply(IRemoteConfig& remote, const RemoteValue& row, bool fetched) {
   const std::string value = remote.GetValue(row.key, RemoteSource::Firebase).StringValue();

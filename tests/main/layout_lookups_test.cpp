@@ -356,6 +356,39 @@ TEST_F(LayoutLookups, EveryRequiredPartIsInTheLayoutsThatPlaceItsComponent) {
   }
 }
 
+// Own look-ups that may find nothing although every placement of the class has the part, by owner and path.
+const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kMayLack = {
+    {{"RecyclingList", "Content"}, "lists made by code keep their content in a viewport"},
+};
+
+TEST_F(LayoutLookups, AnOptionalPartIsOneThatSomeLayoutLacks) {
+  int asked = 0;
+  for (const Lookup& lookup : lookups) {
+    if (lookup.call != "FindChild" || !lookup.own || lookup.format || lookup.path.empty()) continue;
+    if (kMayLack.contains({lookup.owner, lookup.path})) continue;
+    std::vector<Handle<Object>> exact, derived;
+    for (const auto& [layout, object] : layouts->objects) {
+      for (const auto& part : object->OwnedComponents()) {
+        if (part->ClassName() == lookup.owner) {
+          exact.push_back(object);
+        } else if (IsA(part->ClassName(), lookup.owner)) {
+          derived.push_back(object);
+        }
+      }
+    }
+    const std::vector<Handle<Object>>& placements = exact.empty() ? derived : exact;
+    if (placements.empty()) continue;
+    ++asked;
+    const bool everyHasIt = std::ranges::all_of(placements, [&](const Handle<Object>& placement) {
+      const Handle<Object> found = placement->FindChild(lookup.path);
+      return found && Carries(*found, lookup.type);
+    });
+    EXPECT_FALSE(everyHasIt) << lookup.where << ": every placement of " << lookup.owner << " has \"" << lookup.path
+                             << "\", so a missing one is a fault: look it up with Child";
+  }
+  EXPECT_GE(asked, 4) << "the look-ups of the banner cards at least";
+}
+
 TEST_F(LayoutLookups, EveryOtherPartIsInSomeLayout) {
   for (const Lookup& lookup : lookups) {
     if (lookup.own || !Checked(lookup)) continue;

@@ -288,8 +288,8 @@ TEST_F(FestivalVertical, APageWithoutItsListIsAFaultThatNamesIt) {
                           ->Get<ShuFestivalPage>();
     EXPECT_EQ(game.TakeFaults(), 1) << "the page's wake";
     EXPECT_THROW(page->SetData(Host()), MissingPart);
-    EXPECT_THAT(game.logLines,
-                testing::Contains(testing::HasSubstr("no ExpandCircularScrollView at Canvas/ActivityPanel/NoList/ExpandScrollView")));
+    EXPECT_THAT(game.logLines, testing::Contains(testing::HasSubstr(
+                                   "no ExpandCircularScrollView at Canvas/ActivityPanel/NoList/ExpandScrollView")));
     page->object->DestroyNow();
   }
 }

@@ -52,8 +52,8 @@ void ShuStageHeader::SetTagName(int groupIndex, CategorysPtr stage, Handle<ShuFe
   mCategorys = std::move(stage);
   page = owner;
   mGroup_Index = groupIndex;
-  mStageName->SetText(strings::Fill(MulitLanguageManagerText::Instance().GetStringByID("Activity_Stage", "Stage {0}"),
-                                    groupIndex + 1));
+  mStageName->SetText(
+      strings::Fill(MulitLanguageManagerText::Instance().GetStringByID("Activity_Stage", "Stage {0}"), groupIndex + 1));
   InitShow();
 }
 

@@ -28,9 +28,7 @@ void BannerControl::OnWake() {
   if (const auto clock = TimeManager::Instance()) clock->onDayChange_Pause.Add(this, [this] { DayChange(); });
 }
 
-void BannerControl::ShowLoading() {
-  mBanner_Loading->SetActive(awaitingCard && httpdata::IsNetwork());
-}
+void BannerControl::ShowLoading() { mBanner_Loading->SetActive(awaitingCard && httpdata::IsNetwork()); }
 
 void BannerControl::OnDestroy() {
   if (const auto clock = TimeManager::Instance()) clock->onDayChange_Pause.Remove(this);

@@ -38,8 +38,6 @@ void BannerIndexButton::SetButtonClickAction(Action action) {
   mButton->onClick.Add(std::move(action));
 }
 
-void BannerIndexButton::ClearButtonClickAction() {
-  mButton->onClick.Clear();
-}
+void BannerIndexButton::ClearButtonClickAction() { mButton->onClick.Clear(); }
 
 }  // namespace devava

@@ -101,9 +101,7 @@ void OnePuzzleBannerCard::ShowPhoto() {
   if (mPuzzleinfo && mPuzzleinfo->thumbnail) ReportReady();
 }
 
-bool OnePuzzleBannerCard::LostPhoto() const {
-  return (!mPhoto || ShowsNothing(mPhoto)) && ShowsNothing(mPhoto_BG);
-}
+bool OnePuzzleBannerCard::LostPhoto() const { return (!mPhoto || ShowsNothing(mPhoto)) && ShowsNothing(mPhoto_BG); }
 
 void OnePuzzleBannerCard::OnUpdate() {
   if (!mPuzzleinfo) return;

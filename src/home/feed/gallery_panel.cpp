@@ -127,9 +127,7 @@ void GalleryPanel::SetTopPadding(bool haveBanner) { mcircluarScrollview->SetTopP
 
 void GalleryPanel::StopToMove() { mToTopButton->StopToMove(); }
 
-void GalleryPanel::RestartBannerTimer() {
-  mBannerContent->ReSetTimeCount();
-}
+void GalleryPanel::RestartBannerTimer() { mBannerContent->ReSetTimeCount(); }
 
 void GalleryPanel::Send_PV_Event() { Analytic::Main_HomePv(); }
 

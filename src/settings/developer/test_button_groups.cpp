@@ -105,9 +105,8 @@ void Home_TestButtonGroup::ShowLabels() {
 
 void Game_TestButtonGroup::OnWake() {
   if (!GameConfiguration::Instance().HaveTestButtonGroup) return SetEnabled(false);
-  Child<ui::Button>("1")->onClick.Set(this, [this] {
-    StartRoutine(InScene<DevavaPuzzleController>("DevavaController")->AutoTip());
-  });
+  Child<ui::Button>("1")->onClick.Set(
+      this, [this] { StartRoutine(InScene<DevavaPuzzleController>("DevavaController")->AutoTip()); });
   BindGrant(Child<ui::Button>("2"), GrantType::Tip, 100);
   BindGrant(Child<ui::Button>("3"), GrantType::Preview, 1);
   Child<ui::Button>("4")->onClick.Set(this, [] { ADManager::SetInterstitalCD(kShortCoolDownSeconds); });
