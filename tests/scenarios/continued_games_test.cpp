@@ -203,6 +203,9 @@ class ContinuedGame : public Scenario, public testing::WithParamInterface<std::t
 TEST_P(ContinuedGame, OpensAsSavedAndKeepsItsSave) {
   TapTwice(OpenTheWayIn());
   game.Wait(2s);
+  // Buttons pressed from code always reach the game; a finger's second tap may land on the dialog that the first one
+  // opened, and leave the player at Home with the save kept.
+  if (way() != Way::FloatingPlayAfterAPictureByFinger) EXPECT_NE(game.Scene(), "Home") << "no way in opened the game";
   if (game.Scene() != "Home") {
     WaitForPlay(game);
     EXPECT_EQ(game.Scene(), SceneUtils::PlaySceneOf(mode()));

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "settings/themes/theme_frame.h"
 #include "tools/drive/inspect.h"
+#include "ui_kit/fits_room.h"
 
 namespace devava {
 namespace {
@@ -367,6 +368,11 @@ std::vector<Landmark> PageLandmarks() {
     if (inDialog(*object) || !object->GetInParents<ui::Canvas>()) continue;
     if (IsTabBar(*object)) {
       landmarks.push_back({object, object->WorldBounds(), "the tab bar"});
+      continue;
+    }
+    // A bar that dialogs keep clear of, as the game's top bar with its tools.
+    if (const auto bar = object->Get<ScreenBar>(); bar && bar->IsRunning()) {
+      landmarks.push_back({object, object->WorldBounds(), "a bar of the screen"});
       continue;
     }
     const auto text = VisibleText(*object);

@@ -4,6 +4,7 @@
 #include "settings/components.h"
 #include "settings/themes/theme_frame.h"
 #include "tests/support/touch_test.h"
+#include "ui_kit/components.h"
 
 namespace devava {
 namespace {
@@ -127,11 +128,13 @@ TEST_F(TextFit, FindsTheCellsOfAListThatRunOffTheScreensSidesWithWhatItsClipShow
                           "0 below, 110 right, 0 above"));
 }
 
-TEST_F(TextFit, FindsADialogsCardThatCoversThePagesTitleOrItsTabBar) {
+TEST_F(TextFit, FindsADialogsCardThatCoversThePagesTitleItsBarsOrItsTabBar) {
+  RegisterUiKitComponents(ComponentRegistry::Instance());
   Build(R"(
     <Object name="Page" stretch="0"><Image color="#F4F6FA"/>
       <Object name="Title" anchor="top" stretchX="168 168" height="120" y="-60"><Text text="Gallery" size="64"/></Object>
       <Object name="Caption" anchor="top" stretchX="168 168" height="60" y="-200"><Text text="Small print" size="32"/></Object>
+      <Object name="Tools" anchor="top" stretchX="0 0" height="100" pivot="0.5 1"><ScreenBar/></Object>
       <Object name="Tabs" anchor="bottom" stretchX="0 0" height="180"><Image/>
         <Object name="A" anchors="0 0 0.33 1" size="0"><Image/><Button/></Object>
         <Object name="B" anchors="0.33 0 0.66 1" size="0"><Image/><Button/></Object>
@@ -148,6 +151,7 @@ TEST_F(TextFit, FindsADialogsCardThatCoversThePagesTitleOrItsTabBar) {
   EXPECT_THAT(
       PartsOffTheScreenOrOverlapping(),
       ElementsAre(HasSubstr("card (Canvas/Tall/Box) covers the header's title \"Gallery\" (Canvas/Page/Title) by"),
+                  "card (Canvas/Tall/Box) covers a bar of the screen (Canvas/Page/Tools) by 900x40",
                   "card (Canvas/Tall/Box) covers the tab bar (Canvas/Page/Tabs) by 900x120"));
 }
 

@@ -224,8 +224,10 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const int status = Run(settings).Go();
-  fs::remove_all(scratch);
-  if (own && status == 0) fs::remove_all(settings.data);
+  // A folder that something else cleared meanwhile must not cost the report of a failure.
+  std::error_code ignored;
+  fs::remove_all(scratch, ignored);
+  if (own && status == 0) fs::remove_all(settings.data, ignored);
   if (status != 0) fmt::print(stderr, "{}: the data folder is kept in {}\n", kProgram, settings.data.string());
   return status;
 }

@@ -64,8 +64,8 @@ class Preferences::Reader : public nlohmann::json_sax<nlohmann::json> {
     }
   }
 
-  bool null() override { return Scalar("null"); }
-  bool boolean(bool) override { return Scalar("boolean"); }
+  bool null() override { return Scalar("a null"); }
+  bool boolean(bool) override { return Scalar("a boolean"); }
   bool number_integer(number_integer_t value) override {
     if (!AtMember()) return true;
     if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
@@ -83,7 +83,7 @@ class Preferences::Reader : public nlohmann::json_sax<nlohmann::json> {
     if (AtMember()) preferences.values.insert_or_assign(std::move(member), std::move(value));
     return true;
   }
-  bool binary(binary_t&) override { return Scalar("binary"); }
+  bool binary(binary_t&) override { return Scalar("binary data"); }
   bool start_object(std::size_t) override { return Open("object"); }
   bool end_object() override { return Close(); }
   bool start_array(std::size_t) override { return Open("array"); }
@@ -120,7 +120,7 @@ class Preferences::Reader : public nlohmann::json_sax<nlohmann::json> {
       if (kind != "object") return false;
       seenObject = true;
     }
-    if (depth == 1) Unusable(kind);
+    if (depth == 1) Unusable(kind == "object" ? "an object" : "an array");
     ++depth;
     return true;
   }
@@ -134,7 +134,7 @@ class Preferences::Reader : public nlohmann::json_sax<nlohmann::json> {
     // The earlier value of a key that comes twice is not kept either.
     preferences.values.erase(member);
     if (++warnings <= kWarningsShown) {
-      logging::Warning("{} holds {} under {}, which is neither a number nor a text; the default is used",
+      logging::Warning("{} holds {} under {}, where a number or a text belongs; the default is used",
                        preferences.file.filename().string(), kind, Shown(member));
     }
     return true;
