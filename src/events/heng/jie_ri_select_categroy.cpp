@@ -81,7 +81,7 @@ void JieRi_SelectCategroy::Create(std::string_view cardTemplate, const Categorys
     const Handle<JieRi_SelectOne>& card = selectDiffItems[index];
     card->object->SetSiblingIndex(index);
     card->SetData(this, index, categorys[index], needAnimation && count == index);
-    if (const auto button = card->object->Get<ui::Button>()) button->onClick.Set(this, [this, index] { Tap(index); });
+    card->Child<ui::Button>(".")->onClick.Set(this, [this, index] { Tap(index); });
   }
   UIAdapt();
   if (!selectDiffItems.empty()) ChoseIndex_Now(std::min(count, static_cast<int>(selectDiffItems.size()) - 1));

@@ -20,13 +20,12 @@ void BannerItem::SetData(Handle<HomePanelParent> homePanel, Handle<BannerControl
   mFinishAction = std::move(finish);
   if (std::exchange(isFound, true)) return;
   NoShowSprite = resources::LoadTexture("UITexture/Home/All/NoShowImage");
-  if (const auto relay = Get<MyOnPoint>()) {
-    relay->clickAction = {this, [this](const PointerEvent&) { OnClick(); }};
-    // A finger on the card darkens it until it lifts or drags.
-    const Handle<Object> pressed = Child("Mask/Pressed");
-    relay->downAction = {this, [pressed](const PointerEvent&) { pressed->SetActive(true); }};
-    relay->SetOutAction(true, true, {this, [pressed](const PointerEvent&) { pressed->SetActive(false); }});
-  }
+  const Handle<MyOnPoint> relay = Child<MyOnPoint>(".");
+  relay->clickAction = {this, [this](const PointerEvent&) { OnClick(); }};
+  // A finger on the card darkens it until it lifts or drags.
+  const Handle<Object> pressed = Child("Mask/Pressed");
+  relay->downAction = {this, [pressed](const PointerEvent&) { pressed->SetActive(true); }};
+  relay->SetOutAction(true, true, {this, [pressed](const PointerEvent&) { pressed->SetActive(false); }});
   FindObject();
 }
 

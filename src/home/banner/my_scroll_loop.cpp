@@ -52,12 +52,11 @@ void MyScrollLoop::Init(Handle<BannerControl> control) {
     const Vec2 slot(sense * (i * space + i * width), 0);
     card->SetAnchoredPosition(slot);
     itemCellinfo.push_back(slot);
-    if (const auto relay = card->Get<MyOnPoint>()) {
-      relay->enterAction = {this, [this](const PointerEvent& event) { OnEnter_Item(event); }};
-      relay->beginDragAction = {this, [this](const PointerEvent& event) { OnBeginDrag_Item(event); }};
-      relay->dragAction = {this, [this](const PointerEvent& event) { OnDrag_Item(event); }};
-      relay->endDragAction = {this, [this](const PointerEvent& event) { OnEndDrag_Item(event); }};
-    }
+    const Handle<MyOnPoint> relay = card->Child<MyOnPoint>(".");
+    relay->enterAction = {this, [this](const PointerEvent& event) { OnEnter_Item(event); }};
+    relay->beginDragAction = {this, [this](const PointerEvent& event) { OnBeginDrag_Item(event); }};
+    relay->dragAction = {this, [this](const PointerEvent& event) { OnDrag_Item(event); }};
+    relay->endDragAction = {this, [this](const PointerEvent& event) { OnEndDrag_Item(event); }};
     prefabs.push_back(card);
     sortprefabs.push_back(card);
   }
