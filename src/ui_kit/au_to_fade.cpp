@@ -1,6 +1,10 @@
 #include "ui_kit/au_to_fade.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
+#include "engine/scene/properties.h"
+#include "engine/ui/canvas_group.h"
 
 namespace devava {
 
@@ -35,9 +39,24 @@ void AuToFade::OnUpdate() {
   SetAlpha(endFade + avgFade * duringTime);
 }
 
-void AuToFade::SetAlpha(float alpha) {
+void AuToFade::SetAlpha(float shown) {
+  alpha = shown;
   for (const Handle<ui::Graphic>& graphic : graphics) {
     if (graphic) graphic->SetAlpha(alpha);
+  }
+}
+
+void MakesWayForNotice::Describe(Properties& properties) {
+  properties.Add("notice", notice);
+  properties.Add("seconds", seconds);
+}
+
+void MakesWayForNotice::OnLayout() {
+  float& alpha = object->GetOrAdd<ui::CanvasGroup>()->alpha;
+  if (notice && notice->object->IsActive() && notice->Alpha() > 0) {
+    alpha = 0;
+  } else {
+    alpha = seconds > 0 ? std::min(alpha + Time::Delta() / seconds, 1.0f) : 1.0f;
   }
 }
 

@@ -15,6 +15,8 @@ class AuToFade : public Component {
   /// Ends the countdown and sets every graphic's alpha, neither showing nor hiding the object.
   void StopFade(float ShowFade);
   bool IsFading() const { return IsFadeing; }
+  /// The alpha that it last gave its graphics.
+  float Alpha() const { return alpha; }
 
  protected:
   void OnWake() override { CollectGraphics(); }
@@ -33,6 +35,22 @@ class AuToFade : public Component {
   /// Alpha a second.
   float avgFade = 0;
   bool IsFadeing = false;
+  float alpha = 1;
+};
+
+/// A part that a notice stands over while it shows, as a card's caption under a notice on the same matter: it is hidden
+/// while any of the notice shows and fades back in once the notice has gone, so that the two are never read over each
+/// other. It drives its own object's canvas group.
+class MakesWayForNotice final : public Component {
+ public:
+  void Describe(Properties& properties) override;
+
+ protected:
+  void OnLayout() override;
+
+ private:
+  Handle<AuToFade> notice;
+  float seconds = 0.25f;
 };
 
 }  // namespace devava

@@ -17,7 +17,7 @@
 namespace devava {
 
 void RegisterUiKitComponents(ComponentRegistry& registry) {
-  registry.Add<AuToFade, Button_My, MyOnPoint, SliderToggle>();
+  registry.Add<AuToFade, MakesWayForNotice, Button_My, MyOnPoint, SliderToggle>();
   registry.Add<TwoPointText, UnderLineText, LineToMidPos, FitsHeight, KeepsScreenScale, KeepsToColumn, appversion,
                boxAnimationEvent>();
   registry

@@ -139,7 +139,6 @@ void FitsRoom::OnLayout() {
 void GivesWay::Describe(Properties& properties) {
   properties.Add("above", above);
   properties.Add("below", below);
-  properties.Add("belowWhileShown", belowWhileShown);
   properties.Add("gaps", gaps);
   properties.Add("like", like);
   properties.Add("crops", crops);
@@ -158,8 +157,7 @@ void GivesWay::Fit() {
   } else {
     const Rect edges = parent->LocalRect();
     const float high = (above ? RectOf(*above).min.y : edges.max.y) - gaps.y;
-    const Handle<Object> floor = belowWhileShown && belowWhileShown->IsActive() ? belowWhileShown : below;
-    const float low = (floor ? RectOf(*floor).max.y : edges.min.y) + gaps.x;
+    const float low = (below ? RectOf(*below).max.y : edges.min.y) + gaps.x;
     share = part.Height() > 0 ? std::clamp((high - low) / part.Height(), 0.0f, 1.0f) : 1.0f;
     const float height = part.Height() * share;
     middle = {givenMiddle.x, Within(givenMiddle.y - height / 2, height, low, high) + height / 2};

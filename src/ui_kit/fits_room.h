@@ -59,8 +59,7 @@ class FitsRoom final : public Component {
 /// edges where none is named), less `gaps` (below, above). Where it fits, it keeps its place. With `like`, it follows
 /// another part that gives way: it shrinks by that part's share and keeps its offset from that part's middle, as a glow
 /// does. With `crops`, it keeps its width and gives way in height alone, as a scene that covers the top of a card shows
-/// less of itself. A part that comes and goes above `below`, as a notice does, is named `belowWhileShown`: while it is
-/// shown, the art gives way to it instead, and takes its room back when it goes.
+/// less of itself.
 class GivesWay final : public Component {
  public:
   void Describe(Properties& properties) override;
@@ -77,7 +76,7 @@ class GivesWay final : public Component {
  private:
   void Fit();
 
-  Handle<Object> above, below, belowWhileShown;
+  Handle<Object> above, below;
   Vec2 gaps{24, 24};
   Handle<GivesWay> like;
   bool crops = false;

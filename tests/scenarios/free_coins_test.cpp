@@ -1,5 +1,6 @@
 #include "config/coin_config.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "i18n/locale_forms.h"
 #include "i18n/mulit_language_manager_text.h"
@@ -213,7 +214,7 @@ TEST_F(FreeCoins, NoTextOverflowsInOtherLanguages) {
 
 Rect BoundsOf(const TestGame& game, const char* path) { return game.Get<Object>(path)->WorldBounds(); }
 
-TEST_F(FreeCoins, TheBalanceLiesOnTheHeadersPillAndTheNoticeClearOfTheTexts) {
+TEST_F(FreeCoins, TheBalanceLiesOnTheHeadersPillAndTheNoticeTakesTheCaptionsPlace) {
   for (const std::string locale : {"en_US", "es_ES", "ar_EG"}) {
     SCOPED_TRACE(locale);
     game.options.locale = locale;
@@ -231,12 +232,21 @@ TEST_F(FreeCoins, TheBalanceLiesOnTheHeadersPillAndTheNoticeClearOfTheTexts) {
         EXPECT_NEAR(own.y, under.y, 0.5) << balance;
       }
     }
+    // Short of coins, the panel opens with its notice, which stands over the caption while the caption makes way.
+    ASSERT_TRUE(game.IsShown("EarnFreeCoinsPanel/ADNoticeImage"));
     const Rect notice = BoundsOf(game, "EarnFreeCoinsPanel/ADNoticeImage");
     const Rect card = BoundsOf(game, "EarnFreeCoinsBackGround");
     EXPECT_EQ(notice.Intersection(card), notice);
-    for (const char* text : {"EarnFreeCoinsPanel/Title", "EarnFreeCoinsPanel/Content", "ResidueCount"}) {
-      EXPECT_FALSE(notice.Overlaps(BoundsOf(game, text))) << text;
+    for (const char* part : {"EarnFreeCoinsPanel/Title", "EarnFreeCoinsPanel/CoinImage", "ResidueCount"}) {
+      EXPECT_FALSE(notice.Overlaps(BoundsOf(game, part))) << part;
     }
+    const Rect caption = BoundsOf(game, "EarnFreeCoinsPanel/Content");
+    EXPECT_GE(notice.Intersection(caption).Height(), caption.Height() - 0.5f);
+    const auto captionAlpha = [&] { return game.Get<ui::CanvasGroup>("EarnFreeCoinsPanel/Content")->alpha; };
+    EXPECT_EQ(captionAlpha(), 0);
+    game.WaitUntilGone("EarnFreeCoinsPanel/ADNoticeImage");
+    game.Wait(0.5s);
+    EXPECT_EQ(captionAlpha(), 1);
     game.Quit();
   }
 }

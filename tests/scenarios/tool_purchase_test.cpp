@@ -141,6 +141,8 @@ TEST_F(ToolPurchase, ShortOfCoinsTheFreeCoinsPanelTopsUpAndTheShopSellsAfterIt) 
   game.Tap("NoADBuy");
   game.Wait(0.5s);
   game.Shot("buy-free-coins");
+  game.Wait(3s);
+  game.Shot("buy-free-coins-after");
   EXPECT_EQ(game.TextOf("EarnFreeCoinsPanel/ResidueCount"),
             LocalisedCount("EarnFreeCoin_Reward_Count", 50, "{0} Coin", "{0} Coins"));
   game.Tap("EarnFreeCoinsPanel/RewardButton");

@@ -24,10 +24,10 @@ namespace {
 /// Less than this past an edge is rounding, or a glyph's side bearing.
 constexpr float kTolerance = 2;
 
-/// Drawn at all: neither faded to nothing by itself nor by a group above it.
+/// Drawn at all: neither faded to nothing by itself nor by a group of its own or above it.
 bool IsVisible(const Object& object, const ui::Graphic& graphic) {
   if (!graphic.IsRunning() || graphic.color.a <= 0.01f || !object.WorldTransform().IsInvertible()) return false;
-  for (Handle<Object> above = object.Parent(); above; above = above->Parent()) {
+  for (const Object* above = &object; above; above = above->Parent().Pointer()) {
     const auto group = above->Get<ui::CanvasGroup>();
     if (group && group->IsRunning() && group->alpha <= 0.01f) return false;
   }

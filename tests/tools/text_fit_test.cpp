@@ -77,6 +77,12 @@ TEST_F(TextFit, FindsButtonsAndCardsOffTheScreenOrUnderTheAdStripAndPartsOfADial
       <Object name="Box" size="900"><Image/>
         <Object name="Title" anchor="top" stretchX="100 100" height="120" y="-40"><Text text="Unlock" size="64"/></Object>
         <Object name="Close" anchor="top-right" size="96" at="-24 -24"><Image/><Button/></Object>
+        <Object name="Caption" anchor="top" stretchX="100 100" height="80" y="-200"><Text text="Tap to buy" size="40"/>
+          <CanvasGroup alpha="0"/>
+        </Object>
+        <Object name="Notice" anchor="top" size="600 100" y="-210"><Image/>
+          <Object name="Label" stretch="0"><Text text="Not enough coins"/></Object>
+        </Object>
         <Object name="Glow" size="500" y="300"><Image sprite="Icons/puzzle"/></Object>
         <Object name="Photo" size="400" y="-150"><RawImage texture="UITexture/Home/All/NoShowImage"/>
           <Object name="Ribbon" anchor="bottom" stretchX="0 0" height="60"><Text text="New"/></Object>

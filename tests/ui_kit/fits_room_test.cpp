@@ -87,27 +87,6 @@ TEST_F(FitsRoomTest, APartThatGivesWayShrinksIntoWhatItsNeighboursLeave) {
   }
 }
 
-TEST_F(FitsRoomTest, APartGivesWayToANoticeWhileItIsShownAndTakesItsRoomBackAfter) {
-  // The art is given 400 high from the card's top, with 700 of room above the amount and 300 above the notice.
-  const Handle<Object> card = Show(R"(
-      <Object name="Card" anchor="bottom-left" pivot="0 0" size="1000 1000">
-        <Object name="Art" anchor="top" pivot="0.5 1" at="0 0" size="400 400">
-          <GivesWay below="../Amount" belowWhileShown="../Notice" gaps="0 0"/>
-        </Object>
-        <Object name="Notice" anchor="bottom-left" pivot="0 0" at="0 600" size="1000 100" active="false"/>
-        <Object name="Amount" anchor="bottom-left" pivot="0 0" at="0 200" size="1000 100"/>
-      </Object>)")
-                                  ->ChildAt(0);
-  const Handle<GivesWay> way = card->Child<GivesWay>("Art");
-  for (const auto& [shown, share] : {std::pair{false, 1.0f}, {true, 0.75f}, {false, 1.0f}}) {
-    SCOPED_TRACE(shown ? "shown" : "gone");
-    card->Child("Notice")->SetActive(shown);
-    Step();
-    EXPECT_NEAR(way->Share(), share, 1e-3f);
-    EXPECT_GE(card->Child("Art")->WorldBounds().min.y, shown ? 700 - 0.5f : 300 - 0.5f);
-  }
-}
-
 TEST_F(FitsRoomTest, ACardKeepsItsPlaceWhereItFitsAndElseMovesAndShrinksIntoItsRoom) {
   // The room is the screen less 36 on each side: 36 to 1884.
   const struct {

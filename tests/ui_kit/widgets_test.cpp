@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layout.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "tests/support/engine_test.h"
 #include "ui_kit/au_to_fade.h"
@@ -60,6 +61,32 @@ TEST_F(UiKit, ANoticeHoldsThenFadesEvenlyAndHides) {
   StepSeconds(1);
   EXPECT_TRUE(notice->IsActive());
   EXPECT_EQ(notice->Get<ui::Image>()->color.a, 0.8f);
+}
+
+TEST_F(UiKit, ACaptionMakesWayForTheNoticeOverItAndComesBackAsItFades) {
+  const auto card = Show(R"(
+      <Object>
+        <Object name="Caption"><Text text="What to do"/><MakesWayForNotice notice="../Notice"/></Object>
+        <Object name="Notice"><Image/><AuToFade/></Object>
+      </Object>)");
+  const auto caption = [&] { return card->Child("Caption")->GetOrAdd<ui::CanvasGroup>()->alpha; };
+  const auto fade = card->Child<AuToFade>("Notice");
+  Step();
+  EXPECT_EQ(caption(), 1) << "no notice";
+  fade->StartFade(1, 0, 1, 1);
+  Step();
+  EXPECT_EQ(caption(), 0) << "held";
+  StepSeconds(1.9);
+  EXPECT_EQ(caption(), 0) << "nearly faded";
+  StepSeconds(0.2);
+  EXPECT_GT(caption(), 0) << "gone, coming back";
+  StepSeconds(0.3);
+  EXPECT_EQ(caption(), 1) << "back";
+  fade->StartFade(1, 0, 1, 1);
+  Step();
+  fade->StopFade(0);
+  StepSeconds(0.3);
+  EXPECT_EQ(caption(), 1) << "stopped out of sight";
 }
 
 TEST_F(UiKit, TheRelayTellsTapsFromDrags) {
