@@ -17,6 +17,7 @@
 #include "settings/themes/theme_frame.h"
 #include "tools/drive/inspect.h"
 #include "ui_kit/fits_room.h"
+#include "ui_kit/small_widgets.h"
 
 namespace devava {
 namespace {
@@ -519,6 +520,16 @@ void JudgeThemeArt(const ThemeFrame& frame, std::vector<std::string>& findings) 
   }
 }
 
+/// How much the layout that fits a short screen shrinks the text: 1 where none does, or where a part between keeps the
+/// screen's own scale.
+float FitScaleOf(const Object& text) {
+  for (const Object* above = &text; above; above = above->Parent().Pointer()) {
+    if (above->Get<KeepsScreenScale>()) return 1;
+    if (const auto fit = above->Get<FitsHeight>(); fit && fit->IsRunning()) return above->Scale().y;
+  }
+  return 1;
+}
+
 }  // namespace
 
 std::vector<std::string> TextsPastTheirHolders() {
@@ -529,6 +540,13 @@ std::vector<std::string> TextsPastTheirHolders() {
     if (!object->GetInParents<ui::Canvas>()) continue;
     const Rect local = text->DrawnRect();
     if (local.IsEmpty()) continue;
+    // Where a layout shrinks to fit a short screen, its texts are given the least size; one that its rectangle shrinks
+    // below that again lacks the room that its art should have given it.
+    const float scale = FitScaleOf(*object), fitted = text->FittedSize();
+    if (scale < 1 && fitted < text->size - 0.5f && fitted * scale < FitsHeight::kLeastTextSize - 0.5f) {
+      findings.push_back(fmt::format("\"{}\" ({}) is drawn at {:.1f}, under the least {:.0f}, where its screen shrinks",
+                                     text->ShownText(), object->Path(), fitted * scale, FitsHeight::kLeastTextSize));
+    }
     const Rect drawn = object->WorldTransform().Bounds(local);
     const Holder holder = HolderOf(*object, drawn);
     if (holder.shownText.IsEmpty()) continue;

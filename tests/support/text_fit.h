@@ -8,7 +8,8 @@ namespace devava {
 /// Every shown text whose drawn lines run past what holds it: the nearest ancestor that draws a picture or a box (a
 /// card, a dialog, a button) around the middle of the text's rectangle, or else the screen. What a list's clip hides is
 /// left out on both sides, so a card half scrolled away is judged by what shows of it. Each finding is one line that
-/// names the text, its holder and how far it runs past each edge.
+/// names the text, its holder and how far it runs past each edge. So is every text of a layout shrunk to fit a short
+/// screen that its rectangle shrinks below the design's least size.
 std::vector<std::string> TextsPastTheirHolders();
 
 /// Every button, and every card of a dialog, that runs off the screen or lies under the ad strip, and every two parts

@@ -49,6 +49,24 @@ TEST_F(TextFit, FindsOnlyTextsThatRunPastTheirCardOrTheScreen) {
                                     HasSubstr("Canvas/Edge) runs past the screen by 0 left, 0 below")));
 }
 
+TEST_F(TextFit, FindsATextOfAShrunkLayoutThatItsBoxShrinksBelowTheLeastSize) {
+  // Drawn at half its size, each text is given 64, the least 32 on the screen; the narrow box cannot hold its text so.
+  RegisterUiKitComponents(ComponentRegistry::Instance());
+  Build(R"(
+    <Object name="Short" size="1080 1000">
+      <Object name="Page"><FitsHeight height="2000"/>
+        <Object name="Roomy" size="900 200" y="300"><Text text="Room enough" size="40" minSize="10"/></Object>
+        <Object name="Narrow" size="300 100"><Text text="Far too long a line for this box" size="40" minSize="10"/></Object>
+        <Object name="Kept" size="300 60" y="-300"><KeepsScreenScale/>
+          <Object name="Label" stretch="0"><Text text="At the screen's own scale, shrunk by its box" size="40" minSize="10"/></Object>
+        </Object>
+      </Object>
+    </Object>
+  )");
+  EXPECT_THAT(TextsPastTheirHolders(),
+              ElementsAre(HasSubstr("\"Far too long a line for this box\" (Canvas/Short/Page/Narrow) is drawn at ")));
+}
+
 TEST_F(TextFit, FindsButtonsAndCardsOffTheScreenOrUnderTheAdStripAndPartsOfADialogThatOverlap) {
   InstantiateXml(R"(
     <Object name="AdBanner"><Canvas sortOrder="28000"/>
