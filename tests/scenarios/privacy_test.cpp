@@ -27,8 +27,10 @@ TEST_F(PrivacyDialog, HoldsTheFirstStartUntilItIsAccepted) {
   // Either may read first; the pair runs from the left link's text to the right one's.
   const bool policyFirst = policy->object->WorldBounds().min.x < terms->object->WorldBounds().min.x;
   const Handle<ui::Text> left = policyFirst ? policy : terms, right = policyFirst ? terms : policy;
-  // The width of a link's ink, at the size to which it shrinks.
-  const auto ink = [](ui::Text& link) { return link.PreferredWidth() * link.FittedSize() / link.size; };
+  // The width of a link's ink on the screen, at the size to which it shrinks, where the dialog may be drawn smaller.
+  const auto ink = [](ui::Text& link) {
+    return link.PreferredWidth() * link.FittedSize() / link.size * link.object->WorldScale().x;
+  };
   const float from = left->object->WorldBounds().max.x - ink(*left);
   const float to = right->object->WorldBounds().min.x + ink(*right);
   EXPECT_NEAR((from + to) / 2, game.CentreOf("PrivacyScene/Dialog").x, 1);

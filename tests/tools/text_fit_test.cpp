@@ -51,12 +51,14 @@ TEST_F(TextFit, FindsOnlyTextsThatRunPastTheirCardOrTheScreen) {
 
 TEST_F(TextFit, FindsATextOfAShrunkLayoutThatItsBoxShrinksBelowTheLeastSize) {
   // Drawn at half its size, each text is given 64, the least 32 on the screen; the narrow box cannot hold its text so.
+  // The headline's box shrinks it too, but not below that.
   RegisterUiKitComponents(ComponentRegistry::Instance());
   Build(R"(
     <Object name="Short" size="1080 1000">
       <Object name="Page"><FitsHeight height="2000"/>
         <Object name="Roomy" size="900 200" y="300"><Text text="Room enough" size="40" minSize="10"/></Object>
         <Object name="Narrow" size="300 100"><Text text="Far too long a line for this box" size="40" minSize="10"/></Object>
+        <Object name="Headline" size="1000 200" y="600"><Text text="A headline that shrinks" size="200" minSize="10" wrap="false"/></Object>
         <Object name="Kept" size="300 60" y="-300"><KeepsScreenScale/>
           <Object name="Label" stretch="0"><Text text="At the screen's own scale, shrunk by its box" size="40" minSize="10"/></Object>
         </Object>
